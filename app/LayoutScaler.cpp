@@ -1,0 +1,9 @@
+#include "app/LayoutScaler.h"
+
+void Take_Layout_Snapshot()
+{
+}
+
+void Rescale_Layout()
+{
+}

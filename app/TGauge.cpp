@@ -1,0 +1,68 @@
+#include "app/TGauge.h"
+
+#include <QPainter>
+
+TGauge::TGauge(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void TGauge::setMaxValue(int value)
+{
+    if (value < m_minValue || value == m_maxValue)
+        return;
+    m_maxValue = value;
+    if (m_progress > value)
+        m_progress = value;
+    update();
+}
+
+void TGauge::setProgress(int value)
+{
+    if (value < m_minValue || value > m_maxValue || value == m_progress)
+        return;
+    m_progress = value;
+    update();
+}
+
+void TGauge::setForeColor(const QColor& color)
+{
+    if (color == m_foreColor)
+        return;
+    m_foreColor = color;
+    update();
+}
+
+int TGauge::percentDone() const
+{
+    const qint64 range = static_cast<qint64>(m_maxValue) - m_minValue;
+    if (range <= 0)
+        return 0;
+    return static_cast<int>((static_cast<qint64>(m_progress) - m_minValue) * 100 / range);
+}
+
+void TGauge::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(rect(), Qt::white);
+
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    const qint64 range = static_cast<qint64>(m_maxValue) - m_minValue;
+    const int filled = range <= 0 ? 0
+                                  : static_cast<int>(inner.width() * (static_cast<qint64>(m_progress) - m_minValue) / range);
+    const QRect bar(inner.left(), inner.top(), filled, inner.height());
+    painter.fillRect(bar, m_foreColor);
+
+    painter.setPen(Qt::black);
+    painter.drawRect(frame);
+
+    // The text is written over both parts, in black on the background and in
+    // the background colour on the bar, so it reads on any fill colour.
+    const QString text = QString::number(percentDone()) + u'%';
+    painter.setFont(font());
+    painter.drawText(inner, Qt::AlignCenter, text);
+    painter.setClipRect(bar);
+    painter.setPen(Qt::white);
+    painter.drawText(inner, Qt::AlignCenter, text);
+}

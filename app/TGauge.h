@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A horizontal gauge bar: white background, a single-line border, the bar
+// filled from the left in proportion Progress / MaxValue, and the share done
+// written in its middle as a whole percentage ("80%"). It holds the seconds
+// left of a countdown, so Progress only takes values within MinValue..MaxValue.
+class TGauge : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGauge(QWidget* parent = nullptr);
+
+    int minValue() const { return m_minValue; }
+    int maxValue() const { return m_maxValue; }
+    int progress() const { return m_progress; }
+    QColor foreColor() const { return m_foreColor; }
+
+    // A maximum below the minimum is ignored; a progress above a new maximum
+    // is brought down to it.
+    void setMaxValue(int value);
+    // A value outside MinValue..MaxValue is ignored and the old one stays.
+    void setProgress(int value);
+    void setForeColor(const QColor& color);
+
+    // (Progress - MinValue) * 100 / (MaxValue - MinValue), truncated; 0 for an
+    // empty range.
+    int percentDone() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_minValue = 0;
+    int m_maxValue = 100;
+    int m_progress = 0;
+    QColor m_foreColor = Qt::black;
+};

@@ -1,0 +1,395 @@
+#include "app/TMainForm1.h"
+
+#include "about/TAboutBox.h"
+#include "about/TextFileViewing.h"
+#include "app/LayoutScaler.h"
+#include "app/MessageBoxes.h"
+#include "app/TApplication.h"
+#include "app/TGauge.h"
+#include "app/TMemo.h"
+#include "settings/SettingsStore.h"
+#include "settings/TSettings_Form.h"
+#include "sound/SoundCues.h"
+#include "sound/TMediaPlayer.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSessionManager>
+#include <QTimer>
+
+TMainForm1* MainForm1 = nullptr;
+Qt::WindowStates Startup_Show_State = Qt::WindowNoState;
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Trivolo v1.0");
+
+// The design client area, under the menu bar, at 96 pixels per inch.
+constexpr int kClientWidth = 550;
+constexpr int kClientHeight = 418;
+
+QFont timesBold(int pixelHeight)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setBold(true);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    // Enabled texts only: a disabled control keeps its greyed look.
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+TMainForm1::TMainForm1(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainForm1"));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client_Area"));
+    QFont systemFont(QStringLiteral("System"));
+    systemFont.setPixelSize(13);
+    client->setFont(systemFont);
+    setTextColour(client, Qt::black);
+    setCentralWidget(client);
+
+    createControls();
+    createMenus();
+    setTabOrder();
+
+    Question_Timer = new QTimer(this);
+    Question_Timer->setObjectName(QStringLiteral("Question_Timer"));
+    Question_Timer->setInterval(1000);
+    Question_Timer->setTimerType(Qt::PreciseTimer);
+    m_components.append(Question_Timer);
+    connectHandler(Question_Timer, &QTimer::timeout, this, &TMainForm1::Question_TimerTimer);
+
+    connectHandler(Start_Quiz_Button, &QPushButton::clicked, this, &TMainForm1::Start_Quiz_ButtonClick);
+    connectHandler(Next_Question_Button, &QPushButton::clicked, this, &TMainForm1::Next_Question_ButtonClick);
+    connectHandler(Exit_Button, &QPushButton::clicked, this, &TMainForm1::Exit_ButtonClick);
+
+    // The system asking before it shuts down is a close query too.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        runGuarded([this] { FormCloseQuery(); });
+    });
+
+    client->installEventFilter(this);
+    // The design layout is taken from the client area at the first show, so
+    // the client area has its design size from the start.
+    resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+    layout()->activate();
+}
+
+TMainForm1::~TMainForm1()
+{
+    if (MainForm1 == this)
+        MainForm1 = nullptr;
+}
+
+void TMainForm1::createControls()
+{
+    QWidget* client = centralWidget();
+
+    Bevel1 = place(new QFrame(client), "Bevel1", 8, 4, 537, 33);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Label1 = place(new QLabel(QStringLiteral("Question :"), client), "Label1", 16, 12, 66, 16);
+    Label3 = place(new QLabel(QStringLiteral("Score So Far :"), client), "Label3", 360, 12, 91, 16);
+
+    Question_Timer_Gauge = place(new TGauge(client), "Question_Timer_Gauge", 8, 348, 537, 29);
+    Question_Timer_Gauge->setForeColor(QColor(0, 255, 0));
+    Question_Timer_Gauge->setMaxValue(5);
+    Question_Timer_Gauge->setProgress(5);
+    Question_Timer_Gauge->hide();
+
+    GroupBox1 = place(new QGroupBox(QStringLiteral("Question : "), client), "GroupBox1", 8, 40, 537, 161);
+
+    Scaling_ListBox = place(new QListWidget(client), "Scaling_ListBox", 64, 4, 25, 29);
+    Scaling_ListBox->hide();
+
+    Question_Memo = place(new TMemo(client), "Question_Memo", 16, 56, 521, 137);
+    Question_Memo->setFont(timesBold(21));
+    Question_Memo->setReadOnly(true);
+    Question_Memo->setCentered(true);
+    Question_Memo->setWordWrap(true);
+    Question_Memo->setEnabled(false);
+    {
+        // Disabled so it never takes the focus, yet shown in black on white.
+        QPalette palette = Question_Memo->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+        palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
+        palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+        Question_Memo->setPalette(palette);
+    }
+
+    Question_Num_Edit = place(new QLineEdit(client), "Question_Num_Edit", 88, 8, 73, 21);
+    Question_Num_Edit->setReadOnly(true);
+    Correct_So_Far_Num_Edit = place(new QLineEdit(client), "Correct_So_Far_Num_Edit", 464, 8, 73, 21);
+    Correct_So_Far_Num_Edit->setReadOnly(true);
+
+    Answer_RadioGroup = place(new QGroupBox(QStringLiteral("Select Your Answer : "), client), "Answer_RadioGroup",
+                              8, 208, 537, 137);
+
+    Next_Question_Button = place(new QPushButton(QStringLiteral("Go To Next Question"), client),
+                                 "Next_Question_Button", 160, 380, 233, 33);
+
+    QRadioButton** choices[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};
+    for (int k = 1; k <= 5; ++k) {
+        const QByteArray name = "RadioButton" + QByteArray::number(k);
+        auto* choice = place(new QRadioButton(QString::fromLatin1(name), client), name.constData(),
+                             24, 228 + (k - 1) * 24, 513, 17);
+        choice->setFont(timesBold(19));
+        *choices[k - 1] = choice;
+    }
+
+    Exit_Button = place(new QPushButton(QStringLiteral("Exit"), client), "Exit_Button", 440, 380, 89, 33);
+    Start_Quiz_Button = place(new QPushButton(QStringLiteral("Start Quiz"), client), "Start_Quiz_Button",
+                              24, 380, 89, 33);
+
+    auto hiddenList = [client](const char* name, int left, int top, int width, int height) {
+        auto* memo = place(new TMemo(client), name, left, top, width, height);
+        memo->setWordWrap(false);
+        memo->addLine(QLatin1String(name));
+        memo->hide();
+        return memo;
+    };
+    Question_List_Memo = hiddenList("Question_List_Memo", 256, 56, 145, 133);
+    Answer_List_Memo = hiddenList("Answer_List_Memo", 400, 56, 137, 133);
+    Work_Memo = hiddenList("Work_Memo", 152, 56, 97, 133);
+
+    Name_Entry_Panel = place(new QFrame(client), "Name_Entry_Panel", 8, 208, 537, 137);
+    Name_Entry_Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Label2 = place(new QLabel(QStringLiteral("Surname :"), Name_Entry_Panel), "Label2", 72, 44, 66, 16);
+    Label4 = place(new QLabel(QStringLiteral("First Name :"), Name_Entry_Panel), "Label4", 72, 76, 79, 16);
+    Surname_Edit = place(new QLineEdit(Name_Entry_Panel), "Surname_Edit", 224, 40, 201, 24);
+    First_Name_Edit = place(new QLineEdit(Name_Entry_Panel), "First_Name_Edit", 224, 76, 201, 24);
+    MediaPlayer1 = place(new TMediaPlayer(Name_Entry_Panel), "MediaPlayer1", 192, 0, 253, 30);
+    MediaPlayer1->hide();
+
+    m_components = {Bevel1, Label1, Label3, Question_Timer_Gauge, GroupBox1, Scaling_ListBox, Question_Memo,
+                    Question_Num_Edit, Correct_So_Far_Num_Edit, Answer_RadioGroup, Next_Question_Button,
+                    RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, Exit_Button,
+                    Start_Quiz_Button, Question_List_Memo, Answer_List_Memo, Work_Memo, Name_Entry_Panel,
+                    Label2, Label4, Surname_Edit, First_Name_Edit, MediaPlayer1};
+}
+
+void TMainForm1::createMenus()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    FileMenu = MainMenu1->addMenu(QStringLiteral("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    Settings_Option = FileMenu->addAction(QStringLiteral("&Settings"));
+    Settings_Option->setObjectName(QStringLiteral("Settings_Option"));
+    N2 = FileMenu->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    ExitOption = FileMenu->addAction(QStringLiteral("E&xit"));
+    ExitOption->setObjectName(QStringLiteral("ExitOption"));
+
+    HelpMenu = MainMenu1->addMenu(QStringLiteral("&Help"));
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    View_Readme_file_Option = HelpMenu->addAction(QStringLiteral("&View Readme file"));
+    View_Readme_file_Option->setObjectName(QStringLiteral("View_Readme_file_Option"));
+    View_Shareware_Catalog_Option = HelpMenu->addAction(QStringLiteral("View &Shareware Catalog"));
+    View_Shareware_Catalog_Option->setObjectName(QStringLiteral("View_Shareware_Catalog_Option"));
+    N1 = HelpMenu->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    AboutOption = HelpMenu->addAction(QStringLiteral("&About"));
+    AboutOption->setObjectName(QStringLiteral("AboutOption"));
+
+    m_components.append({MainMenu1, FileMenu, Settings_Option, N2, ExitOption, HelpMenu, View_Readme_file_Option,
+                         View_Shareware_Catalog_Option, N1, AboutOption});
+
+    connectHandler(Settings_Option, &QAction::triggered, this, &TMainForm1::Settings_OptionClick);
+    connectHandler(ExitOption, &QAction::triggered, this, &TMainForm1::ExitOptionClick);
+    connectHandler(View_Readme_file_Option, &QAction::triggered, this, &TMainForm1::View_Readme_file_OptionClick);
+    connectHandler(View_Shareware_Catalog_Option, &QAction::triggered, this,
+                   &TMainForm1::View_Shareware_Catalog_OptionClick);
+    connectHandler(AboutOption, &QAction::triggered, this, &TMainForm1::AboutOptionClick);
+}
+
+void TMainForm1::setTabOrder()
+{
+    const QWidget* order[] = {Question_Num_Edit, Correct_So_Far_Num_Edit, Next_Question_Button, RadioButton1,
+                              RadioButton2, RadioButton3, RadioButton4, RadioButton5, Exit_Button,
+                              Start_Quiz_Button, Surname_Edit, First_Name_Edit};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+}
+
+QWidget* TMainForm1::clientArea() const
+{
+    return centralWidget();
+}
+
+QRadioButton* TMainForm1::answerChoice(int k) const
+{
+    return findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(k));
+}
+
+bool TMainForm1::event(QEvent* event)
+{
+    // Activation counts once per run: returning from the program's own
+    // dialogs or from another program does not raise it again.
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        runGuarded([this] { FormActivate(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm1::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
+    QMainWindow::showEvent(event);
+}
+
+bool TMainForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        runGuarded([this] { FormResize(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm1::closeEvent(QCloseEvent* event)
+{
+    // Every way of closing ends here. A save that fails is reported, and the
+    // window closes all the same: nobody may be trapped in a program that
+    // cannot write its settings.
+    bool allowed = true;
+    runGuarded([&] { allowed = FormCloseQuery(); });
+    if (!allowed) {
+        event->ignore();
+        return;
+    }
+    runGuarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TMainForm1::FormShow()
+{
+    Take_Layout_Snapshot();
+    Load_Settings();
+
+    setApplicationTitle(kProgramTitle);
+    setWindowTitle(kProgramTitle);
+    if (AboutBox)
+        AboutBox->Set_Texts();
+
+    if (Startup_Show_State != Qt::WindowNoState)
+        setWindowState(Startup_Show_State);
+
+    Question_Memo->setLines({QStringLiteral(" "), QStringLiteral("Welcome to Trivolo v1.0 !"), QStringLiteral(" "),
+                             QStringLiteral("Please press the \"%1\" button to start.").arg(Start_Quiz_Button->text())});
+    Next_Question_Button->setEnabled(false);
+    Reset_Answer_Choices();
+}
+
+void TMainForm1::FormActivate()
+{
+    Play_Sound(MediaPlayer1, QStringLiteral("qroar.wav"));
+}
+
+void TMainForm1::FormResize()
+{
+    Rescale_Layout();
+}
+
+bool TMainForm1::FormCloseQuery()
+{
+    Save_Settings();
+    return true;
+}
+
+void TMainForm1::FormClose()
+{
+    Save_Settings();
+}
+
+void TMainForm1::Start_Quiz_ButtonClick()
+{
+}
+
+void TMainForm1::Next_Question_ButtonClick()
+{
+}
+
+void TMainForm1::Exit_ButtonClick()
+{
+    close();
+}
+
+void TMainForm1::Question_TimerTimer()
+{
+}
+
+void TMainForm1::Settings_OptionClick()
+{
+    if (Settings_Form)
+        Settings_Form->exec();
+}
+
+void TMainForm1::ExitOptionClick()
+{
+    close();
+}
+
+void TMainForm1::View_Readme_file_OptionClick()
+{
+    View_Readme_File();
+}
+
+void TMainForm1::View_Shareware_Catalog_OptionClick()
+{
+    View_Catalog_File(AboutBox ? AboutBox->productName() : QString());
+}
+
+void TMainForm1::AboutOptionClick()
+{
+    if (AboutBox)
+        AboutBox->exec();
+}
+
+void Reset_Answer_Choices()
+{
+    for (int k = 1; k <= 5; ++k) {
+        QRadioButton* choice = MainForm1->answerChoice(k);
+        choice->hide();
+        // One checked choice of an exclusive set cannot be unchecked directly.
+        choice->setAutoExclusive(false);
+        choice->setChecked(false);
+        choice->setAutoExclusive(true);
+        setTextColour(choice, Qt::black);
+    }
+    MainForm1->Answer_RadioGroup->hide();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QList>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class TGauge;
+class TMediaPlayer;
+class TMemo;
+
+// The main window: every control of a quiz, the menus, and the handlers of
+// the window's events. Handlers read the controls, call the core and show the
+// result; the rules themselves live in the core library.
+class TMainForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm1(QWidget* parent = nullptr);
+    ~TMainForm1() override;
+
+    // Every component the window owns, in creation order: the 27 controls,
+    // the menu bar with its menus and items, and the timer. The layout
+    // scaler's snapshot has one line per entry, in this order.
+    const QList<QObject*>& components() const { return m_components; }
+
+    // The client area: the part of the window under the menu bar.
+    QWidget* clientArea() const;
+
+    // The answer choice with number k (1 to 5), looked up by its name.
+    QRadioButton* answerChoice(int k) const;
+
+    // Window events.
+    void FormShow();
+    void FormActivate();
+    void FormResize();
+    bool FormCloseQuery();
+    void FormClose();
+
+    // Controls.
+    void Start_Quiz_ButtonClick();
+    void Next_Question_ButtonClick();
+    void Exit_ButtonClick();
+    void Question_TimerTimer();
+
+    // Menu items.
+    void Settings_OptionClick();
+    void ExitOptionClick();
+    void View_Readme_file_OptionClick();
+    void View_Shareware_Catalog_OptionClick();
+    void AboutOptionClick();
+
+    // Controls, in creation order.
+    QFrame* Bevel1;
+    QLabel* Label1;
+    QLabel* Label3;
+    TGauge* Question_Timer_Gauge;
+    QGroupBox* GroupBox1;
+    QListWidget* Scaling_ListBox;
+    TMemo* Question_Memo;
+    QLineEdit* Question_Num_Edit;
+    QLineEdit* Correct_So_Far_Num_Edit;
+    QGroupBox* Answer_RadioGroup;
+    QPushButton* Next_Question_Button;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QRadioButton* RadioButton5;
+    QPushButton* Exit_Button;
+    QPushButton* Start_Quiz_Button;
+    TMemo* Question_List_Memo;
+    TMemo* Answer_List_Memo;
+    TMemo* Work_Memo;
+    QFrame* Name_Entry_Panel;
+    QLabel* Label2;
+    QLabel* Label4;
+    QLineEdit* Surname_Edit;
+    QLineEdit* First_Name_Edit;
+    TMediaPlayer* MediaPlayer1;
+    QMenuBar* MainMenu1;
+    QMenu* FileMenu;
+    QAction* Settings_Option;
+    QAction* N2;
+    QAction* ExitOption;
+    QMenu* HelpMenu;
+    QAction* View_Readme_file_Option;
+    QAction* View_Shareware_Catalog_Option;
+    QAction* N1;
+    QAction* AboutOption;
+    QTimer* Question_Timer;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void setTabOrder();
+
+    QList<QObject*> m_components;
+    bool m_activated = false;
+};
+
+extern TMainForm1* MainForm1;
+
+// The show state the program was started with (normal, minimized or
+// maximized); the first show applies it.
+extern Qt::WindowStates Startup_Show_State;
+
+// Hides, unchecks and blackens the five answer choices, then hides their frame.
+void Reset_Answer_Choices();

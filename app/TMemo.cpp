@@ -1,0 +1,70 @@
+#include "app/TMemo.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+TMemo::TMemo(QWidget* parent)
+    : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+}
+
+void TMemo::setLines(const QStringList& lines)
+{
+    m_lines = lines;
+    render();
+}
+
+void TMemo::addLine(const QString& line)
+{
+    m_lines.append(line);
+    render();
+}
+
+void TMemo::clearLines()
+{
+    m_lines.clear();
+    render();
+}
+
+void TMemo::setCentered(bool centered)
+{
+    m_centered = centered;
+    render();
+}
+
+void TMemo::setWordWrap(bool wrap)
+{
+    setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TMemo::scrollToTop()
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void TMemo::showEvent(QShowEvent* event)
+{
+    render();
+    QTextEdit::showEvent(event);
+}
+
+void TMemo::render()
+{
+    // The hidden lists are never looked at: their document is not kept up
+    // to date while they are hidden, which keeps a large bank's load cheap.
+    if (isHidden() && !m_centered) {
+        if (!document()->isEmpty())
+            document()->clear();
+        return;
+    }
+    setPlainText(m_lines.join(u'\n'));
+    if (m_centered) {
+        QTextCursor cursor(document());
+        cursor.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setAlignment(Qt::AlignHCenter);
+        cursor.mergeBlockFormat(format);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sound/CuePlayer.h"
+
+#include <QWidget>
+
+#include <memory>
+
+// The main window's invisible media player control (MediaPlayer1). Every cue
+// goes through this one control, so at most one cue sounds at a time: each
+// open closes what the control had open, cutting off a cue still sounding.
+class TMediaPlayer : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMediaPlayer(QWidget* parent = nullptr);
+    ~TMediaPlayer() override;
+
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+
+    // Opens fileName(); false on failure, with errorText() telling why.
+    bool open();
+    void setWait(bool wait) { m_wait = wait; }
+    bool wait() const { return m_wait; }
+    void play();
+    QString errorText() const { return m_errorText; }
+
+    // Replaces the player behind the control (tests put a recorder here).
+    void setCuePlayer(std::unique_ptr<CuePlayer> player);
+    CuePlayer* cuePlayer() const { return m_player.get(); }
+
+private:
+    std::unique_ptr<CuePlayer> m_player;
+    QString m_fileName;
+    QString m_errorText;
+    bool m_wait = true;
+};

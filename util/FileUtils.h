@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// File operations shared by the settings dialog and the results log, and the
+// few path services the other subsystems rely on. Failures throw InOutError
+// with the user's text; names are used whole (no length cut).
+
+// Adds line and CR LF after the file's last byte with one write to a file
+// opened for appending, creating the file when missing. Several programs
+// appending to one log at once therefore never interleave their lines.
+void Append_Line_To_File(const QString& fileName, const QString& line);
+
+// Creates the file, or truncates an existing one to length 0. An empty name
+// does nothing.
+void Create_Empty_File(const QString& fileName);
+
+// True when a regular, not hidden file of that name exists. A directory, a
+// device, a FIFO and a hidden file (a name starting with ".") do not count;
+// an empty name never exists.
+bool fileExists(const QString& fileName);
+
+// The leading part of path up to and including its last separator; empty
+// when it holds none.
+QString directoryOfPath(const QString& path);
+
+// The full path of the running program's executable.
+QString programPath();
+
+// Test seam: makes programPath() answer path (empty: the real one again), so
+// a test keeps its settings, readme and catalogue in a folder of its own.
+void setProgramPathForTesting(const QString& path);

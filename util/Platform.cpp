@@ -1,0 +1,33 @@
+#include "util/Platform.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+QString platformProgramPath()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+int platformFreeMemoryPercent()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (!meminfo.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 total = 0;
+    qint64 available = 0;
+    for (const QByteArray& line : meminfo.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        if (parts[0] == "MemTotal:")
+            total = parts[1].toLongLong();
+        else if (parts[0] == "MemAvailable:")
+            available = parts[1].toLongLong();
+    }
+    if (total <= 0)
+        return 0;
+    return static_cast<int>(qBound(qint64(0), available * 100 / total, qint64(100)));
+}

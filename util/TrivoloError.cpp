@@ -1,0 +1,58 @@
+#include "util/TrivoloError.h"
+
+#include <cerrno>
+
+TrivoloError::TrivoloError(QString message)
+    : m_message(std::move(message))
+    , m_utf8(m_message.toUtf8())
+{
+}
+
+InOutError::InOutError(int code)
+    : TrivoloError(textFor(code))
+    , m_code(code)
+{
+}
+
+QString InOutError::textFor(int code)
+{
+    switch (code) {
+    case FileNotFound: return QStringLiteral("File not found");
+    case PathNotFound: return QStringLiteral("Invalid filename");
+    case TooManyOpenFiles: return QStringLiteral("Too many open files");
+    case AccessDenied: return QStringLiteral("File access denied");
+    case InvalidDrive: return QStringLiteral("Invalid drive");
+    case DiskFull: return QStringLiteral("Disk full");
+    default: return QStringLiteral("I/O error %1").arg(code);
+    }
+}
+
+InOutError InOutError::fromErrno(int error, bool creating)
+{
+    switch (error) {
+    case ENOENT: return InOutError(creating ? PathNotFound : FileNotFound);
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL: return InOutError(PathNotFound);
+    case EMFILE:
+    case ENFILE: return InOutError(TooManyOpenFiles);
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+    case EBUSY: return InOutError(AccessDenied);
+    case ENXIO:
+    case ENODEV: return InOutError(InvalidDrive);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return InOutError(DiskFull);
+    default: return InOutError(error);
+    }
+}
+
+ConvertError::ConvertError(const QString& text)
+    : TrivoloError(QStringLiteral("'%1' is not a valid integer value").arg(text))
+{
+}
