@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-
 #include <algorithm>
 
 namespace {
@@ -112,7 +111,7 @@ void Take_Layout_Snapshot()
     // The client area is a plain widget, not a scroll area, so the window
     // never scrolls its contents: there are no scroll bars to switch off.
     const QWidget* client = form->clientArea();
-    QStringList lines{LayoutSnapshot::headerLine(client->width(), client->height())};
+    QStringList lines { LayoutSnapshot::headerLine(client->width(), client->height()) };
     for (QObject* component : form->components()) {
         QWidget* widget = placedWidget(component);
         if (widget == nullptr) {
@@ -125,7 +124,7 @@ void Take_Layout_Snapshot()
         replaceSystemFont(widget);
         const QRect bounds = widget->geometry();
         lines.append(LayoutSnapshot::componentLine(
-            {bounds.x(), bounds.width(), bounds.y(), bounds.height(), layoutFontPoints(widget->font())},
+            { bounds.x(), bounds.width(), bounds.y(), bounds.height(), layoutFontPoints(widget->font()) },
             widget->objectName()));
     }
     form->Scaling_ListBox->addItems(lines);
@@ -155,7 +154,7 @@ void Rescale_Layout()
         // before their children in component order, and children keep their
         // places within the parent, so the panel's controls follow it.
         widget->setGeometry(toWidgetRange(bounds->left), toWidgetRange(bounds->top), toWidgetRange(bounds->width),
-                            toWidgetRange(bounds->height));
+            toWidgetRange(bounds->height));
         applyFontSize(widget, bounds->fontSize);
     }
 }

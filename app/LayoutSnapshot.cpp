@@ -71,8 +71,8 @@ ScaleRatios LayoutSnapshot::ratiosFor(qint64 clientWidth, qint64 clientHeight) c
     if (m_lines.isEmpty())
         return {};
     const QString& header = m_lines.first();
-    return ScaleRatios::of(clientWidth, clientHeight, Field_Value(header, kSeparator, 1),
-                           Field_Value(header, kSeparator, 2));
+    return ScaleRatios::of(
+        clientWidth, clientHeight, Field_Value(header, kSeparator, 1), Field_Value(header, kSeparator, 2));
 }
 
 QList<std::optional<ComponentBounds>> LayoutSnapshot::scaledTo(qint64 clientWidth, qint64 clientHeight) const

@@ -28,7 +28,7 @@ ScaleRatio ScaleRatio::of(qint64 current, qint64 recorded)
     if (recorded <= 0)
         return {};
     if (current <= 0)
-        return {0, 0};
+        return { 0, 0 };
 
     const auto numerator = static_cast<Wide>(current);
     const auto denominator = static_cast<Wide>(recorded);
@@ -63,7 +63,7 @@ ScaleRatio ScaleRatio::of(qint64 current, qint64 recorded)
         held >>= 1;
         ++exponent;
     }
-    return {held, exponent};
+    return { held, exponent };
 }
 
 qint64 ScaleRatio::applyTo(qint64 value) const
