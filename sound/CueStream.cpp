@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <sndfile.h>
 
@@ -78,12 +79,17 @@ QAudioFormat CueStream::format() const
 
 bool CueStream::decodeBlock(qint64 maxFrames)
 {
-    m_block.resize(static_cast<std::size_t>(maxFrames * m_channels));
+    // Read as floating point, where every encoding comes out on one scale
+    // from -1 to 1: asked for integers, the library would hand a file of
+    // floating-point samples over unscaled, as near silence.
+    m_decoded.resize(static_cast<std::size_t>(maxFrames * m_channels));
     m_blockBytesRead = 0;
-    const sf_count_t got = m_file && !m_ended ? sf_readf_short(m_file, m_block.data(), maxFrames) : 0;
+    const sf_count_t got = m_file && !m_ended ? sf_readf_float(m_file, m_decoded.data(), maxFrames) : 0;
     if (m_file && sf_error(m_file) != SF_ERR_NO_ERROR)
         m_readError = libraryText(m_file);
     m_block.resize(static_cast<std::size_t>(got > 0 ? got * m_channels : 0));
+    std::transform(m_decoded.begin(), m_decoded.begin() + static_cast<std::ptrdiff_t>(m_block.size()), m_block.begin(),
+        [](float v) { return static_cast<short>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); });
     m_framesDecoded += got > 0 ? got : 0;
     if (got <= 0)
         m_ended = true;

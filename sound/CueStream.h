@@ -51,6 +51,7 @@ private:
     int m_sampleRate = 0;
     qint64 m_frames = 0;
     qint64 m_framesDecoded = 0;
+    std::vector<float> m_decoded;
     std::vector<short> m_block;
     qint64 m_blockBytesRead = 0;
     bool m_ended = false;
