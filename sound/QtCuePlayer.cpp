@@ -14,6 +14,15 @@ QString cannotPlay(const QString& fileName, const QString& reason)
     return QStringLiteral("Cannot play the sound file \"%1\". %2").arg(fileName, reason);
 }
 
+QString channelsText(int channels)
+{
+    if (channels == 1)
+        return QStringLiteral("mono");
+    if (channels == 2)
+        return QStringLiteral("stereo");
+    return QStringLiteral("%1-channel").arg(channels);
+}
+
 QString outputErrorText(QAudio::Error error)
 {
     switch (error) {
@@ -55,8 +64,8 @@ QString QtCuePlayer::open(const QString& fileName)
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (!output.isNull() && !output.isFormatSupported(stream->format())) {
         return cannotPlay(fileName,
-            QStringLiteral("The sound output cannot play %1 channels at %2 Hz.")
-                .arg(stream->channelCount())
+            QStringLiteral("The sound output cannot play %1 sound at %2 Hz.")
+                .arg(channelsText(stream->channelCount()))
                 .arg(stream->sampleRate()));
     }
     m_stream = std::move(stream);
