@@ -5,12 +5,27 @@
 #include "sound/TMediaPlayer.h"
 #include "util/FileUtils.h"
 
+namespace {
+
+std::function<void(const QString&)> g_lookupObserver;
+
+bool cueFileExists(const QString& fileName)
+{
+    if (g_lookupObserver)
+        g_lookupObserver(fileName);
+    return fileExists(fileName);
+}
+
+} // namespace
+
 void Play_Sound(TMediaPlayer* player, const QString& fileName)
 {
-    // Off means off: the file system is not even looked at.
-    if (!Settings_Form || !Settings_Form->playSounds())
+    // Off means off: the file system is not even looked at. The setting is
+    // read at every cue, so a change in the settings dialog counts at once.
+    if (!player || !Settings_Form || !Settings_Form->playSounds())
         return;
-    if (!fileExists(fileName))
+    // Every cue is optional: one whose file is missing is simply not heard.
+    if (!cueFileExists(fileName))
         return;
     try {
         player->setFileName(fileName);
@@ -21,6 +36,15 @@ void Play_Sound(TMediaPlayer* player, const QString& fileName)
         player->setWait(false);
         player->play();
     } catch (...) {
-        Show_Error_Box(QStringLiteral("Unable to play %1").arg(fileName));
+        try {
+            Show_Error_Box(QStringLiteral("Unable to play the sound file \"%1\".").arg(fileName));
+        } catch (...) {
+            // Out of memory even for the box: the cue is lost, the quiz goes on.
+        }
     }
+}
+
+void setCueLookupObserverForTesting(std::function<void(const QString& fileName)> observer)
+{
+    g_lookupObserver = std::move(observer);
 }

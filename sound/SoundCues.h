@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class TMediaPlayer;
 
@@ -9,3 +10,7 @@ class TMediaPlayer;
 // A file that cannot be opened for playing is reported in an error box; the
 // caller then goes on as if the cue had played. Never throws.
 void Play_Sound(TMediaPlayer* player, const QString& fileName);
+
+// Test seam: while set, called with the name of every cue file looked up, so
+// a test can see that sounds off leave the file system alone. Pass {} to clear.
+void setCueLookupObserverForTesting(std::function<void(const QString& fileName)> observer);

@@ -1,19 +1,23 @@
 #include "sound/TMediaPlayer.h"
 
+#include "app/MessageBoxes.h"
+#include "app/TApplication.h"
+#include "sound/QtCuePlayer.h"
+
 namespace {
 
-// Plays nothing; the control's player until a real one is set.
-class SilentCuePlayer final : public CuePlayer {
-public:
-    QString open(const QString&) override { return {}; }
-    void play() override {}
-};
+std::unique_ptr<CuePlayer> realPlayer()
+{
+    // A cue that fails once it is playing is told like one that failed to
+    // open; the quiz goes on either way.
+    return std::make_unique<QtCuePlayer>([](const QString& text) { runGuarded([&] { Show_Error_Box(text); }); });
+}
 
 } // namespace
 
 TMediaPlayer::TMediaPlayer(QWidget* parent)
     : QWidget(parent)
-    , m_player(std::make_unique<SilentCuePlayer>())
+    , m_player(realPlayer())
 {
 }
 
@@ -32,5 +36,5 @@ void TMediaPlayer::play()
 
 void TMediaPlayer::setCuePlayer(std::unique_ptr<CuePlayer> player)
 {
-    m_player = player ? std::move(player) : std::make_unique<SilentCuePlayer>();
+    m_player = player ? std::move(player) : realPlayer();
 }

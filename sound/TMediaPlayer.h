@@ -3,7 +3,6 @@
 #include "sound/CuePlayer.h"
 
 #include <QWidget>
-
 #include <memory>
 
 // The main window's invisible media player control (MediaPlayer1). Every cue
@@ -25,7 +24,8 @@ public:
     void play();
     QString errorText() const { return m_errorText; }
 
-    // Replaces the player behind the control (tests put a recorder here).
+    // Replaces the player behind the control (tests put a recorder here);
+    // none puts the real player back.
     void setCuePlayer(std::unique_ptr<CuePlayer> player);
     CuePlayer* cuePlayer() const { return m_player.get(); }
 

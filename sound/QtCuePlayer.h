@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sound/CuePlayer.h"
+
+#include <QAudio>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class CueStream;
+class QAudioSink;
+
+// The program's real player: decodes the cue file with the sound-file library
+// and plays it through the default sound output. Opening checks the file
+// completely enough to say in words why it cannot be played; a machine with
+// no sound output at all plays into nothing, without a word or a delay. One
+// cue at a time: opening the next closes the one still sounding.
+//
+// A failure that shows only once playing has begun (the output refuses the
+// stream, the file breaks off with damaged samples) is handed to the failure
+// report once per cue, after the player has returned to the event loop.
+class QtCuePlayer final : public QObject, public CuePlayer {
+    Q_OBJECT
+public:
+    using FailureReport = std::function<void(const QString& text)>;
+
+    explicit QtCuePlayer(FailureReport reportFailure, QObject* parent = nullptr);
+    ~QtCuePlayer() override;
+
+    QString open(const QString& fileName) override;
+    void play() override;
+
+    // The file of the cue now open, empty when none is.
+    QString openFileName() const { return m_fileName; }
+    // True while the open cue has no output to go to.
+    bool playsIntoNothing() const { return !m_fileName.isEmpty() && !m_sink; }
+
+private:
+    void closeCue();
+    void sinkStateChanged(QAudio::State state);
+    void reportOnce(const QString& reason);
+
+    FailureReport m_reportFailure;
+    std::unique_ptr<CueStream> m_stream;
+    std::unique_ptr<QAudioSink> m_sink;
+    QString m_fileName;
+    bool m_reported = false;
+};
