@@ -44,10 +44,16 @@ void Load_Settings()
     // follows every change of size.
     if (MainForm1) {
         TMainForm1* window = MainForm1;
-        window->move(window->frameGeometry().left(), lowWord(ini.readInteger(kSection, kTop, 100)));
-        window->move(lowWord(ini.readInteger(kSection, kLeft, 100)), window->frameGeometry().top());
+        const int top = lowWord(ini.readInteger(kSection, kTop, 100));
+        window->move(window->frameGeometry().left(), top);
+        const int left = lowWord(ini.readInteger(kSection, kLeft, 100));
+        window->move(left, top);
         FrameSizeKeeper::setOuterWidth(window, lowWord(ini.readInteger(kSection, kWidth, 558)));
         FrameSizeKeeper::setOuterHeight(window, lowWord(ini.readInteger(kSection, kHeight, 464)));
+        // Some platforms nudge a window that reaches past the screen's top or
+        // left edge when it is resized; the stored place is where it goes.
+        window->move(left, top);
+
     }
 
     if (!Settings_Form)
