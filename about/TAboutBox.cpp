@@ -138,7 +138,9 @@ void TAboutBox::WEB_ButtonClick()
 
 void TAboutBox::OKButtonClick()
 {
+    m_closingByOk = true;
     accept();
+    m_closingByOk = false;
 }
 
 void TAboutBox::copyToClipboard(const QString& text)
@@ -168,8 +170,8 @@ void TAboutBox::keyPressEvent(QKeyEvent* event)
 
 void TAboutBox::closeEvent(QCloseEvent* event)
 {
-    // The window manager's close (Alt+F4) is not a way out of this box.
-    if (event->spontaneous()) {
+    // Only OK closes the box, not the window manager's close (Alt+F4).
+    if (!m_closingByOk) {
         event->ignore();
         return;
     }

@@ -53,6 +53,8 @@ protected:
 
 private:
     void copyToClipboard(const QString& text);
+
+    bool m_closingByOk = false;
 };
 
 extern TAboutBox* AboutBox;
