@@ -13,7 +13,7 @@ inline const QString developedUsing = QStringLiteral("Developed using C++20 and 
 inline const QString copyright = QStringLiteral("Copyright (C) 2026 The Trivolo developers.");
 inline const QString webPageTitle = QStringLiteral("Trivolo on the web:");
 inline const QString emailAddress = QStringLiteral("trivolo@example.org");
-inline const QString webPageAddress = QStringLiteral("https://trivolo.example.org/");
+inline const QString webPageAddress = QStringLiteral("trivolo.example.org");
 
 // The program's picture: a question mark on a rounded tile.
 QPixmap programPicture();

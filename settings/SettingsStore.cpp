@@ -1,7 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "app/TMainForm1.h"
-#include "settings/FrameSizeKeeper.h"
+#include "settings/FrameGeometryKeeper.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRules.h"
 #include "settings/TSettings_Form.h"
@@ -45,15 +45,14 @@ void Load_Settings()
     if (MainForm1) {
         TMainForm1* window = MainForm1;
         const int top = lowWord(ini.readInteger(kSection, kTop, 100));
-        window->move(window->frameGeometry().left(), top);
+        FrameGeometryKeeper::setOuterTop(window, top);
         const int left = lowWord(ini.readInteger(kSection, kLeft, 100));
-        window->move(left, top);
-        FrameSizeKeeper::setOuterWidth(window, lowWord(ini.readInteger(kSection, kWidth, 558)));
-        FrameSizeKeeper::setOuterHeight(window, lowWord(ini.readInteger(kSection, kHeight, 464)));
+        FrameGeometryKeeper::setOuterLeft(window, left);
+        FrameGeometryKeeper::setOuterWidth(window, lowWord(ini.readInteger(kSection, kWidth, 558)));
+        FrameGeometryKeeper::setOuterHeight(window, lowWord(ini.readInteger(kSection, kHeight, 464)));
         // Some platforms nudge a window that reaches past the screen's top or
         // left edge when it is resized; the stored place is where it goes.
         window->move(left, top);
-
     }
 
     if (!Settings_Form)
