@@ -26,8 +26,7 @@ QFont sansSerif(int pixelHeight, bool bold)
     return font;
 }
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
+template <typename Widget> Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(left, top, width, height);
@@ -35,7 +34,7 @@ Widget* place(Widget* widget, const char* name, int left, int top, int width, in
 }
 
 QLabel* label(QWidget* parent, const char* name, int left, int top, int width, int height, const QFont& font,
-              bool wordWrap = false, const QString& text = {})
+    bool wordWrap = false, const QString& text = {})
 {
     auto* result = place(new QLabel(text, parent), name, left, top, width, height);
     result->setFont(font);
@@ -55,7 +54,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     // The box's own font, which the two address buttons use.
     setFont(sansSerif(13, true));
     QPalette black = palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
         black.setColor(group, QPalette::WindowText, Qt::black);
         black.setColor(group, QPalette::ButtonText, Qt::black);
     }
@@ -91,7 +90,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     WEB_Button->setToolTip(QStringLiteral("Click to copy WEB Page Address to Windows' Clipboard."));
 
     OKButton = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
-                     "OKButton", 131, 248, 77, 27);
+        "OKButton", 131, 248, 77, 27);
     OKButton->setFont(smallBold);
     OKButton->setDefault(true);
 

@@ -20,7 +20,7 @@ void View_Text_File(const QString& fileName)
     }
     // Whether the editor starts is not followed up: it reports its own
     // troubles, and the program does not wait for it.
-    QProcess::startDetached(editor, {fileName});
+    QProcess::startDetached(editor, { fileName });
 }
 
 QString readmeFilePath()
@@ -46,8 +46,8 @@ void View_Catalog_File(const QString& productCaption)
         View_Text_File(catalog);
         return;
     }
-    Show_Information_Box(toShortText(QStringLiteral("Vornix's Shareware Catalog is not in the same directory as ")
-                                     + productCaption + QStringLiteral(".  ")
-                                     + QStringLiteral("The required file 'catalog.txt' was included in the ")
-                                     + QStringLiteral("distribution ZIP file.  Please unzip this file and try again.")));
+    Show_Information_Box(
+        toShortText(QStringLiteral("Vornix's Shareware Catalog is not in the same directory as ") + productCaption
+            + QStringLiteral(".  ") + QStringLiteral("The required file 'catalog.txt' was included in the ")
+            + QStringLiteral("distribution ZIP file.  Please unzip this file and try again.")));
 }

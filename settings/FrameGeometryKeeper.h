@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <QRect>
+#include <functional>
 
 class QWidget;
 

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <vector>
 
 namespace {
@@ -29,7 +28,7 @@ std::vector<Line> splitLines(const QByteArray& contents)
         qsizetype end = newline < 0 ? contents.size() : newline;
         if (end > begin && contents.at(end - 1) == '\r')
             --end;
-        lines.push_back({begin, end, next});
+        lines.push_back({ begin, end, next });
         begin = next;
     }
     return lines;
@@ -54,7 +53,7 @@ bool sameName(const QByteArray& text, const QString& name)
 // What a line is, for the lookups below.
 struct LineKind {
     enum { Blank, Comment, Section, Entry, Other } kind;
-    QByteArray name;  // section or key name, trimmed
+    QByteArray name; // section or key name, trimmed
     QByteArray value; // an entry's value, trimmed
 };
 
@@ -62,17 +61,17 @@ LineKind classify(const QByteArray& contents, const Line& line)
 {
     const QByteArray text = trimmedBlanks(QByteArrayView(contents).sliced(line.begin, line.end - line.begin));
     if (text.isEmpty())
-        return {LineKind::Blank, {}, {}};
+        return { LineKind::Blank, {}, {} };
     if (text.startsWith(';') || text.startsWith('#'))
-        return {LineKind::Comment, {}, {}};
+        return { LineKind::Comment, {}, {} };
     if (text.startsWith('[')) {
         const qsizetype close = text.indexOf(']');
-        return {LineKind::Section, trimmedBlanks(text.mid(1, close < 0 ? -1 : close - 1)), {}};
+        return { LineKind::Section, trimmedBlanks(text.mid(1, close < 0 ? -1 : close - 1)), {} };
     }
     const qsizetype equals = text.indexOf('=');
     if (equals < 0)
-        return {LineKind::Other, {}, {}};
-    return {LineKind::Entry, trimmedBlanks(text.left(equals)), trimmedBlanks(text.mid(equals + 1))};
+        return { LineKind::Other, {}, {} };
+    return { LineKind::Entry, trimmedBlanks(text.left(equals)), trimmedBlanks(text.mid(equals + 1)) };
 }
 
 // The index of the first line holding [section], or -1.
@@ -120,8 +119,7 @@ std::optional<QString> iniValue(const QByteArray& contents, const QString& secti
     return std::nullopt;
 }
 
-QByteArray iniWithValue(const QByteArray& contents, const QString& section, const QString& key,
-                        const QString& value)
+QByteArray iniWithValue(const QByteArray& contents, const QString& section, const QString& key, const QString& value)
 {
     const std::vector<Line> lines = splitLines(contents);
     const QByteArray lineBreak = lineBreakOf(contents);

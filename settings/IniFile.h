@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // The settings file as the user may also edit it by hand: lines of "[section]"
@@ -47,8 +46,7 @@ private:
 
 // The file's contents with section/key set to value, everything else kept.
 // Exposed for the write path and its tests.
-QByteArray iniWithValue(const QByteArray& contents, const QString& section, const QString& key,
-                        const QString& value);
+QByteArray iniWithValue(const QByteArray& contents, const QString& section, const QString& key, const QString& value);
 
 // The raw value of section/key in contents; no value when either is missing.
 std::optional<QString> iniValue(const QByteArray& contents, const QString& section, const QString& key);

@@ -2,7 +2,6 @@
 
 #include <QChar>
 #include <QString>
-
 #include <optional>
 
 // The value rules of the settings file and the settings dialog's number

@@ -32,8 +32,8 @@ const QString kLetterDelay = QStringLiteral("Question_Letter_Delay_Millisec_Spin
 
 QString Settings_File_Path()
 {
-    return Replace_All(directoryOfPath(programPath()) + QStringLiteral("/trivolo.ini"), QStringLiteral("//"),
-                       QStringLiteral("/"));
+    return Replace_All(
+        directoryOfPath(programPath()) + QStringLiteral("/trivolo.ini"), QStringLiteral("//"), QStringLiteral("/"));
 }
 
 void Load_Settings()
@@ -58,7 +58,8 @@ void Load_Settings()
     if (!Settings_Form)
         return;
     TSettings_Form* form = Settings_Form;
-    form->Quiz_Results_Log_File_Name_Edit->setText(ini.readString(kSection, kResultsLog, QStringLiteral("trivolo.log")));
+    form->Quiz_Results_Log_File_Name_Edit->setText(
+        ini.readString(kSection, kResultsLog, QStringLiteral("trivolo.log")));
     form->Quiz_Q_and_A_File_Edit->setText(ini.readString(kSection, kQuestionBank, QStringLiteral("quizqst.txt")));
     // The fields bring a value into their range themselves.
     form->Default_Time_Allowed_SpinEdit->setValue(ini.readInteger(kSection, kTimeAllowed, 5));

@@ -23,7 +23,7 @@ TOpenDialog::TOpenDialog(QWidget* parent)
 
 void TOpenDialog::setNextAnswer(std::optional<QString> fileName)
 {
-    g_nextAnswer = {true, std::move(fileName)};
+    g_nextAnswer = { true, std::move(fileName) };
 }
 
 QString TOpenDialog::initialDirectory() const

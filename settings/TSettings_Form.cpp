@@ -31,8 +31,7 @@ QFont dialogFont()
 }
 
 template <typename Widget>
-Widget* place(Widget* widget, const char* name, int left, int top, int width, int height,
-              const char* hint = nullptr)
+Widget* place(Widget* widget, const char* name, int left, int top, int width, int height, const char* hint = nullptr)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(left, top, width, height);
@@ -62,7 +61,7 @@ QLineEdit* fileNameEdit(QWidget* parent, const char* name, const QString& text, 
 }
 
 TSpinEdit* spinEdit(QWidget* parent, const char* name, int left, int top, int low, int high, int value,
-                    bool editorEnabled, const char* hint)
+    bool editorEnabled, const char* hint)
 {
     auto* spin = place(new TSpinEdit(parent, editorEnabled), name, left, top, 49, 22, hint);
     spin->setRange(low, high);
@@ -78,11 +77,11 @@ TSettings_Form::TSettings_Form(QWidget* parent)
     setObjectName(QStringLiteral("Settings_Form"));
     setWindowTitle(QStringLiteral("Trivolo Settings :"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(445, 426);
     setFont(dialogFont());
     QPalette black = palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
         black.setColor(group, QPalette::WindowText, Qt::black);
         black.setColor(group, QPalette::ButtonText, Qt::black);
         black.setColor(group, QPalette::Text, Qt::black);
@@ -92,28 +91,25 @@ TSettings_Form::TSettings_Form(QWidget* parent)
     Bevel1 = place(new QFrame(this), "Bevel1", 8, 8, 433, 381);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    GroupBox2 = place(new QGroupBox(QStringLiteral(" Quiz Question and Answer File :  "), this), "GroupBox2", 16, 20,
-                      417, 81);
+    GroupBox2 = place(
+        new QGroupBox(QStringLiteral(" Quiz Question and Answer File :  "), this), "GroupBox2", 16, 20, 417, 81);
     Select_Quiz_Q_and_A_File_Button = place(new QPushButton(QStringLiteral("Select Q+A"), GroupBox2),
-                                            "Select_Quiz_Q_and_A_File_Button", 8, 20, 81, 25,
-                                            "Select the Quiz Question and Answer File.");
+        "Select_Quiz_Q_and_A_File_Button", 8, 20, 81, 25, "Select the Quiz Question and Answer File.");
     View_Quiz_Q_and_A_File_Button = place(new QPushButton(QStringLiteral("Edit Q+A"), GroupBox2),
-                                          "View_Quiz_Q_and_A_File_Button", 104, 20, 81, 25,
-                                          "View / Edit the Quiz Question and Answer File.");
-    Quiz_Q_and_A_File_Edit = fileNameEdit(GroupBox2, "Quiz_Q_and_A_File_Edit", QStringLiteral("quizqst.txt"), 8, 53,
-                                          "Quiz Question and Answer File.");
+        "View_Quiz_Q_and_A_File_Button", 104, 20, 81, 25, "View / Edit the Quiz Question and Answer File.");
+    Quiz_Q_and_A_File_Edit = fileNameEdit(
+        GroupBox2, "Quiz_Q_and_A_File_Edit", QStringLiteral("quizqst.txt"), 8, 53, "Quiz Question and Answer File.");
 
     // The results-log controls lie over this frame but belong to the dialog.
-    GroupBox1
-        = place(new QGroupBox(QStringLiteral(" Quiz Results Log File :  "), this), "GroupBox1", 16, 108, 417, 81);
+    GroupBox1 = place(new QGroupBox(QStringLiteral(" Quiz Results Log File :  "), this), "GroupBox1", 16, 108, 417, 81);
     Select_Log_File_Button = place(new QPushButton(QStringLiteral("Select Log"), this), "Select_Log_File_Button", 24,
-                                   128, 81, 25, "Select the Quiz Results Log File.");
+        128, 81, 25, "Select the Quiz Results Log File.");
     View_Log_File_Button = place(new QPushButton(QStringLiteral("View Log"), this), "View_Log_File_Button", 120, 128,
-                                 81, 25, "View / Edit the Quiz Results Log File.");
-    Reset_Log_File_Button = place(new QPushButton(QStringLiteral("Reset Log"), this), "Reset_Log_File_Button", 216,
-                                  128, 81, 25, "Reset / Erase the Quiz Results Log File.");
-    Quiz_Results_Log_File_Name_Edit = fileNameEdit(this, "Quiz_Results_Log_File_Name_Edit",
-                                                   QStringLiteral("trivolo.log"), 24, 160, "Quiz Results Log File.");
+        81, 25, "View / Edit the Quiz Results Log File.");
+    Reset_Log_File_Button = place(new QPushButton(QStringLiteral("Reset Log"), this), "Reset_Log_File_Button", 216, 128,
+        81, 25, "Reset / Erase the Quiz Results Log File.");
+    Quiz_Results_Log_File_Name_Edit = fileNameEdit(
+        this, "Quiz_Results_Log_File_Name_Edit", QStringLiteral("trivolo.log"), 24, 160, "Quiz Results Log File.");
 
     const char* timeHint = "Default Time in Seconds for Question Answering.";
     Label1 = label(this, "Label1", "Default Answer Time Limit :", 24, 204, timeHint);
@@ -131,8 +127,8 @@ TSettings_Form::TSettings_Form(QWidget* parent)
     Number_Questions_To_Ask_SpinEdit
         = spinEdit(this, "Number_Questions_To_Ask_SpinEdit", 264, 280, 1, 999, 5, false, numberHint);
 
-    Play_Sounds_CheckBox = place(new QCheckBox(QStringLiteral("Play Sounds during Quiz"), this),
-                                 "Play_Sounds_CheckBox", 24, 320, 401, 17);
+    Play_Sounds_CheckBox = place(
+        new QCheckBox(QStringLiteral("Play Sounds during Quiz"), this), "Play_Sounds_CheckBox", 24, 320, 401, 17);
     Play_Sounds_CheckBox->setChecked(true);
 
     const char* delayHint = "Delay (in Milliseconds) between displaying each letter of a Question.";
@@ -142,7 +138,7 @@ TSettings_Form::TSettings_Form(QWidget* parent)
     Label6 = label(this, "Label6", "(in Milliseconds)", 320, 360, delayHint);
 
     OKBtn = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
-                  "OKBtn", 184, 396, 77, 27);
+        "OKBtn", 184, 396, 77, 27);
     OKBtn->setDefault(true);
 
     OpenDialog1 = new TOpenDialog(this);
@@ -153,9 +149,9 @@ TSettings_Form::TSettings_Form(QWidget* parent)
     connectHandler(View_Log_File_Button, &QPushButton::clicked, this, &TSettings_Form::View_Log_File_ButtonClick);
     connectHandler(Reset_Log_File_Button, &QPushButton::clicked, this, &TSettings_Form::Reset_Log_File_ButtonClick);
     connectHandler(Select_Quiz_Q_and_A_File_Button, &QPushButton::clicked, this,
-                   &TSettings_Form::Select_Quiz_Q_and_A_File_ButtonClick);
+        &TSettings_Form::Select_Quiz_Q_and_A_File_ButtonClick);
     connectHandler(View_Quiz_Q_and_A_File_Button, &QPushButton::clicked, this,
-                   &TSettings_Form::View_Quiz_Q_and_A_File_ButtonClick);
+        &TSettings_Form::View_Quiz_Q_and_A_File_ButtonClick);
     connectHandler(OKBtn, &QPushButton::clicked, this, &TSettings_Form::OKBtnClick);
     Quiz_Results_Log_File_Name_Edit->installEventFilter(this);
     Quiz_Q_and_A_File_Edit->installEventFilter(this);
@@ -163,19 +159,10 @@ TSettings_Form::TSettings_Form(QWidget* parent)
 
 void TSettings_Form::setTabOrder()
 {
-    QWidget* const order[] = {OKBtn,
-                              Quiz_Results_Log_File_Name_Edit,
-                              Quiz_Q_and_A_File_Edit,
-                              View_Quiz_Q_and_A_File_Button,
-                              Select_Quiz_Q_and_A_File_Button,
-                              Reset_Log_File_Button,
-                              View_Log_File_Button,
-                              Select_Log_File_Button,
-                              Default_Time_Allowed_SpinEdit,
-                              Default_Question_Weighting_SpinEdit,
-                              Number_Questions_To_Ask_SpinEdit,
-                              Play_Sounds_CheckBox,
-                              Question_Letter_Delay_Millisec_SpinEdit};
+    QWidget* const order[] = { OKBtn, Quiz_Results_Log_File_Name_Edit, Quiz_Q_and_A_File_Edit,
+        View_Quiz_Q_and_A_File_Button, Select_Quiz_Q_and_A_File_Button, Reset_Log_File_Button, View_Log_File_Button,
+        Select_Log_File_Button, Default_Time_Allowed_SpinEdit, Default_Question_Weighting_SpinEdit,
+        Number_Questions_To_Ask_SpinEdit, Play_Sounds_CheckBox, Question_Letter_Delay_Millisec_SpinEdit };
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -253,10 +240,31 @@ void TSettings_Form::OKBtnClick()
     accept();
 }
 
-QString TSettings_Form::resultsLogFile() const { return Quiz_Results_Log_File_Name_Edit->text(); }
-QString TSettings_Form::questionBankFile() const { return Quiz_Q_and_A_File_Edit->text(); }
-int TSettings_Form::defaultTimeAllowed() const { return Default_Time_Allowed_SpinEdit->value(); }
-int TSettings_Form::defaultWeighting() const { return Default_Question_Weighting_SpinEdit->value(); }
-int TSettings_Form::numberToAsk() const { return Number_Questions_To_Ask_SpinEdit->value(); }
-bool TSettings_Form::playSounds() const { return Play_Sounds_CheckBox->isChecked(); }
-int TSettings_Form::letterDelayMs() const { return Question_Letter_Delay_Millisec_SpinEdit->value(); }
+QString TSettings_Form::resultsLogFile() const
+{
+    return Quiz_Results_Log_File_Name_Edit->text();
+}
+QString TSettings_Form::questionBankFile() const
+{
+    return Quiz_Q_and_A_File_Edit->text();
+}
+int TSettings_Form::defaultTimeAllowed() const
+{
+    return Default_Time_Allowed_SpinEdit->value();
+}
+int TSettings_Form::defaultWeighting() const
+{
+    return Default_Question_Weighting_SpinEdit->value();
+}
+int TSettings_Form::numberToAsk() const
+{
+    return Number_Questions_To_Ask_SpinEdit->value();
+}
+bool TSettings_Form::playSounds() const
+{
+    return Play_Sounds_CheckBox->isChecked();
+}
+int TSettings_Form::letterDelayMs() const
+{
+    return Question_Letter_Delay_Millisec_SpinEdit->value();
+}

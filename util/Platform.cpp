@@ -36,10 +36,9 @@ int platformFreeMemoryPercent()
 QStringList platformTextEditorNames()
 {
     // The editors of the common desktops first, then the light ones.
-    return {QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"),      QStringLiteral("kwrite"),
-            QStringLiteral("kate"),              QStringLiteral("mousepad"),   QStringLiteral("pluma"),
-            QStringLiteral("xed"),               QStringLiteral("featherpad"), QStringLiteral("l3afpad"),
-            QStringLiteral("leafpad"),           QStringLiteral("geany")};
+    return { QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"), QStringLiteral("kwrite"),
+        QStringLiteral("kate"), QStringLiteral("mousepad"), QStringLiteral("pluma"), QStringLiteral("xed"),
+        QStringLiteral("featherpad"), QStringLiteral("l3afpad"), QStringLiteral("leafpad"), QStringLiteral("geany") };
 }
 
 QString platformFindTextEditor()

@@ -42,11 +42,15 @@ TEST_F(AboutBoxTest, ControlsWithTheirTextsFontsAndTooltips)
         bool bold;
     };
     const Row rows[] = {
-        {"ProductName", {88, 16, 217, 13}, 11, true},   {"Author_and_Date", {88, 40, 225, 13}, 11, true},
-        {"Developed_using", {8, 88, 305, 13}, 11, false}, {"Copyright", {8, 112, 305, 13}, 11, false},
-        {"Comments", {8, 160, 153, 13}, 11, false},     {"Label3", {8, 212, 151, 16}, 13, false},
-        {"Label4", {200, 212, 50, 16}, 13, true},       {"WEB_Page_Label", {8, 186, 153, 13}, 11, false},
-        {"OKButton", {131, 248, 77, 27}, 11, true},
+        { "ProductName", { 88, 16, 217, 13 }, 11, true },
+        { "Author_and_Date", { 88, 40, 225, 13 }, 11, true },
+        { "Developed_using", { 8, 88, 305, 13 }, 11, false },
+        { "Copyright", { 8, 112, 305, 13 }, 11, false },
+        { "Comments", { 8, 160, 153, 13 }, 11, false },
+        { "Label3", { 8, 212, 151, 16 }, 13, false },
+        { "Label4", { 200, 212, 50, 16 }, 13, true },
+        { "WEB_Page_Label", { 8, 186, 153, 13 }, 11, false },
+        { "OKButton", { 131, 248, 77, 27 }, 11, true },
     };
     for (const Row& row : rows) {
         auto* widget = aboutBox->findChild<QWidget*>(row.name);
@@ -61,7 +65,7 @@ TEST_F(AboutBoxTest, ControlsWithTheirTextsFontsAndTooltips)
     EXPECT_EQ(aboutBox->Label3->text(), "Free System Resources :");
     EXPECT_EQ(aboutBox->Label4->text(), "Free %");
     EXPECT_TRUE(aboutBox->WEB_Page_Label->text().endsWith(':'));
-    for (QLabel* text : {aboutBox->Author_and_Date, aboutBox->Developed_using, aboutBox->Copyright})
+    for (QLabel* text : { aboutBox->Author_and_Date, aboutBox->Developed_using, aboutBox->Copyright })
         EXPECT_FALSE(text->text().isEmpty()) << text->objectName().toStdString();
     EXPECT_EQ(aboutBox->ProgramIcon->toolTip(), "Hey, don't poke me there !!");
     EXPECT_FALSE(aboutBox->ProgramIcon->pixmap().isNull());
@@ -130,8 +134,10 @@ protected:
     {
         const QString editor = pathOf("bin/" + platformTextEditorNames().constFirst());
         writeFile("bin/" + platformTextEditorNames().constFirst(),
-                  "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.toUtf8() + ".part'\n"
-                  "mv '" + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n");
+            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.toUtf8()
+                + ".part'\n"
+                  "mv '"
+                + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n");
         QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(pathOf("bin")) + ":" + previousPath);
     }
@@ -141,7 +147,7 @@ protected:
     QStringList editorArguments()
     {
         if (!QTest::qWaitFor([this] { return QFile::exists(record); }, 5000))
-            return {"<editor not started>"};
+            return { "<editor not started>" };
         QFile file(record);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         QString text = QString::fromUtf8(file.readAll());
@@ -158,7 +164,7 @@ TEST_F(TextFileViewingTest, AHostileNameReachesTheEditorUnchangedAsOneArgument)
     installEditor();
     const QString name = pathOf("my quiz 'x' \"y\"; rm -rf nothing; $(touch pwned) `touch pwned2`.txt");
     View_Text_File(name);
-    EXPECT_EQ(editorArguments(), QStringList{name});
+    EXPECT_EQ(editorArguments(), QStringList { name });
     EXPECT_FALSE(QFile::exists(pathOf("pwned")));
     EXPECT_FALSE(QFile::exists("pwned2"));
     EXPECT_TRUE(boxes.empty());
@@ -184,7 +190,7 @@ TEST_F(TextFileViewingTest, TheSettingsDialogViewsItsTwoFilesAsTheyStand)
     installEditor();
     settingsForm->Quiz_Results_Log_File_Name_Edit->setText("no such.log");
     settingsForm->View_Log_File_Button->click();
-    EXPECT_EQ(editorArguments(), QStringList{"no such.log"});
+    EXPECT_EQ(editorArguments(), QStringList { "no such.log" });
     QFile::remove(record);
     settingsForm->Quiz_Q_and_A_File_Edit->clear();
     settingsForm->View_Quiz_Q_and_A_File_Button->click();
@@ -199,7 +205,7 @@ TEST_F(TextFileViewingTest, TheReadmeIsNamedAfterTheProgramCutAtItsFirstFullStop
     installEditor();
     showMainWindow();
     mainForm->View_Readme_file_Option->trigger();
-    EXPECT_EQ(editorArguments(), QStringList{pathOf("trivolo.txt")});
+    EXPECT_EQ(editorArguments(), QStringList { pathOf("trivolo.txt") });
 }
 
 TEST_F(TextFileViewingTest, TheCatalogueOrAMessageNamingTheProduct)
@@ -210,14 +216,15 @@ TEST_F(TextFileViewingTest, TheCatalogueOrAMessageNamingTheProduct)
     mainForm->View_Shareware_Catalog_Option->trigger();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Information);
-    EXPECT_EQ(boxes[0].text, "Vornix's Shareware Catalog is not in the same directory as Trivolo Special.  The "
-                             "required file 'catalog.txt' was included in the distribution ZIP file.  Please unzip "
-                             "this file and try again.");
+    EXPECT_EQ(boxes[0].text,
+        "Vornix's Shareware Catalog is not in the same directory as Trivolo Special.  The "
+        "required file 'catalog.txt' was included in the distribution ZIP file.  Please unzip "
+        "this file and try again.");
     EXPECT_FALSE(QFile::exists(record));
 
     writeFile("catalog.txt", "Trivolo catalogue\n");
     mainForm->View_Shareware_Catalog_Option->trigger();
-    EXPECT_EQ(editorArguments(), QStringList{pathOf("catalog.txt")});
+    EXPECT_EQ(editorArguments(), QStringList { pathOf("catalog.txt") });
 }
 
 } // namespace

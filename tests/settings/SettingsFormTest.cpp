@@ -46,22 +46,25 @@ TEST_F(SettingsFormTest, ControlsWithTheirCaptionsPlacesAndHints)
         const char* hint;
     };
     const Row rows[] = {
-        {"GroupBox2", {16, 20, 417, 81}, " Quiz Question and Answer File :  ", ""},
-        {"Select_Quiz_Q_and_A_File_Button", {8, 20, 81, 25}, "Select Q+A", "Select the Quiz Question and Answer File."},
-        {"View_Quiz_Q_and_A_File_Button", {104, 20, 81, 25}, "Edit Q+A", "View / Edit the Quiz Question and Answer File."},
-        {"Quiz_Q_and_A_File_Edit", {8, 53, 401, 20}, "quizqst.txt", "Quiz Question and Answer File."},
-        {"GroupBox1", {16, 108, 417, 81}, " Quiz Results Log File :  ", ""},
-        {"Select_Log_File_Button", {24, 128, 81, 25}, "Select Log", "Select the Quiz Results Log File."},
-        {"View_Log_File_Button", {120, 128, 81, 25}, "View Log", "View / Edit the Quiz Results Log File."},
-        {"Reset_Log_File_Button", {216, 128, 81, 25}, "Reset Log", "Reset / Erase the Quiz Results Log File."},
-        {"Quiz_Results_Log_File_Name_Edit", {24, 160, 401, 20}, "trivolo.log", "Quiz Results Log File."},
-        {"Default_Time_Allowed_SpinEdit", {264, 200, 49, 22}, "5", "Default Time in Seconds for Question Answering."},
-        {"Default_Question_Weighting_SpinEdit", {264, 240, 49, 22}, "1", "Default Question Weighting / Score."},
-        {"Number_Questions_To_Ask_SpinEdit", {264, 280, 49, 22}, "5", "Number of Questions to Ask."},
-        {"Play_Sounds_CheckBox", {24, 320, 401, 17}, "Play Sounds during Quiz", ""},
-        {"Question_Letter_Delay_Millisec_SpinEdit", {264, 356, 49, 22}, "25",
-         "Delay (in Milliseconds) between displaying each letter of a Question."},
-        {"OKBtn", {184, 396, 77, 27}, "OK", ""},
+        { "GroupBox2", { 16, 20, 417, 81 }, " Quiz Question and Answer File :  ", "" },
+        { "Select_Quiz_Q_and_A_File_Button", { 8, 20, 81, 25 }, "Select Q+A",
+            "Select the Quiz Question and Answer File." },
+        { "View_Quiz_Q_and_A_File_Button", { 104, 20, 81, 25 }, "Edit Q+A",
+            "View / Edit the Quiz Question and Answer File." },
+        { "Quiz_Q_and_A_File_Edit", { 8, 53, 401, 20 }, "quizqst.txt", "Quiz Question and Answer File." },
+        { "GroupBox1", { 16, 108, 417, 81 }, " Quiz Results Log File :  ", "" },
+        { "Select_Log_File_Button", { 24, 128, 81, 25 }, "Select Log", "Select the Quiz Results Log File." },
+        { "View_Log_File_Button", { 120, 128, 81, 25 }, "View Log", "View / Edit the Quiz Results Log File." },
+        { "Reset_Log_File_Button", { 216, 128, 81, 25 }, "Reset Log", "Reset / Erase the Quiz Results Log File." },
+        { "Quiz_Results_Log_File_Name_Edit", { 24, 160, 401, 20 }, "trivolo.log", "Quiz Results Log File." },
+        { "Default_Time_Allowed_SpinEdit", { 264, 200, 49, 22 }, "5",
+            "Default Time in Seconds for Question Answering." },
+        { "Default_Question_Weighting_SpinEdit", { 264, 240, 49, 22 }, "1", "Default Question Weighting / Score." },
+        { "Number_Questions_To_Ask_SpinEdit", { 264, 280, 49, 22 }, "5", "Number of Questions to Ask." },
+        { "Play_Sounds_CheckBox", { 24, 320, 401, 17 }, "Play Sounds during Quiz", "" },
+        { "Question_Letter_Delay_Millisec_SpinEdit", { 264, 356, 49, 22 }, "25",
+            "Delay (in Milliseconds) between displaying each letter of a Question." },
+        { "OKBtn", { 184, 396, 77, 27 }, "OK", "" },
     };
     for (const Row& row : rows) {
         auto* widget = settingsForm->findChild<QWidget*>(row.name);
@@ -84,12 +87,11 @@ TEST_F(SettingsFormTest, ControlsWithTheirCaptionsPlacesAndHints)
         QPoint at;
         const char* caption;
     };
-    const LabelRow labels[] = {{"Label1", {24, 204}, "Default Answer Time Limit :"},
-                               {"Label2", {320, 204}, "(0 = No Time Limit)"},
-                               {"Label3", {24, 244}, "Default Question Weighting :"},
-                               {"Label4", {24, 284}, "Number of Questions to Ask :"},
-                               {"Label5", {24, 360}, "Delay Between Question Letters Display :"},
-                               {"Label6", {320, 360}, "(in Milliseconds)"}};
+    const LabelRow labels[] = { { "Label1", { 24, 204 }, "Default Answer Time Limit :" },
+        { "Label2", { 320, 204 }, "(0 = No Time Limit)" }, { "Label3", { 24, 244 }, "Default Question Weighting :" },
+        { "Label4", { 24, 284 }, "Number of Questions to Ask :" },
+        { "Label5", { 24, 360 }, "Delay Between Question Letters Display :" },
+        { "Label6", { 320, 360 }, "(in Milliseconds)" } };
     for (const LabelRow& row : labels) {
         auto* label = settingsForm->findChild<QLabel*>(row.name);
         ASSERT_NE(label, nullptr) << row.name;
@@ -108,20 +110,13 @@ TEST_F(SettingsFormTest, ControlsWithTheirCaptionsPlacesAndHints)
 
 TEST_F(SettingsFormTest, TabOrder)
 {
-    QWidget* const expected[] = {settingsForm->OKBtn,
-                                 settingsForm->Quiz_Results_Log_File_Name_Edit,
-                                 settingsForm->Quiz_Q_and_A_File_Edit,
-                                 settingsForm->View_Quiz_Q_and_A_File_Button,
-                                 settingsForm->Select_Quiz_Q_and_A_File_Button,
-                                 settingsForm->Reset_Log_File_Button,
-                                 settingsForm->View_Log_File_Button,
-                                 settingsForm->Select_Log_File_Button,
-                                 settingsForm->Default_Time_Allowed_SpinEdit,
-                                 settingsForm->Default_Question_Weighting_SpinEdit,
-                                 settingsForm->Number_Questions_To_Ask_SpinEdit,
-                                 settingsForm->Play_Sounds_CheckBox,
-                                 settingsForm->Question_Letter_Delay_Millisec_SpinEdit,
-                                 settingsForm->OKBtn};
+    QWidget* const expected[] = { settingsForm->OKBtn, settingsForm->Quiz_Results_Log_File_Name_Edit,
+        settingsForm->Quiz_Q_and_A_File_Edit, settingsForm->View_Quiz_Q_and_A_File_Button,
+        settingsForm->Select_Quiz_Q_and_A_File_Button, settingsForm->Reset_Log_File_Button,
+        settingsForm->View_Log_File_Button, settingsForm->Select_Log_File_Button,
+        settingsForm->Default_Time_Allowed_SpinEdit, settingsForm->Default_Question_Weighting_SpinEdit,
+        settingsForm->Number_Questions_To_Ask_SpinEdit, settingsForm->Play_Sounds_CheckBox,
+        settingsForm->Question_Letter_Delay_Millisec_SpinEdit, settingsForm->OKBtn };
     auto nextTabStop = [](QWidget* widget) {
         QWidget* next = widget->nextInFocusChain();
         while (!(next->focusPolicy() & Qt::TabFocus) || next->focusProxy())
@@ -168,9 +163,8 @@ TEST_F(SettingsFormTest, TheThreeArrowOnlyFieldsRefuseTypingAndPasting)
 {
     settingsForm->show();
     QApplication::clipboard()->setText("42");
-    for (TSpinEdit* spin : {settingsForm->Default_Time_Allowed_SpinEdit,
-                            settingsForm->Default_Question_Weighting_SpinEdit,
-                            settingsForm->Number_Questions_To_Ask_SpinEdit}) {
+    for (TSpinEdit* spin : { settingsForm->Default_Time_Allowed_SpinEdit,
+             settingsForm->Default_Question_Weighting_SpinEdit, settingsForm->Number_Questions_To_Ask_SpinEdit }) {
         const int before = spin->value();
         spin->setFocus();
         QTest::keyClicks(spin, "7");
@@ -191,10 +185,10 @@ TEST_F(SettingsFormTest, ArrowsAndKeysStopAtTheBounds)
         int low;
         int high;
     };
-    const Row rows[] = {{settingsForm->Default_Time_Allowed_SpinEdit, 0, 99},
-                        {settingsForm->Default_Question_Weighting_SpinEdit, 1, 99},
-                        {settingsForm->Number_Questions_To_Ask_SpinEdit, 1, 999},
-                        {settingsForm->Question_Letter_Delay_Millisec_SpinEdit, 0, 999}};
+    const Row rows[] = { { settingsForm->Default_Time_Allowed_SpinEdit, 0, 99 },
+        { settingsForm->Default_Question_Weighting_SpinEdit, 1, 99 },
+        { settingsForm->Number_Questions_To_Ask_SpinEdit, 1, 999 },
+        { settingsForm->Question_Letter_Delay_Millisec_SpinEdit, 0, 999 } };
     for (const Row& row : rows) {
         row.spin->setValue(row.high - 1);
         row.spin->setFocus();
@@ -223,9 +217,11 @@ TEST_F(SettingsFormTest, TheLetterDelayTakesNumbersAndIsBroughtIntoRangeWhenLeft
         const char* whenLeft;
     };
     const Row rows[] = {
-        {"5000", "5000", 999, "999"}, {"12.5", "12.5", 0, "0"}, {"-3", "-3", 0, "0"},
-        {"1a2", "12", 12, "12"}, // the letter is refused
-        {"+40", "+40", 40, "40"},
+        { "5000", "5000", 999, "999" },
+        { "12.5", "12.5", 0, "0" },
+        { "-3", "-3", 0, "0" },
+        { "1a2", "12", 12, "12" }, // the letter is refused
+        { "+40", "+40", 40, "40" },
     };
     for (const Row& row : rows) {
         delay->setFocus();

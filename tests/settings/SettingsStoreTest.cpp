@@ -1,4 +1,5 @@
 #include "settings/SettingsStore.h"
+
 #include "settings/TSpinEdit.h"
 #include "support/MainWindowFixture.h"
 #include "util/FileUtils.h"
@@ -60,21 +61,22 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
     // screen's top or left edge back by its frame (a real display does not),
     // so the values go into a window already shown.
     showMainWindow();
-    writeFile("trivolo.ini", "; kept by hand\n"
-                             "[QUIZ]\n"
-                             "WINDOW_TOP_POSN=-30\n"
-                             "window_left_posn=-20\n"
-                             "window_Width=0x200\n"
-                             "window_Height=70000\n"
-                             "Quiz_Results_Log_File_Name_Edit=results/2026 log.csv\n"
-                             "Quiz_Q_and_A_File_Edit=/srv/quiz/bank.txt\n"
-                             "Default_Time_Allowed_SpinEdit=120\n"
-                             "Default_Question_Weighting_SpinEdit=0\n"
-                             "Number_Questions_To_Ask_SpinEdit=5000\n"
-                             "Play_Sounds_CheckBox=no\n"
-                             "Question_Letter_Delay_Millisec_SpinEdit=-3\n"
-                             "[sounds]\n"
-                             "volume=7\n");
+    writeFile("trivolo.ini",
+        "; kept by hand\n"
+        "[QUIZ]\n"
+        "WINDOW_TOP_POSN=-30\n"
+        "window_left_posn=-20\n"
+        "window_Width=0x200\n"
+        "window_Height=70000\n"
+        "Quiz_Results_Log_File_Name_Edit=results/2026 log.csv\n"
+        "Quiz_Q_and_A_File_Edit=/srv/quiz/bank.txt\n"
+        "Default_Time_Allowed_SpinEdit=120\n"
+        "Default_Question_Weighting_SpinEdit=0\n"
+        "Number_Questions_To_Ask_SpinEdit=5000\n"
+        "Play_Sounds_CheckBox=no\n"
+        "Question_Letter_Delay_Millisec_SpinEdit=-3\n"
+        "[sounds]\n"
+        "volume=7\n");
     Load_Settings();
     // 70000 keeps its low 16 bits, 4464.
     EXPECT_EQ(mainForm->frameGeometry(), QRect(-20, -30, 512, 4464));
@@ -90,21 +92,22 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
     // A new outer size, frame included.
     mainForm->resize(QSize(600, 500) - (mainForm->frameGeometry().size() - mainForm->size()));
     mainForm->close();
-    EXPECT_EQ(settingsFile(), "; kept by hand\n"
-                              "[QUIZ]\n"
-                              "window_top_posn=-30\n"
-                              "window_left_posn=-20\n"
-                              "window_Width=600\n"
-                              "window_Height=500\n"
-                              "Quiz_Results_Log_File_Name_Edit=results/2026 log.csv\n"
-                              "Quiz_Q_and_A_File_Edit=/srv/quiz/bank.txt\n"
-                              "Default_Time_Allowed_SpinEdit=99\n"
-                              "Default_Question_Weighting_SpinEdit=1\n"
-                              "Number_Questions_To_Ask_SpinEdit=999\n"
-                              "Play_Sounds_CheckBox=0\n"
-                              "Question_Letter_Delay_Millisec_SpinEdit=0\n"
-                              "[sounds]\n"
-                              "volume=7\n");
+    EXPECT_EQ(settingsFile(),
+        "; kept by hand\n"
+        "[QUIZ]\n"
+        "window_top_posn=-30\n"
+        "window_left_posn=-20\n"
+        "window_Width=600\n"
+        "window_Height=500\n"
+        "Quiz_Results_Log_File_Name_Edit=results/2026 log.csv\n"
+        "Quiz_Q_and_A_File_Edit=/srv/quiz/bank.txt\n"
+        "Default_Time_Allowed_SpinEdit=99\n"
+        "Default_Question_Weighting_SpinEdit=1\n"
+        "Number_Questions_To_Ask_SpinEdit=999\n"
+        "Play_Sounds_CheckBox=0\n"
+        "Question_Letter_Delay_Millisec_SpinEdit=0\n"
+        "[sounds]\n"
+        "volume=7\n");
 }
 
 TEST_F(SettingsStoreTest, TheFileLiesBesideTheProgramWithOneSeparator)
@@ -133,7 +136,7 @@ TEST_F(SettingsStoreTest, AFailedSaveIsReportedAndTheWindowClosesAllTheSame)
 // Every way of closing the main window saves the settings.
 enum class CloseBy { ExitButton, FileExit, Close, SessionCommit };
 
-class EveryWayOfClosingSaves : public SettingsStoreTest, public ::testing::WithParamInterface<CloseBy> {};
+class EveryWayOfClosingSaves : public SettingsStoreTest, public ::testing::WithParamInterface<CloseBy> { };
 
 TEST_P(EveryWayOfClosingSaves, TheSettingsFile)
 {
@@ -162,7 +165,6 @@ TEST_P(EveryWayOfClosingSaves, TheSettingsFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, EveryWayOfClosingSaves,
-                         ::testing::Values(CloseBy::ExitButton, CloseBy::FileExit, CloseBy::Close,
-                                           CloseBy::SessionCommit));
+    ::testing::Values(CloseBy::ExitButton, CloseBy::FileExit, CloseBy::Close, CloseBy::SessionCommit));
 
 } // namespace
