@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "settings/FrameGeometryKeeper.h"
 #include "settings/TSpinEdit.h"
 #include "support/MainWindowFixture.h"
 #include "util/FileUtils.h"
@@ -108,6 +109,21 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
         "Question_Letter_Delay_Millisec_SpinEdit=0\n"
         "[sounds]\n"
         "volume=7\n");
+}
+
+TEST(FrameGeometryKeeperTest, AWindowFramedOnlyWhenShownGetsItsOuterPlaceAndSize)
+{
+    // Before the first show no frame is known; the platform frames the
+    // window when it shows, and the frame must not add to the stored size.
+    QWidget window;
+    FrameGeometryKeeper::setOuterTop(&window, 60);
+    FrameGeometryKeeper::setOuterLeft(&window, 40);
+    FrameGeometryKeeper::setOuterWidth(&window, 558);
+    FrameGeometryKeeper::setOuterHeight(&window, 464);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(window.frameGeometry().size(), window.size()) << "the platform gives no frame";
+    EXPECT_EQ(window.frameGeometry(), QRect(40, 60, 558, 464));
 }
 
 TEST_F(SettingsStoreTest, TheFileLiesBesideTheProgramWithOneSeparator)
