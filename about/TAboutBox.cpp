@@ -1,19 +1,178 @@
 #include "about/TAboutBox.h"
 
+#include "about/BuildInfo.h"
+#include "app/TApplication.h"
+#include "util/Platform.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
 TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+// The box's sans-serif: 11 pixels is 8 points, 13 pixels 10 points.
+QFont sansSerif(int pixelHeight, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Widget> Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, int left, int top, int width, int height, const QFont& font,
+    bool wordWrap = false, const QString& text = {})
+{
+    auto* result = place(new QLabel(text, parent), name, left, top, width, height);
+    result->setFont(font);
+    result->setWordWrap(wordWrap);
+    return result;
+}
+
+} // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
+    // A title bar without system menu or close box: only OK closes the box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(339, 283);
+    // The box's own font, which the two address buttons use.
+    setFont(sansSerif(13, true));
+    QPalette black = palette();
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        black.setColor(group, QPalette::WindowText, Qt::black);
+        black.setColor(group, QPalette::ButtonText, Qt::black);
+    }
+    setPalette(black);
+
+    const QFont small = sansSerif(11, false);
+    const QFont smallBold = sansSerif(11, true);
+    const QFont large = sansSerif(13, false);
+    const QFont largeBold = sansSerif(13, true);
+
+    Panel1 = place(new QFrame(this), "Panel1", 8, 6, 321, 233);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(1);
+
+    ProgramIcon = place(new QLabel(Panel1), "ProgramIcon", 8, 8, 65, 57);
+    ProgramIcon->setPixmap(BuildInfo::programPicture());
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setToolTip(QStringLiteral("Hey, don't poke me there !!"));
+
+    ProductName = label(Panel1, "ProductName", 88, 16, 217, 13, smallBold, false, BuildInfo::productName);
+    Author_and_Date = label(Panel1, "Author_and_Date", 88, 40, 225, 13, smallBold);
+    Developed_using = label(Panel1, "Developed_using", 8, 88, 305, 13, small, true);
+    Copyright = label(Panel1, "Copyright", 8, 112, 305, 13, small);
+    Comments = label(Panel1, "Comments", 8, 160, 153, 13, small, true);
+    Label3 = label(Panel1, "Label3", 8, 212, 151, 16, large, false, QStringLiteral("Free System Resources :"));
+    Label4 = label(Panel1, "Label4", 200, 212, 50, 16, largeBold, false, QStringLiteral("Free %"));
+    WEB_Page_Label = label(Panel1, "WEB_Page_Label", 8, 186, 153, 13, small, true);
+
+    Email_Button = place(new QPushButton(Panel1), "Email_Button", 144, 152, 169, 25);
+    Email_Button->setToolTip(QStringLiteral("Click to copy EMail Address to Windows' Clipboard."));
+    WEB_Button = place(new QPushButton(Panel1), "WEB_Button", 144, 178, 169, 27);
+    WEB_Button->setToolTip(QStringLiteral("Click to copy WEB Page Address to Windows' Clipboard."));
+
+    OKButton = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
+        "OKButton", 131, 248, 77, 27);
+    OKButton->setFont(smallBold);
+    OKButton->setDefault(true);
+
+    Hidden_EditBox = place(new QLineEdit(QStringLiteral("Hidden_EditBox"), this), "Hidden_EditBox", 216, 246, 121, 24);
+    Hidden_EditBox->hide();
+
+    connectHandler(Email_Button, &QPushButton::clicked, this, &TAboutBox::Email_ButtonClick);
+    connectHandler(WEB_Button, &QPushButton::clicked, this, &TAboutBox::WEB_ButtonClick);
+    connectHandler(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
 
 void TAboutBox::Set_Texts()
 {
     setWindowTitle(QStringLiteral("About Trivolo v1.0 ..."));
+    ProductName->setText(BuildInfo::productName);
+    Author_and_Date->setText(BuildInfo::authorAndDate);
+    Developed_using->setText(BuildInfo::developedUsing);
+    Copyright->setText(BuildInfo::copyright);
+    Comments->setText(QStringLiteral("Send comments / email to:"));
+    WEB_Page_Label->setText(BuildInfo::webPageTitle);
+    Email_Button->setText(BuildInfo::emailAddress);
+    WEB_Button->setText(BuildInfo::webPageAddress);
 }
 
 QString TAboutBox::productName() const
 {
-    return QStringLiteral("Trivolo v1.0");
+    return ProductName->text();
+}
+
+void TAboutBox::FormActivate()
+{
+    Label4->setText(QString::number(platformFreeMemoryPercent()) + u'%');
+}
+
+void TAboutBox::Email_ButtonClick()
+{
+    copyToClipboard(Email_Button->text());
+}
+
+void TAboutBox::WEB_ButtonClick()
+{
+    copyToClipboard(WEB_Button->text());
+}
+
+void TAboutBox::OKButtonClick()
+{
+    m_closingByOk = true;
+    accept();
+    m_closingByOk = false;
+}
+
+void TAboutBox::copyToClipboard(const QString& text)
+{
+    Hidden_EditBox->setText(text);
+    Hidden_EditBox->selectAll();
+    Hidden_EditBox->copy();
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        runGuarded([this] { FormActivate(); });
+        OKButton->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::closeEvent(QCloseEvent* event)
+{
+    // Only OK closes the box, not the window manager's close (Alt+F4).
+    if (!m_closingByOk) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }

@@ -2,19 +2,59 @@
 
 #include <QDialog>
 
-// The About box: the product texts, a live free-resources figure and two
-// buttons that copy the contact addresses to the clipboard.
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The About box: the product texts, a free-resources figure refreshed at
+// each showing, and two buttons that copy the contact addresses to the
+// clipboard. It has no system menu; Escape does not close it, only OK does.
+// Created hidden at start, filled once by the main window's first show, and
+// hidden again, not destroyed, when closed.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    // Sets the box's caption, labels and button captions (the main window's
-    // show does this once).
+    // Sets the box's caption, labels and button captions from the build's
+    // values (the main window's show does this once).
     void Set_Texts();
 
     // The caption of the ProductName label.
     QString productName() const;
+
+    // Handlers.
+    void FormActivate();
+    void Email_ButtonClick();
+    void WEB_ButtonClick();
+    void OKButtonClick();
+
+    // Controls, in creation order.
+    QFrame* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* ProductName;
+    QLabel* Author_and_Date;
+    QLabel* Developed_using;
+    QLabel* Copyright;
+    QLabel* Comments;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* WEB_Page_Label;
+    QPushButton* Email_Button;
+    QPushButton* WEB_Button;
+    QPushButton* OKButton;
+    QLineEdit* Hidden_EditBox;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void copyToClipboard(const QString& text);
+
+    bool m_closingByOk = false;
 };
 
 extern TAboutBox* AboutBox;

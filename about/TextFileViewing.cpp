@@ -1,13 +1,53 @@
 #include "about/TextFileViewing.h"
 
-void View_Text_File(const QString&)
+#include "app/MessageBoxes.h"
+#include "util/FileUtils.h"
+#include "util/Platform.h"
+#include "util/ShortText.h"
+
+#include <QProcess>
+
+void View_Text_File(const QString& fileName)
 {
+    const QString editor = platformFindTextEditor();
+    if (editor.isEmpty()) {
+        Show_Information_Box(QStringLiteral("Windows Notepad could not be found."));
+        return;
+    }
+    if (fileName.isEmpty()) {
+        Show_Information_Box(QStringLiteral("No Log File to View."));
+        return;
+    }
+    // Whether the editor starts is not followed up: it reports its own
+    // troubles, and the program does not wait for it.
+    QProcess::startDetached(editor, { fileName });
+}
+
+QString readmeFilePath()
+{
+    const QString path = programPath();
+    const QString directory = directoryOfPath(path);
+    QString name = path.mid(directory.size());
+    const qsizetype stop = name.indexOf(u'.');
+    if (stop >= 0)
+        name.truncate(stop);
+    return toShortText(directory + name + QStringLiteral(".txt"));
 }
 
 void View_Readme_File()
 {
+    View_Text_File(readmeFilePath());
 }
 
-void View_Catalog_File(const QString&)
+void View_Catalog_File(const QString& productCaption)
 {
+    const QString catalog = toShortText(directoryOfPath(programPath()) + QStringLiteral("catalog.txt"));
+    if (fileExists(catalog)) {
+        View_Text_File(catalog);
+        return;
+    }
+    Show_Information_Box(
+        toShortText(QStringLiteral("Vornix's Shareware Catalog is not in the same directory as ") + productCaption
+            + QStringLiteral(".  ") + QStringLiteral("The required file 'catalog.txt' was included in the ")
+            + QStringLiteral("distribution ZIP file.  Please unzip this file and try again.")));
 }

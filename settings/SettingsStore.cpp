@@ -1,16 +1,94 @@
 #include "settings/SettingsStore.h"
 
+#include "app/TMainForm1.h"
+#include "settings/FrameGeometryKeeper.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsRules.h"
+#include "settings/TSettings_Form.h"
+#include "settings/TSpinEdit.h"
 #include "util/FileUtils.h"
+#include "util/TextUtils.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+
+const QString kSection = QStringLiteral("quiz");
+
+const QString kTop = QStringLiteral("window_top_posn");
+const QString kLeft = QStringLiteral("window_left_posn");
+const QString kWidth = QStringLiteral("window_Width");
+const QString kHeight = QStringLiteral("window_Height");
+const QString kResultsLog = QStringLiteral("Quiz_Results_Log_File_Name_Edit");
+const QString kQuestionBank = QStringLiteral("Quiz_Q_and_A_File_Edit");
+const QString kTimeAllowed = QStringLiteral("Default_Time_Allowed_SpinEdit");
+const QString kWeighting = QStringLiteral("Default_Question_Weighting_SpinEdit");
+const QString kNumberToAsk = QStringLiteral("Number_Questions_To_Ask_SpinEdit");
+const QString kPlaySounds = QStringLiteral("Play_Sounds_CheckBox");
+const QString kLetterDelay = QStringLiteral("Question_Letter_Delay_Millisec_SpinEdit");
+
+} // namespace
 
 QString Settings_File_Path()
 {
-    return directoryOfPath(programPath()) + QStringLiteral("trivolo.ini");
+    return Replace_All(
+        directoryOfPath(programPath()) + QStringLiteral("/trivolo.ini"), QStringLiteral("//"), QStringLiteral("/"));
 }
 
 void Load_Settings()
 {
+    const IniFile ini(Settings_File_Path());
+
+    // Each value takes effect at once and in this order, as the layout
+    // follows every change of size.
+    if (MainForm1) {
+        TMainForm1* window = MainForm1;
+        const int top = lowWord(ini.readInteger(kSection, kTop, 100));
+        FrameGeometryKeeper::setOuterTop(window, top);
+        const int left = lowWord(ini.readInteger(kSection, kLeft, 100));
+        FrameGeometryKeeper::setOuterLeft(window, left);
+        FrameGeometryKeeper::setOuterWidth(window, lowWord(ini.readInteger(kSection, kWidth, 558)));
+        FrameGeometryKeeper::setOuterHeight(window, lowWord(ini.readInteger(kSection, kHeight, 464)));
+        // Some platforms nudge a window that reaches past the screen's top or
+        // left edge when it is resized; the stored place is where it goes.
+        window->move(left, top);
+    }
+
+    if (!Settings_Form)
+        return;
+    TSettings_Form* form = Settings_Form;
+    form->Quiz_Results_Log_File_Name_Edit->setText(
+        ini.readString(kSection, kResultsLog, QStringLiteral("trivolo.log")));
+    form->Quiz_Q_and_A_File_Edit->setText(ini.readString(kSection, kQuestionBank, QStringLiteral("quizqst.txt")));
+    // The fields bring a value into their range themselves.
+    form->Default_Time_Allowed_SpinEdit->setValue(ini.readInteger(kSection, kTimeAllowed, 5));
+    form->Default_Question_Weighting_SpinEdit->setValue(ini.readInteger(kSection, kWeighting, 1));
+    form->Number_Questions_To_Ask_SpinEdit->setValue(ini.readInteger(kSection, kNumberToAsk, 5));
+    form->Play_Sounds_CheckBox->setChecked(ini.readBool(kSection, kPlaySounds, true));
+    form->Question_Letter_Delay_Millisec_SpinEdit->setValue(ini.readInteger(kSection, kLetterDelay, 25));
 }
 
 void Save_Settings()
 {
+    IniFile ini(Settings_File_Path());
+
+    if (MainForm1) {
+        const QRect frame = MainForm1->frameGeometry();
+        ini.writeInteger(kSection, kTop, frame.top());
+        ini.writeInteger(kSection, kLeft, frame.left());
+        ini.writeInteger(kSection, kWidth, frame.width());
+        ini.writeInteger(kSection, kHeight, frame.height());
+    }
+
+    if (!Settings_Form)
+        return;
+    const TSettings_Form* form = Settings_Form;
+    ini.writeString(kSection, kResultsLog, form->resultsLogFile());
+    ini.writeString(kSection, kQuestionBank, form->questionBankFile());
+    ini.writeInteger(kSection, kTimeAllowed, form->defaultTimeAllowed());
+    ini.writeInteger(kSection, kWeighting, form->defaultWeighting());
+    ini.writeInteger(kSection, kNumberToAsk, form->numberToAsk());
+    ini.writeBool(kSection, kPlaySounds, form->playSounds());
+    ini.writeInteger(kSection, kLetterDelay, form->letterDelayMs());
 }

@@ -1,17 +1,69 @@
 #include "settings/TSettings_Form.h"
 
+#include "about/TextFileViewing.h"
+#include "app/TApplication.h"
+#include "settings/TOpenDialog.h"
+#include "settings/TSpinEdit.h"
+#include "util/FileUtils.h"
+#include "util/ShortText.h"
+
 #include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
+#include <QPushButton>
+#include <QStyle>
 
 TSettings_Form* Settings_Form = nullptr;
 
 namespace {
 
-QSpinBox* makeSpinEdit(QWidget* parent, const char* name, int low, int high, int value)
+// The dialog's one font: a bold 8-point sans-serif at 96 pixels per inch.
+QFont dialogFont()
 {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, int left, int top, int width, int height, const char* hint = nullptr)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    if (hint)
+        widget->setToolTip(QLatin1String(hint));
+    return widget;
+}
+
+// A label takes the size of its text.
+QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, const char* hint = nullptr)
+{
+    auto* result = new QLabel(QLatin1String(caption), parent);
+    result->setObjectName(QLatin1String(name));
+    result->adjustSize();
+    result->move(left, top);
+    if (hint)
+        result->setToolTip(QLatin1String(hint));
+    return result;
+}
+
+QLineEdit* fileNameEdit(QWidget* parent, const char* name, const QString& text, int left, int top, const char* hint)
+{
+    auto* edit = place(new QLineEdit(parent), name, left, top, 401, 20, hint);
+    edit->setMaxLength(static_cast<int>(kShortTextLimit));
+    edit->setText(text);
+    return edit;
+}
+
+TSpinEdit* spinEdit(QWidget* parent, const char* name, int left, int top, int low, int high, int value,
+    bool editorEnabled, const char* hint)
+{
+    auto* spin = place(new TSpinEdit(parent, editorEnabled), name, left, top, 49, 22, hint);
     spin->setRange(low, high);
     spin->setValue(value);
     return spin;
@@ -24,24 +76,195 @@ TSettings_Form::TSettings_Form(QWidget* parent)
 {
     setObjectName(QStringLiteral("Settings_Form"));
     setWindowTitle(QStringLiteral("Trivolo Settings :"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(445, 426);
+    setFont(dialogFont());
+    QPalette black = palette();
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        black.setColor(group, QPalette::WindowText, Qt::black);
+        black.setColor(group, QPalette::ButtonText, Qt::black);
+        black.setColor(group, QPalette::Text, Qt::black);
+    }
+    setPalette(black);
 
-    Quiz_Results_Log_File_Name_Edit = new QLineEdit(QStringLiteral("trivolo.log"), this);
-    Quiz_Results_Log_File_Name_Edit->setObjectName(QStringLiteral("Quiz_Results_Log_File_Name_Edit"));
-    Quiz_Q_and_A_File_Edit = new QLineEdit(QStringLiteral("quizqst.txt"), this);
-    Quiz_Q_and_A_File_Edit->setObjectName(QStringLiteral("Quiz_Q_and_A_File_Edit"));
-    Default_Time_Allowed_SpinEdit = makeSpinEdit(this, "Default_Time_Allowed_SpinEdit", 0, 99, 5);
-    Default_Question_Weighting_SpinEdit = makeSpinEdit(this, "Default_Question_Weighting_SpinEdit", 1, 99, 1);
-    Number_Questions_To_Ask_SpinEdit = makeSpinEdit(this, "Number_Questions_To_Ask_SpinEdit", 1, 999, 5);
-    Play_Sounds_CheckBox = new QCheckBox(QStringLiteral("Play Sounds during Quiz"), this);
-    Play_Sounds_CheckBox->setObjectName(QStringLiteral("Play_Sounds_CheckBox"));
+    Bevel1 = place(new QFrame(this), "Bevel1", 8, 8, 433, 381);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    GroupBox2 = place(
+        new QGroupBox(QStringLiteral(" Quiz Question and Answer File :  "), this), "GroupBox2", 16, 20, 417, 81);
+    Select_Quiz_Q_and_A_File_Button = place(new QPushButton(QStringLiteral("Select Q+A"), GroupBox2),
+        "Select_Quiz_Q_and_A_File_Button", 8, 20, 81, 25, "Select the Quiz Question and Answer File.");
+    View_Quiz_Q_and_A_File_Button = place(new QPushButton(QStringLiteral("Edit Q+A"), GroupBox2),
+        "View_Quiz_Q_and_A_File_Button", 104, 20, 81, 25, "View / Edit the Quiz Question and Answer File.");
+    Quiz_Q_and_A_File_Edit = fileNameEdit(
+        GroupBox2, "Quiz_Q_and_A_File_Edit", QStringLiteral("quizqst.txt"), 8, 53, "Quiz Question and Answer File.");
+
+    // The results-log controls lie over this frame but belong to the dialog.
+    GroupBox1 = place(new QGroupBox(QStringLiteral(" Quiz Results Log File :  "), this), "GroupBox1", 16, 108, 417, 81);
+    Select_Log_File_Button = place(new QPushButton(QStringLiteral("Select Log"), this), "Select_Log_File_Button", 24,
+        128, 81, 25, "Select the Quiz Results Log File.");
+    View_Log_File_Button = place(new QPushButton(QStringLiteral("View Log"), this), "View_Log_File_Button", 120, 128,
+        81, 25, "View / Edit the Quiz Results Log File.");
+    Reset_Log_File_Button = place(new QPushButton(QStringLiteral("Reset Log"), this), "Reset_Log_File_Button", 216, 128,
+        81, 25, "Reset / Erase the Quiz Results Log File.");
+    Quiz_Results_Log_File_Name_Edit = fileNameEdit(
+        this, "Quiz_Results_Log_File_Name_Edit", QStringLiteral("trivolo.log"), 24, 160, "Quiz Results Log File.");
+
+    const char* timeHint = "Default Time in Seconds for Question Answering.";
+    Label1 = label(this, "Label1", "Default Answer Time Limit :", 24, 204, timeHint);
+    Default_Time_Allowed_SpinEdit
+        = spinEdit(this, "Default_Time_Allowed_SpinEdit", 264, 200, 0, 99, 5, false, timeHint);
+    Label2 = label(this, "Label2", "(0 = No Time Limit)", 320, 204);
+
+    const char* weightingHint = "Default Question Weighting / Score.";
+    Label3 = label(this, "Label3", "Default Question Weighting :", 24, 244, weightingHint);
+    Default_Question_Weighting_SpinEdit
+        = spinEdit(this, "Default_Question_Weighting_SpinEdit", 264, 240, 1, 99, 1, false, weightingHint);
+
+    const char* numberHint = "Number of Questions to Ask.";
+    Label4 = label(this, "Label4", "Number of Questions to Ask :", 24, 284, numberHint);
+    Number_Questions_To_Ask_SpinEdit
+        = spinEdit(this, "Number_Questions_To_Ask_SpinEdit", 264, 280, 1, 999, 5, false, numberHint);
+
+    Play_Sounds_CheckBox = place(
+        new QCheckBox(QStringLiteral("Play Sounds during Quiz"), this), "Play_Sounds_CheckBox", 24, 320, 401, 17);
     Play_Sounds_CheckBox->setChecked(true);
-    Question_Letter_Delay_Millisec_SpinEdit = makeSpinEdit(this, "Question_Letter_Delay_Millisec_SpinEdit", 0, 999, 25);
+
+    const char* delayHint = "Delay (in Milliseconds) between displaying each letter of a Question.";
+    Label5 = label(this, "Label5", "Delay Between Question Letters Display :", 24, 360, delayHint);
+    Question_Letter_Delay_Millisec_SpinEdit
+        = spinEdit(this, "Question_Letter_Delay_Millisec_SpinEdit", 264, 356, 0, 999, 25, true, delayHint);
+    Label6 = label(this, "Label6", "(in Milliseconds)", 320, 360, delayHint);
+
+    OKBtn = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
+        "OKBtn", 184, 396, 77, 27);
+    OKBtn->setDefault(true);
+
+    OpenDialog1 = new TOpenDialog(this);
+
+    setTabOrder();
+
+    connectHandler(Select_Log_File_Button, &QPushButton::clicked, this, &TSettings_Form::Select_Log_File_ButtonClick);
+    connectHandler(View_Log_File_Button, &QPushButton::clicked, this, &TSettings_Form::View_Log_File_ButtonClick);
+    connectHandler(Reset_Log_File_Button, &QPushButton::clicked, this, &TSettings_Form::Reset_Log_File_ButtonClick);
+    connectHandler(Select_Quiz_Q_and_A_File_Button, &QPushButton::clicked, this,
+        &TSettings_Form::Select_Quiz_Q_and_A_File_ButtonClick);
+    connectHandler(View_Quiz_Q_and_A_File_Button, &QPushButton::clicked, this,
+        &TSettings_Form::View_Quiz_Q_and_A_File_ButtonClick);
+    connectHandler(OKBtn, &QPushButton::clicked, this, &TSettings_Form::OKBtnClick);
+    Quiz_Results_Log_File_Name_Edit->installEventFilter(this);
+    Quiz_Q_and_A_File_Edit->installEventFilter(this);
 }
 
-QString TSettings_Form::resultsLogFile() const { return Quiz_Results_Log_File_Name_Edit->text(); }
-QString TSettings_Form::questionBankFile() const { return Quiz_Q_and_A_File_Edit->text(); }
-int TSettings_Form::defaultTimeAllowed() const { return Default_Time_Allowed_SpinEdit->value(); }
-int TSettings_Form::defaultWeighting() const { return Default_Question_Weighting_SpinEdit->value(); }
-int TSettings_Form::numberToAsk() const { return Number_Questions_To_Ask_SpinEdit->value(); }
-bool TSettings_Form::playSounds() const { return Play_Sounds_CheckBox->isChecked(); }
-int TSettings_Form::letterDelayMs() const { return Question_Letter_Delay_Millisec_SpinEdit->value(); }
+void TSettings_Form::setTabOrder()
+{
+    QWidget* const order[] = { OKBtn, Quiz_Results_Log_File_Name_Edit, Quiz_Q_and_A_File_Edit,
+        View_Quiz_Q_and_A_File_Button, Select_Quiz_Q_and_A_File_Button, Reset_Log_File_Button, View_Log_File_Button,
+        Select_Log_File_Button, Default_Time_Allowed_SpinEdit, Default_Question_Weighting_SpinEdit,
+        Number_Questions_To_Ask_SpinEdit, Play_Sounds_CheckBox, Question_Letter_Delay_Millisec_SpinEdit };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TSettings_Form::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        OKBtn->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TSettings_Form::keyPressEvent(QKeyEvent* event)
+{
+    // There is nothing to cancel: every change is in force at once.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TSettings_Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == Quiz_Results_Log_File_Name_Edit)
+            runGuarded([this] { Quiz_Results_Log_File_Name_EditDblClick(); });
+        else if (watched == Quiz_Q_and_A_File_Edit)
+            runGuarded([this] { Quiz_Q_and_A_File_EditDblClick(); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TSettings_Form::Select_Log_File_ButtonClick()
+{
+    if (OpenDialog1->Execute())
+        Quiz_Results_Log_File_Name_Edit->setText(OpenDialog1->fileName());
+}
+
+void TSettings_Form::Quiz_Results_Log_File_Name_EditDblClick()
+{
+    Select_Log_File_ButtonClick();
+}
+
+void TSettings_Form::View_Log_File_ButtonClick()
+{
+    View_Text_File(Quiz_Results_Log_File_Name_Edit->text());
+}
+
+void TSettings_Form::Reset_Log_File_ButtonClick()
+{
+    Create_Empty_File(Quiz_Results_Log_File_Name_Edit->text());
+}
+
+void TSettings_Form::Select_Quiz_Q_and_A_File_ButtonClick()
+{
+    if (OpenDialog1->Execute())
+        Quiz_Q_and_A_File_Edit->setText(OpenDialog1->fileName());
+}
+
+void TSettings_Form::Quiz_Q_and_A_File_EditDblClick()
+{
+    Select_Quiz_Q_and_A_File_ButtonClick();
+}
+
+void TSettings_Form::View_Quiz_Q_and_A_File_ButtonClick()
+{
+    View_Text_File(Quiz_Q_and_A_File_Edit->text());
+}
+
+void TSettings_Form::OKBtnClick()
+{
+    accept();
+}
+
+QString TSettings_Form::resultsLogFile() const
+{
+    return Quiz_Results_Log_File_Name_Edit->text();
+}
+QString TSettings_Form::questionBankFile() const
+{
+    return Quiz_Q_and_A_File_Edit->text();
+}
+int TSettings_Form::defaultTimeAllowed() const
+{
+    return Default_Time_Allowed_SpinEdit->value();
+}
+int TSettings_Form::defaultWeighting() const
+{
+    return Default_Question_Weighting_SpinEdit->value();
+}
+int TSettings_Form::numberToAsk() const
+{
+    return Number_Questions_To_Ask_SpinEdit->value();
+}
+bool TSettings_Form::playSounds() const
+{
+    return Play_Sounds_CheckBox->isChecked();
+}
+int TSettings_Form::letterDelayMs() const
+{
+    return Question_Letter_Delay_Millisec_SpinEdit->value();
+}

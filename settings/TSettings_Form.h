@@ -3,12 +3,19 @@
 #include <QDialog>
 
 class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
-class QSpinBox;
+class QPushButton;
+class TOpenDialog;
+class TSpinEdit;
 
 // The settings dialog. Its fields are the only copy of the seven settings
 // during a run: the settings store fills them at start and reads them back at
-// close, and the quiz reads them at the moment it needs one.
+// close, and the quiz reads them at the moment it needs one. There is no
+// cancel: a change is in force at once, and every way of closing the dialog
+// (OK, Enter, the close box) keeps it. Escape does nothing.
 class TSettings_Form : public QDialog {
     Q_OBJECT
 public:
@@ -23,13 +30,51 @@ public:
     bool playSounds() const;
     int letterDelayMs() const;
 
-    QLineEdit* Quiz_Results_Log_File_Name_Edit;
+    // Handlers.
+    void Select_Log_File_ButtonClick();
+    void Quiz_Results_Log_File_Name_EditDblClick();
+    void View_Log_File_ButtonClick();
+    void Reset_Log_File_ButtonClick();
+    void Select_Quiz_Q_and_A_File_ButtonClick();
+    void Quiz_Q_and_A_File_EditDblClick();
+    void View_Quiz_Q_and_A_File_ButtonClick();
+    void OKBtnClick();
+
+    // Controls, in creation order.
+    QFrame* Bevel1;
+    QGroupBox* GroupBox2;
+    QPushButton* Select_Quiz_Q_and_A_File_Button;
+    QPushButton* View_Quiz_Q_and_A_File_Button;
     QLineEdit* Quiz_Q_and_A_File_Edit;
-    QSpinBox* Default_Time_Allowed_SpinEdit;
-    QSpinBox* Default_Question_Weighting_SpinEdit;
-    QSpinBox* Number_Questions_To_Ask_SpinEdit;
+    QGroupBox* GroupBox1;
+    QPushButton* Select_Log_File_Button;
+    QPushButton* View_Log_File_Button;
+    QPushButton* Reset_Log_File_Button;
+    QLineEdit* Quiz_Results_Log_File_Name_Edit;
+    QLabel* Label1;
+    TSpinEdit* Default_Time_Allowed_SpinEdit;
+    QLabel* Label2;
+    QLabel* Label3;
+    TSpinEdit* Default_Question_Weighting_SpinEdit;
+    QLabel* Label4;
+    TSpinEdit* Number_Questions_To_Ask_SpinEdit;
     QCheckBox* Play_Sounds_CheckBox;
-    QSpinBox* Question_Letter_Delay_Millisec_SpinEdit;
+    QLabel* Label5;
+    TSpinEdit* Question_Letter_Delay_Millisec_SpinEdit;
+    QLabel* Label6;
+    QPushButton* OKBtn;
+
+    TOpenDialog* OpenDialog1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setTabOrder();
+
+    bool m_shownBefore = false;
 };
 
 extern TSettings_Form* Settings_Form;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString platformProgramPath()
 {
@@ -30,4 +31,22 @@ int platformFreeMemoryPercent()
     if (total <= 0)
         return 0;
     return static_cast<int>(qBound(qint64(0), available * 100 / total, qint64(100)));
+}
+
+QStringList platformTextEditorNames()
+{
+    // The editors of the common desktops first, then the light ones.
+    return { QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"), QStringLiteral("kwrite"),
+        QStringLiteral("kate"), QStringLiteral("mousepad"), QStringLiteral("pluma"), QStringLiteral("xed"),
+        QStringLiteral("featherpad"), QStringLiteral("l3afpad"), QStringLiteral("leafpad"), QStringLiteral("geany") };
+}
+
+QString platformFindTextEditor()
+{
+    for (const QString& name : platformTextEditorNames()) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
 }

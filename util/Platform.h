@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The few services that differ between operating systems, one small function
 // each, so another system's build replaces only this file's source.
@@ -11,3 +12,11 @@ QString platformProgramPath();
 // The share of physical memory still available, 0..100 (the About box's
 // free-resources figure).
 int platformFreeMemoryPercent();
+
+// The names of the plain-text editors looked for, the most usual desktop
+// ones first.
+QStringList platformTextEditorNames();
+
+// The full path of the first of those editors found on the program search
+// path (PATH); empty when none is there.
+QString platformFindTextEditor();

@@ -1,0 +1,95 @@
+#include "settings/FrameGeometryKeeper.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// The frame's share of the outer size; empty while no frame is known.
+QSize frameExtra(const QWidget* window)
+{
+    return window->frameGeometry().size() - window->geometry().size();
+}
+
+bool frameKnown(const QWidget* window)
+{
+    const QSize extra = frameExtra(window);
+    return extra.width() > 0 || extra.height() > 0;
+}
+
+} // namespace
+
+FrameGeometryKeeper::FrameGeometryKeeper(QWidget* window)
+    : QObject(window)
+    , m_window(window)
+    , m_outer(window->frameGeometry())
+{
+    setObjectName(QStringLiteral("FrameGeometryKeeper"));
+    window->installEventFilter(this);
+}
+
+QRect FrameGeometryKeeper::wanted(QWidget* window, const std::function<void(QRect&)>& change)
+{
+    auto* keeper = window->findChild<FrameGeometryKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!keeper && !frameKnown(window))
+        keeper = new FrameGeometryKeeper(window);
+    QRect outer = keeper ? keeper->m_outer : window->frameGeometry();
+    change(outer);
+    if (keeper)
+        keeper->m_outer = outer;
+    return outer;
+}
+
+void FrameGeometryKeeper::apply(QWidget* window, const QRect& outer)
+{
+    // move() places the frame; resize() sizes what lies inside it.
+    window->move(outer.topLeft());
+    window->resize(outer.size() - frameExtra(window));
+}
+
+void FrameGeometryKeeper::setOuterTop(QWidget* window, int top)
+{
+    apply(window, wanted(window, [top](QRect& outer) { outer.moveTop(top); }));
+}
+
+void FrameGeometryKeeper::setOuterLeft(QWidget* window, int left)
+{
+    apply(window, wanted(window, [left](QRect& outer) { outer.moveLeft(left); }));
+}
+
+void FrameGeometryKeeper::setOuterWidth(QWidget* window, int width)
+{
+    apply(window, wanted(window, [width](QRect& outer) { outer.setWidth(width); }));
+}
+
+void FrameGeometryKeeper::setOuterHeight(QWidget* window, int height)
+{
+    apply(window, wanted(window, [height](QRect& outer) { outer.setHeight(height); }));
+}
+
+bool FrameGeometryKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+            if (frameKnown(m_window)) {
+                // Once only: from here on the frame is known to every change.
+                if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                    apply(m_window, m_outer);
+                m_window->removeEventFilter(this);
+                deleteLater();
+            }
+            break;
+        case QEvent::Close:
+            m_window->removeEventFilter(this);
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The settings file as the user may also edit it by hand: lines of "[section]"
+// and "key=value", with comments and anything else in between.
+//
+// Reading: section and key names match regardless of case; a missing file,
+// section or key, or a value that is not of the asked kind, gives the
+// caller's default. Integers are decimal, or hexadecimal after "0x" or "$";
+// booleans are integers (0 is false); texts are cut to 255 characters.
+//
+// Writing: each write is a save of its own. The key's line is replaced, or a
+// new "key=value" line goes after the last entry of its section; a missing
+// section is added at the end of the file, and a missing file is created.
+// Every other line stays byte for byte as it was. The new contents go to a
+// temporary file that then replaces the old one, so a failed write (a full
+// disk, a crash) leaves the previous file whole. A file whose write
+// permissions are all off counts as read-only and is never replaced.
+// A failed write throws TrivoloError "Unable to write to <path>"; what earlier
+// writes saved stays saved.
+//
+// No file is held open between calls. Used by the settings store.
+class IniFile {
+public:
+    explicit IniFile(QString fileName);
+
+    const QString& fileName() const { return m_fileName; }
+
+    QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+    qint32 readInteger(const QString& section, const QString& key, qint32 defaultValue) const;
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, qint32 value);
+    void writeBool(const QString& section, const QString& key, bool value);
+
+private:
+    QByteArray readContents() const;
+    void saveContents(const QByteArray& contents) const;
+
+    QString m_fileName;
+};
+
+// The file's contents with section/key set to value, everything else kept.
+// Exposed for the write path and its tests.
+QByteArray iniWithValue(const QByteArray& contents, const QString& section, const QString& key, const QString& value);
+
+// The raw value of section/key in contents; no value when either is missing.
+std::optional<QString> iniValue(const QByteArray& contents, const QString& section, const QString& key);

@@ -1,0 +1,45 @@
+#include "settings/SettingsRules.h"
+
+#include "util/TextUtils.h"
+
+std::optional<qint32> profileInteger(const QString& text)
+{
+    // "0x" is the settings file's other spelling of "$"; the sign, if any,
+    // stands before either.
+    qsizetype at = 0;
+    while (at < text.size() && text.at(at) == u' ')
+        ++at;
+    if (at < text.size() && (text.at(at) == u'+' || text.at(at) == u'-'))
+        ++at;
+    if (text.mid(at, 2).compare(QLatin1String("0x"), Qt::CaseInsensitive) == 0)
+        return parseWholeNumber(text.left(at) + u'$' + text.mid(at + 2));
+    return parseWholeNumber(text);
+}
+
+qint32 clampInto(qint32 value, qint32 low, qint32 high)
+{
+    if (value < low)
+        return low;
+    if (value > high)
+        return high;
+    return value;
+}
+
+qint16 lowWord(qint32 value)
+{
+    return static_cast<qint16>(static_cast<quint16>(static_cast<quint32>(value) & 0xFFFFu));
+}
+
+bool isNumberEntryCharacter(QChar c, QChar decimalSeparator)
+{
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == decimalSeparator;
+}
+
+qint32 numberFieldValue(const QString& text, qint32 low, qint32 high)
+{
+    // Only decimal digits count here: "$" cannot be typed into the field, so
+    // a pasted "$10" is not a number the user meant.
+    if (text.contains(u'$'))
+        return low;
+    return clampInto(parseWholeNumber(text).value_or(low), low, high);
+}

@@ -1,0 +1,63 @@
+#include "settings/TOpenDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+struct NextAnswer {
+    bool set = false;
+    std::optional<QString> fileName;
+};
+NextAnswer g_nextAnswer;
+
+} // namespace
+
+TOpenDialog::TOpenDialog(QWidget* parent)
+    : QObject(parent)
+    , m_parent(parent)
+{
+    setObjectName(QStringLiteral("OpenDialog1"));
+}
+
+void TOpenDialog::setNextAnswer(std::optional<QString> fileName)
+{
+    g_nextAnswer = { true, std::move(fileName) };
+}
+
+QString TOpenDialog::initialDirectory() const
+{
+    return m_fileName.isEmpty() ? QDir::currentPath() : QFileInfo(m_fileName).absolutePath();
+}
+
+QString TOpenDialog::initialName() const
+{
+    return m_fileName.isEmpty() ? QString() : QFileInfo(m_fileName).fileName();
+}
+
+bool TOpenDialog::Execute()
+{
+    if (g_nextAnswer.set) {
+        const std::optional<QString> answer = std::move(g_nextAnswer.fileName);
+        g_nextAnswer = {};
+        return answer ? confirm(QDir(initialDirectory()).absoluteFilePath(*answer)) : false;
+    }
+
+    QFileDialog dialog(m_parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(initialDirectory());
+    if (!m_fileName.isEmpty())
+        dialog.selectFile(initialName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    return confirm(dialog.selectedFiles().constFirst());
+}
+
+bool TOpenDialog::confirm(const QString& chosen)
+{
+    m_fileName = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    QDir::setCurrent(QFileInfo(m_fileName).absolutePath());
+    return true;
+}

@@ -1,0 +1,186 @@
+#include "settings/SettingsStore.h"
+
+#include "settings/FrameGeometryKeeper.h"
+#include "settings/TSpinEdit.h"
+#include "support/MainWindowFixture.h"
+#include "util/FileUtils.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QTest>
+
+namespace {
+
+class SettingsStoreTest : public MainWindowFixture {
+protected:
+    std::string settingsFile() const
+    {
+        QFile file(pathOf("trivolo.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
+};
+
+const QByteArray kFirstRunFile = "[quiz]\n"
+                                 "window_top_posn=100\n"
+                                 "window_left_posn=100\n"
+                                 "window_Width=558\n"
+                                 "window_Height=464\n"
+                                 "Quiz_Results_Log_File_Name_Edit=trivolo.log\n"
+                                 "Quiz_Q_and_A_File_Edit=quizqst.txt\n"
+                                 "Default_Time_Allowed_SpinEdit=5\n"
+                                 "Default_Question_Weighting_SpinEdit=1\n"
+                                 "Number_Questions_To_Ask_SpinEdit=5\n"
+                                 "Play_Sounds_CheckBox=1\n"
+                                 "Question_Letter_Delay_Millisec_SpinEdit=25\n";
+
+TEST_F(SettingsStoreTest, FirstRunOpensWithTheDefaultsAndSavesTheElevenKeysInOrder)
+{
+    ASSERT_FALSE(QFile::exists(pathOf("trivolo.ini")));
+    showMainWindow();
+    EXPECT_EQ(mainForm->frameGeometry(), QRect(100, 100, 558, 464));
+    EXPECT_EQ(settingsForm->resultsLogFile(), "trivolo.log");
+    EXPECT_EQ(settingsForm->questionBankFile(), "quizqst.txt");
+    EXPECT_EQ(settingsForm->defaultTimeAllowed(), 5);
+    EXPECT_EQ(settingsForm->defaultWeighting(), 1);
+    EXPECT_EQ(settingsForm->numberToAsk(), 5);
+    EXPECT_TRUE(settingsForm->playSounds());
+    EXPECT_EQ(settingsForm->letterDelayMs(), 25);
+
+    mainForm->close();
+    EXPECT_EQ(settingsFile(), kFirstRunFile.toStdString());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
+{
+    // The offscreen platform pulls a window that is first shown past the
+    // screen's top or left edge back by its frame (a real display does not),
+    // so the values go into a window already shown.
+    showMainWindow();
+    writeFile("trivolo.ini",
+        "; kept by hand\n"
+        "[QUIZ]\n"
+        "WINDOW_TOP_POSN=-30\n"
+        "window_left_posn=-20\n"
+        "window_Width=0x200\n"
+        "window_Height=70000\n"
+        "Quiz_Results_Log_File_Name_Edit=results/2026 log.csv\n"
+        "Quiz_Q_and_A_File_Edit=/srv/quiz/bank.txt\n"
+        "Default_Time_Allowed_SpinEdit=120\n"
+        "Default_Question_Weighting_SpinEdit=0\n"
+        "Number_Questions_To_Ask_SpinEdit=5000\n"
+        "Play_Sounds_CheckBox=no\n"
+        "Question_Letter_Delay_Millisec_SpinEdit=-3\n"
+        "[sounds]\n"
+        "volume=7\n");
+    Load_Settings();
+    // 70000 keeps its low 16 bits, 4464.
+    EXPECT_EQ(mainForm->frameGeometry(), QRect(-20, -30, 512, 4464));
+    EXPECT_EQ(settingsForm->resultsLogFile(), "results/2026 log.csv");
+    EXPECT_EQ(settingsForm->questionBankFile(), "/srv/quiz/bank.txt");
+    EXPECT_EQ(settingsForm->defaultTimeAllowed(), 99);
+    EXPECT_EQ(settingsForm->defaultWeighting(), 1);
+    EXPECT_EQ(settingsForm->numberToAsk(), 999);
+    EXPECT_TRUE(settingsForm->playSounds()); // a word reads as the default
+    EXPECT_EQ(settingsForm->letterDelayMs(), 0);
+
+    settingsForm->Play_Sounds_CheckBox->setChecked(false);
+    // A new outer size, frame included.
+    mainForm->resize(QSize(600, 500) - (mainForm->frameGeometry().size() - mainForm->size()));
+    mainForm->close();
+    EXPECT_EQ(settingsFile(),
+        "; kept by hand\n"
+        "[QUIZ]\n"
+        "window_top_posn=-30\n"
+        "window_left_posn=-20\n"
+        "window_Width=600\n"
+        "window_Height=500\n"
+        "Quiz_Results_Log_File_Name_Edit=results/2026 log.csv\n"
+        "Quiz_Q_and_A_File_Edit=/srv/quiz/bank.txt\n"
+        "Default_Time_Allowed_SpinEdit=99\n"
+        "Default_Question_Weighting_SpinEdit=1\n"
+        "Number_Questions_To_Ask_SpinEdit=999\n"
+        "Play_Sounds_CheckBox=0\n"
+        "Question_Letter_Delay_Millisec_SpinEdit=0\n"
+        "[sounds]\n"
+        "volume=7\n");
+}
+
+TEST(FrameGeometryKeeperTest, AWindowFramedOnlyWhenShownGetsItsOuterPlaceAndSize)
+{
+    // Before the first show no frame is known; the platform frames the
+    // window when it shows, and the frame must not add to the stored size.
+    QWidget window;
+    FrameGeometryKeeper::setOuterTop(&window, 60);
+    FrameGeometryKeeper::setOuterLeft(&window, 40);
+    FrameGeometryKeeper::setOuterWidth(&window, 558);
+    FrameGeometryKeeper::setOuterHeight(&window, 464);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(window.frameGeometry().size(), window.size()) << "the platform gives no frame";
+    EXPECT_EQ(window.frameGeometry(), QRect(40, 60, 558, 464));
+}
+
+TEST_F(SettingsStoreTest, TheFileLiesBesideTheProgramWithOneSeparator)
+{
+    setProgramPathForTesting("/opt/quiz//bin/trivolo");
+    EXPECT_EQ(Settings_File_Path(), "/opt/quiz/bin/trivolo.ini");
+    setProgramPathForTesting("/trivolo");
+    EXPECT_EQ(Settings_File_Path(), "/trivolo.ini");
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveIsReportedAndTheWindowClosesAllTheSame)
+{
+    const QByteArray before = "[quiz]\nwindow_Width=300\n";
+    writeFile("trivolo.ini", before);
+    ASSERT_TRUE(QFile::setPermissions(pathOf("trivolo.ini"), QFile::ReadOwner));
+    showMainWindow();
+    mainForm->close();
+
+    EXPECT_FALSE(mainForm->isVisible());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front().kind, ShownMessageBox::Report);
+    EXPECT_EQ(boxes.front().text, "Unable to write to " + pathOf("trivolo.ini") + ".");
+    EXPECT_EQ(settingsFile(), before.toStdString());
+}
+
+// Every way of closing the main window saves the settings.
+enum class CloseBy { ExitButton, FileExit, Close, SessionCommit };
+
+class EveryWayOfClosingSaves : public SettingsStoreTest, public ::testing::WithParamInterface<CloseBy> { };
+
+TEST_P(EveryWayOfClosingSaves, TheSettingsFile)
+{
+    showMainWindow();
+    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(12);
+    switch (GetParam()) {
+    case CloseBy::ExitButton:
+        QTest::mouseClick(mainForm->Exit_Button, Qt::LeftButton);
+        break;
+    case CloseBy::FileExit:
+        mainForm->ExitOption->trigger();
+        break;
+    case CloseBy::Close:
+        mainForm->close();
+        break;
+    case CloseBy::SessionCommit: {
+        // The session manager asks before the system shuts down; the
+        // handler never looks into the manager it is handed.
+        alignas(QSessionManager) unsigned char manager[sizeof(QSessionManager)] = {};
+        emit qGuiApp->commitDataRequest(*reinterpret_cast<QSessionManager*>(manager));
+        break;
+    }
+    }
+    EXPECT_NE(settingsFile().find("\nNumber_Questions_To_Ask_SpinEdit=12\n"), std::string::npos) << settingsFile();
+    EXPECT_EQ(mainForm->isVisible(), GetParam() == CloseBy::SessionCommit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EveryWayOfClosingSaves,
+    ::testing::Values(CloseBy::ExitButton, CloseBy::FileExit, CloseBy::Close, CloseBy::SessionCommit));
+
+} // namespace
