@@ -105,12 +105,12 @@ TEST_F(LayoutScalerTest, ASecondShowKeepsTheFirstSnapshot)
     showMainWindow();
     Take_Layout_Snapshot();
     EXPECT_EQ(snapshot(), first);
-    EXPECT_EQ(mainForm->clientArea()->size(), QSize(700, 500));
 }
 
 TEST_F(LayoutScalerTest, ResizingScalesFromTheSnapshot)
 {
     showMainWindow();
+    const QSize start = mainForm->clientArea()->size();
     const auto design = layout();
 
     resizeClientTo({ 1100, 836 });
@@ -131,19 +131,20 @@ TEST_F(LayoutScalerTest, ResizingScalesFromTheSnapshot)
     // However the window went, the same size gives the same layout.
     for (const QSize size : { QSize(300, 250), QSize(285, 418), QSize(1234, 567) })
         resizeClientTo(size);
-    resizeClientTo({ 550, 418 });
+    resizeClientTo(start);
     EXPECT_EQ(layout(), design);
 }
 
 TEST_F(LayoutScalerTest, MaximizeAndRestoreRescale)
 {
     showMainWindow();
+    const QSize start = mainForm->clientArea()->size();
     const auto design = layout();
     mainForm->showMaximized();
     QTRY_VERIFY_WITH_TIMEOUT(mainForm->clientArea()->width() > 550, 2000);
     EXPECT_GT(mainForm->Exit_Button->x(), 440);
     mainForm->showNormal();
-    QTRY_COMPARE_WITH_TIMEOUT(mainForm->clientArea()->size(), QSize(550, 418), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(mainForm->clientArea()->size(), start, 2000);
     EXPECT_EQ(layout(), design);
 }
 

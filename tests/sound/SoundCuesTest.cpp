@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDialog>
 #include <QTimer>
 
 namespace {
@@ -108,8 +109,9 @@ TEST_F(SoundCuesTest, ACueThatCannotBeOpenedIsReportedEveryTimeAndTheNextCueStil
 void closeNextModalWindow()
 {
     QTimer::singleShot(50, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
+        // done() rather than close(): the About box closes by its OK button only.
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->done(QDialog::Accepted);
     });
 }
 
