@@ -146,8 +146,11 @@ QByteArray iniWithValue(const QByteArray& contents, const QString& section, cons
             last = i;
     }
     const Line& after = lines[last];
-    if (after.next == after.end) // the file's last line, without a line break
-        return contents + lineBreak + entry + lineBreak;
+    // The file's last line without a line feed (a lone carriage return is
+    // not one): the entry needs a line break of its own before it.
+    // A final carriage return is half a line break, completed by a line feed.
+    if (after.next == contents.size() && !contents.endsWith('\n'))
+        return contents + (contents.endsWith('\r') ? QByteArrayLiteral("\n") : lineBreak) + entry + lineBreak;
     return contents.left(after.next) + entry + lineBreak + contents.mid(after.next);
 }
 
@@ -191,7 +194,11 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
 
 QByteArray IniFile::readContents() const
 {
-    // Reading never fails: a file that cannot be read holds no values.
+    // Reading never fails: a file that cannot be read holds no values. Only
+    // a regular file is opened: a FIFO would block the open and a device
+    // could never end.
+    if (!QFileInfo(m_fileName).isFile())
+        return {};
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -194,6 +194,12 @@ INSTANTIATE_TEST_SUITE_P(Table, IniRules,
                 return ini.readString("quiz", "y", "none");
             },
             "none", QByteArray("[quiz]\na=x y=1\n") },
+        IniRule { "ALastLineEndingInACarriageReturnKeepsTheNewKey", Place::Normal, QByteArray("[quiz]\nx=1\r"),
+            [](IniFile& ini) {
+                ini.writeInteger("quiz", "window_Width", 300);
+                return readInt(ini, "window_Width", 558);
+            },
+            "300", QByteArray("[quiz]\nx=1\r\nwindow_Width=300\n") },
         // Failing writes.
         IniRule { "AReadOnlyFileStaysUntouched", Place::ReadOnlyFile, kWidth300,
             [](IniFile& ini) {
