@@ -7,10 +7,21 @@
 #include "app/TApplication.h"
 #include "app/TGauge.h"
 #include "app/TMemo.h"
+#include "quiz/Countdown.h"
+#include "quiz/QuestionBankLoading.h"
+#include "quiz/QuestionReveal.h"
+#include "quiz/QuizClock.h"
+#include "quiz/QuizCounters.h"
+#include "quiz/QuizRandom.h"
+#include "quiz/QuizRules.h"
+#include "quiz/ResultsLog.h"
+#include "quiz/RunningAction.h"
+#include "quiz/ScoreDisplay.h"
 #include "settings/SettingsStore.h"
 #include "settings/TSettings_Form.h"
 #include "sound/SoundCues.h"
 #include "sound/TMediaPlayer.h"
+#include "util/TrivoloError.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,6 +36,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -294,6 +306,8 @@ void TMainForm1::closeEvent(QCloseEvent* event)
     }
     runGuarded([this] { FormClose(); });
     event->accept();
+    // A reveal or a Next action still running finishes before the program ends.
+    quitWhenIdle();
 }
 
 void TMainForm1::FormShow()
@@ -338,10 +352,121 @@ void TMainForm1::FormClose()
 
 void TMainForm1::Start_Quiz_ButtonClick()
 {
+    RunningAction running;
+    if (Surname_Edit->text().isEmpty() || First_Name_Edit->text().isEmpty()) {
+        Play_Sound(MediaPlayer1, QStringLiteral("qstart2.wav"));
+        Show_Error_Box(QStringLiteral("You must enter your Surname and First Name before proceeding with the Quiz."));
+        return;
+    }
+    quizRandom().seedFromTimeOfDay();
+    QuizState.Quiz_Start_Time = quizClock().now();
+    QuizState.Questions_To_Ask = Settings_Form->numberToAsk();
+    QuizState.Questions_Asked = 0;
+    QuizState.Question_Count = 0;
+    QuizState.Score = 0;
+    QuizState.Max_Score = 0;
+    QuizState.Percent_Score = 0;
+
+    if (!Load_Question_Bank())
+        return;
+
+    Play_Sound(MediaPlayer1, QStringLiteral("qstart.wav"));
+    Name_Entry_Panel->hide();
+    QuizState.Question_Count = static_cast<qint32>(Question_List_Memo->lineCount());
+    if (QuizState.Questions_To_Ask > QuizState.Question_Count)
+        QuizState.Questions_To_Ask = QuizState.Question_Count;
+    Show_Score(false);
+    Next_Question_Button->setText(QStringLiteral("Go to the First Question"));
+    Start_Quiz_Button->setEnabled(false);
+    Next_Question_Button->setEnabled(true);
+    Reset_Answer_Choices();
+    Question_Memo->setLines(
+        introductionLines(QuizState.Questions_To_Ask, QuizState.Question_Count, Next_Question_Button->text()));
+    Question_Memo->scrollToTop();
 }
 
 void TMainForm1::Next_Question_ButtonClick()
 {
+    RunningAction running;
+    Stop_Countdown();
+    Next_Question_Button->setText(QStringLiteral("Go to the Next Question"));
+
+    if (QuizState.Questions_Asked > 0) {
+        // Score the question on show.
+        bool answered = false;
+        bool right = false;
+        for (int k = 1; k <= QuizState.Answer_Count; ++k) {
+            if (answerChoice(k)->isChecked()) {
+                answered = true;
+                right = k == QuizState.Correct_Answer_Num;
+            }
+        }
+        if (right) {
+            QuizState.Score += QuizState.Question_Weighting;
+            Play_Sound(MediaPlayer1, QStringLiteral("qright.wav"));
+        } else if (!answered) {
+            Play_Sound(MediaPlayer1, QStringLiteral("qmoan.wav"));
+        } else {
+            Play_Sound(MediaPlayer1, QStringLiteral("qpain.wav"));
+        }
+        QuizState.Max_Score += QuizState.Question_Weighting;
+        Show_Score(true);
+        Stop_Countdown();
+
+        if (QuizState.Questions_Asked >= QuizState.Questions_To_Ask) {
+            // The end of the quiz. A log that cannot be written abandons the
+            // rest: the choices stay, the name panel stays hidden, no verdict box.
+            Start_Quiz_Button->setEnabled(true);
+            Next_Question_Button->setEnabled(false);
+            Play_Sound(MediaPlayer1, QStringLiteral("qend.wav"));
+            const Verdict verdict = verdictFor(QuizState.Percent_Score);
+            Question_Memo->setLines({QStringLiteral(" "), verdict.first, verdict.second});
+            QuizState.Quiz_End_Time = quizClock().now();
+            Log_Quiz_Result();
+            Reset_Answer_Choices();
+            Name_Entry_Panel->show();
+            Show_Information_Box(verdict.first + QStringLiteral("  ") + verdict.second);
+        }
+    }
+
+    if (!Next_Question_Button->isEnabled())
+        return;
+
+    // Set up the next question.
+    Next_Question_Button->setEnabled(false);
+    ++QuizState.Questions_Asked;
+    const int drawn = drawQuestion(QuestionInfoTable, QuizState.Question_Count, quizRandom());
+    if (drawn < 0)
+        throw TrivoloError(QStringLiteral("Every question of the bank has been asked"));
+    const QuestionInfo& record = QuestionInfoTable[static_cast<std::size_t>(drawn)];
+    Question_Timer_Gauge->setMaxValue(record.Time_Allowed);
+    QuizState.Question_Weighting = record.Weighting;
+    const QString questionLine = Question_List_Memo->line(drawn);
+    const QString answerLine = Answer_List_Memo->line(drawn);
+
+    Reset_Answer_Choices();
+    Question_Memo->clearLines();
+    Question_Memo->addLine(QStringLiteral(" "));
+    Show_Score(false);
+    Show_Question_Text(questionTextOf(questionLine));
+
+    const QStringList answers = splitAnswers(answersOf(answerLine));
+    QuizState.Answer_Count = static_cast<qint32>(answers.size());
+    QuizState.Correct_Answer_Num = quizRandom().below(QuizState.Answer_Count) + 1;
+    const QStringList choices = placeAnswers(answers, QuizState.Correct_Answer_Num);
+    for (int k = 1; k <= QuizState.Answer_Count; ++k) {
+        // An answer is shown as written: "&" would otherwise mark an access key.
+        QString caption = choices.at(k - 1);
+        answerChoice(k)->setText(caption.replace(u'&', QStringLiteral("&&")));
+    }
+    Answer_RadioGroup->show();
+    for (int k = 1; k <= QuizState.Answer_Count; ++k)
+        answerChoice(k)->show();
+
+    Start_Countdown();
+    Next_Question_Button->setEnabled(true);
+    if (QuizState.Questions_Asked == QuizState.Questions_To_Ask)
+        Next_Question_Button->setText(QStringLiteral("Finish the Quiz"));
 }
 
 void TMainForm1::Exit_ButtonClick()
@@ -351,6 +476,25 @@ void TMainForm1::Exit_ButtonClick()
 
 void TMainForm1::Question_TimerTimer()
 {
+    // A tick that arrives while an earlier one still runs (a message box open
+    // in it keeps delivering ticks) does nothing, so one time-out never moves
+    // on more than one question. A stopped countdown takes no tick either, so
+    // the share below never meets a maximum of 0.
+    static bool ticking = false;
+    if (ticking || !Question_Timer->isActive())
+        return;
+    const QScopedValueRollback<bool> inTick(ticking, true);
+    RunningAction running;
+
+    Question_Timer_Gauge->setProgress(Question_Timer_Gauge->progress() - 1);
+    Play_Sound(MediaPlayer1, QStringLiteral("qtimer.wav"));
+    const int percentLeft = countdownPercent(Question_Timer_Gauge->progress(), Question_Timer_Gauge->maxValue());
+    Question_Timer_Gauge->setForeColor(countdownColor(countdownColour(percentLeft)));
+    if (Question_Timer_Gauge->progress() == 0) {
+        Next_Question_ButtonClick();
+        Question_Timer_Gauge->setForeColor(countdownColor(CountdownColour::Lime));
+    }
+    QCoreApplication::processEvents();
 }
 
 void TMainForm1::Settings_OptionClick()

@@ -8,6 +8,7 @@ TMemo::TMemo(QWidget* parent)
     : QTextEdit(parent)
 {
     setAcceptRichText(false);
+    setUndoRedoEnabled(false);
 }
 
 void TMemo::setLines(const QStringList& lines)
@@ -59,12 +60,18 @@ void TMemo::render()
             document()->clear();
         return;
     }
-    setPlainText(m_lines.join(u'\n'));
+    // Replaced in one edit, so the box never lays out an empty text in
+    // between: a text that needs the scroll bar keeps it instead of dropping
+    // and regaining it, which would repaint the whole window.
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(m_lines.join(u'\n'));
     if (m_centered) {
-        QTextCursor cursor(document());
         cursor.select(QTextCursor::Document);
         QTextBlockFormat format;
         format.setAlignment(Qt::AlignHCenter);
         cursor.mergeBlockFormat(format);
     }
+    cursor.endEditBlock();
 }

@@ -1,11 +1,16 @@
 #include "about/TAboutBox.h"
 #include "app/TApplication.h"
 #include "app/TMainForm1.h"
+#include "quiz/RunningAction.h"
 #include "settings/TSettings_Form.h"
 
 int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
+    // Closing the main window quits only once a running reveal or Next action
+    // has finished (see quitWhenIdle).
+    application.setQuitOnLastWindowClosed(false);
+    setQuitAction([] { QCoreApplication::quit(); });
 
     // Created hidden in this order; the first is the main window, and all
     // three live until the program ends.

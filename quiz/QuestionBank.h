@@ -1,0 +1,39 @@
+#pragma once
+
+#include "quiz/QuestionInfo.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// A question bank as the quiz uses it: the question lines and the answer lines
+// in file order (the n-th question goes with the n-th answer line) and one
+// record per question. Built by parseQuestionBank from the lines of a bank
+// file; the main window keeps the lines in its hidden lists.
+struct QuestionBank {
+    // Question lines as read, prefix included.
+    QStringList questionLines;
+    // Answer lines, prefix included, normalised by normaliseAnswerLine.
+    QStringList answerLines;
+    // One record per question, and never fewer than 1000.
+    std::vector<QuestionInfo> info;
+};
+
+// The kinds of bank line, told by the first three characters in either case;
+// the prefix must stand at the very start of the line.
+enum class BankLineKind { Question, Answer, Time, Weighting, Ignored };
+BankLineKind bankLineKind(const QString& line);
+
+// An answer line with one separator added at its end and every run of four
+// colons brought down to two, so it ends with "::" and holds no empty answers.
+QString normaliseAnswerLine(const QString& line);
+
+// Sorts the lines of a bank. A time ("T::") or weighting ("S::") line sets the
+// question whose question line it follows; one above the first question line
+// sets the value for every question that sets none of its own; the settings'
+// defaults fill in the rest. Values keep their low 8 bits. Throws ConvertError
+// ("'<text>' is not a valid integer value") for a number that does not read.
+QuestionBank parseQuestionBank(const QStringList& lines, int defaultTimeAllowed, int defaultWeighting);
+
+// Why a bank cannot be used, as the error box says it; empty when it can.
+QString bankProblem(const QuestionBank& bank);

@@ -1,0 +1,62 @@
+#include "quiz/QuestionBankLoading.h"
+
+#include "app/MessageBoxes.h"
+#include "app/TMainForm1.h"
+#include "app/TMemo.h"
+#include "quiz/BankText.h"
+#include "quiz/QuestionBank.h"
+#include "quiz/QuestionInfo.h"
+#include "settings/TSettings_Form.h"
+#include "util/FileUtils.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// The application-wide busy cursor, restored however the load ends; the
+// working list is emptied on every path too.
+class LoadingScope {
+public:
+    LoadingScope() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~LoadingScope()
+    {
+        MainForm1->Work_Memo->clearLines();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+};
+
+} // namespace
+
+bool Load_Question_Bank()
+{
+    QuestionBank bank;
+    {
+        LoadingScope scope;
+        MainForm1->Work_Memo->clearLines();
+        MainForm1->Question_List_Memo->clearLines();
+        MainForm1->Answer_List_Memo->clearLines();
+        const int defaultTime = Settings_Form->defaultTimeAllowed();
+        const int defaultWeighting = Settings_Form->defaultWeighting();
+        QuestionInfoTable = initialQuestionInfo(0, defaultTime, defaultWeighting);
+
+        // A missing bank is not reported here: it has no questions, and the
+        // check below says so.
+        const QString fileName = Settings_Form->questionBankFile();
+        if (fileExists(fileName))
+            MainForm1->Work_Memo->setLines(readBankFile(fileName));
+
+        bank = parseQuestionBank(MainForm1->Work_Memo->lines(), defaultTime, defaultWeighting);
+        MainForm1->Question_List_Memo->setLines(bank.questionLines);
+        MainForm1->Answer_List_Memo->setLines(bank.answerLines);
+        QuestionInfoTable = std::move(bank.info);
+    }
+
+    const QString problem = bankProblem(bank);
+    if (!problem.isEmpty()) {
+        Show_Error_Box(problem);
+        return false;
+    }
+    return true;
+}

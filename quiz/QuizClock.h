@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateTime>
+
+// Where the quiz reads the date and time: when a quiz starts and ends, and the
+// date of its results log line. Tests put a clock of their own in its place.
+class QuizClock {
+public:
+    virtual ~QuizClock() = default;
+    // The local date and time; the system clock unless replaced.
+    virtual QDateTime now() const;
+};
+
+// The clock in use.
+QuizClock& quizClock();
+// Replaces the clock (nullptr: the system clock again). Not owned.
+void setQuizClock(QuizClock* clock);

@@ -1,0 +1,90 @@
+#include "quiz/QuizRules.h"
+
+#include "quiz/QuestionBank.h"
+#include "quiz/QuizRandom.h"
+
+#include <algorithm>
+
+QString questionTextOf(const QString& questionLine)
+{
+    return bankLineKind(questionLine) == BankLineKind::Question ? questionLine.mid(3) : questionLine;
+}
+
+QString answersOf(const QString& answerLine)
+{
+    return bankLineKind(answerLine) == BankLineKind::Answer ? answerLine.mid(3) : answerLine;
+}
+
+QStringList splitAnswers(const QString& answers)
+{
+    QStringList result;
+    const QString separator = QStringLiteral("::");
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = answers.indexOf(separator, from);
+        if (at < 0)
+            break;
+        result.append(answers.mid(from, at - from));
+        from = at + separator.size();
+    }
+    if (result.size() > kMaxAnswers)
+        result.resize(kMaxAnswers);
+    return result;
+}
+
+QStringList placeAnswers(const QStringList& answers, int correctNum)
+{
+    QStringList choices;
+    qsizetype nextWrong = 1;
+    for (qsizetype k = 1; k <= answers.size(); ++k)
+        choices.append(k == correctNum ? answers.at(0) : answers.value(nextWrong++));
+    return choices;
+}
+
+int drawQuestion(std::vector<QuestionInfo>& table, int questionCount, QuizRandom& random)
+{
+    // Drawing among the unasked ones is the same as drawing again until an
+    // unasked one comes up, but ends even when none is left.
+    std::vector<int> unasked;
+    const int count = std::min(questionCount, static_cast<int>(table.size()));
+    for (int i = 0; i < count; ++i) {
+        if (!table[static_cast<std::size_t>(i)].Asked)
+            unasked.push_back(i);
+    }
+    if (unasked.empty())
+        return -1;
+    const int index = unasked[static_cast<std::size_t>(random.below(static_cast<int>(unasked.size())))];
+    table[static_cast<std::size_t>(index)].Asked = 1;
+    return index;
+}
+
+QStringList introductionLines(int questionsToAsk, int questionCount, const QString& nextCaption)
+{
+    return {
+        QStringLiteral(" "),
+        QStringLiteral("You will now be asked %1 questions at random").arg(questionsToAsk),
+        QStringLiteral("out of a set of %1 questions. ").arg(questionCount),
+        QStringLiteral("Please press the \"%1\" button to start the Quiz.  Good Luck !").arg(nextCaption),
+    };
+}
+
+Verdict verdictFor(int percentScore)
+{
+    if (percentScore == 100)
+        return { QStringLiteral("The Quiz is now over - and you got a perfect score !"),
+            QStringLiteral("Keep up the superb work !") };
+    if (percentScore >= 85)
+        return { QStringLiteral("The Quiz is now over - and you scored extremely well !"),
+            QStringLiteral("Keep up the excellent work !") };
+    if (percentScore >= 75)
+        return { QStringLiteral("The Quiz is now over - and you scored very well !"),
+            QStringLiteral("Keep up the great work !") };
+    if (percentScore >= 50)
+        return { QStringLiteral("The Quiz is now over - and you scored well !"),
+            QStringLiteral("Keep up the good work !") };
+    if (percentScore >= 30)
+        return { QStringLiteral("The Quiz is now over - and you didn't score very well !"),
+            QStringLiteral("More work is needed !") };
+    return { QStringLiteral("The Quiz is now over - and you scored badly !"),
+        QStringLiteral("A lot more work is needed !") };
+}

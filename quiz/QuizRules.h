@@ -1,0 +1,45 @@
+#pragma once
+
+#include "quiz/QuestionInfo.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QuizRandom;
+
+// The rules of a quiz that the Start and Next actions apply: what is shown of
+// a bank line, how an answer line becomes answer choices, the draw, the
+// introduction and the verdict.
+
+// At most this many answers are offered; the right one is always among them.
+inline constexpr int kMaxAnswers = 5;
+
+// The question as shown: the line without its leading prefix ("Q::" or
+// "q::"). The rest is shown as written, a "Q::" inside it included.
+QString questionTextOf(const QString& questionLine);
+
+// The answers of an answer line without its leading prefix, separators kept.
+QString answersOf(const QString& answerLine);
+
+// The answers, in file order: each text that a "::" ends; a last piece with no
+// separator after it is dropped, and only the first five are kept.
+QStringList splitAnswers(const QString& answers);
+
+// The texts of choices 1 to answers.size(): the first (right) answer on
+// choice correctNum, the others in their file order on the remaining choices.
+QStringList placeAnswers(const QStringList& answers, int correctNum);
+
+// Draws a question not asked yet in this quiz, each equally likely, and marks
+// it asked. Returns its index, or -1 when every question has been asked.
+int drawQuestion(std::vector<QuestionInfo>& table, int questionCount, QuizRandom& random);
+
+// The four lines shown after a successful start.
+QStringList introductionLines(int questionsToAsk, int questionCount, const QString& nextCaption);
+
+// The two lines of the closing verdict for a percentage.
+struct Verdict {
+    QString first;
+    QString second;
+};
+Verdict verdictFor(int percentScore);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+// The line that a finished quiz adds to the results log, in the forms of the
+// user's regional settings. The window passes QLocale::system(); a locale
+// without regional settings ("C", POSIX) gets the fixed forms
+// 3/14/98 and 2:05:10 pm.
+struct ResultsLogEntry {
+    QString surname;
+    QString firstName;
+    // When the line is made: its date is the line's date.
+    QDateTime now;
+    QDateTime start;
+    QDateTime end;
+    int percentScore = 0;
+};
+
+// surname,first name,date,start,end,seconds taken,percent% — cut to 255
+// characters, without the CR LF that the append adds.
+QString resultsLogLine(const ResultsLogEntry& entry, const QLocale& locale);
+
+// The locale's short date.
+QString logDate(const QDate& date, const QLocale& locale);
+// The time of day with seconds, in the locale's 12- or 24-hour form.
+QString logTimeOfDay(const QTime& time, const QLocale& locale);
+// Seconds with one decimal in the locale's separator, no group separators.
+QString logSecondsTaken(qint64 milliseconds, const QLocale& locale);
+
+// A field as comma-separated files write it: in double quotes, its quotes
+// doubled, when it holds a comma, a double quote or a line break; else as is.
+QString csvField(const QString& text);
+
+// The locale's long time format without its time-zone part.
+QString timeFormatWithoutZone(const QString& format);

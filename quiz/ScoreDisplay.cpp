@@ -1,0 +1,13 @@
+#include "quiz/ScoreDisplay.h"
+
+#include "app/TMainForm1.h"
+#include "quiz/QuizCounters.h"
+
+#include <QLineEdit>
+
+void Show_Score(bool rightAfterScoring)
+{
+    const ScoreTexts texts = scoreTexts(QuizState, rightAfterScoring);
+    MainForm1->Question_Num_Edit->setText(texts.progress);
+    MainForm1->Correct_So_Far_Num_Edit->setText(texts.score);
+}

@@ -1,0 +1,135 @@
+#include "quiz/ResultsLogLine.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+ResultsLogEntry annaSmith()
+{
+    ResultsLogEntry entry;
+    entry.surname = "Smith";
+    entry.firstName = "Anna";
+    entry.start = QDateTime(QDate(1998, 3, 14), QTime(14, 5, 10));
+    entry.end = QDateTime(QDate(1998, 3, 14), QTime(14, 9, 47));
+    entry.now = entry.end;
+    entry.percentScore = 80;
+    return entry;
+}
+
+TEST(ResultsLogLineTest, FormsOfTheRegionalSettings)
+{
+    const struct {
+        const char* locale;
+        const char* line;
+    } cases[] = {
+        { "C", "Smith,Anna,3/14/98,2:05:10 pm,2:09:47 pm,277.0,80%" },
+        { "en_US", "Smith,Anna,3/14/98,2:05:10 PM,2:09:47 PM,277.0,80%" },
+        // The decimal comma would add a field: the time taken is quoted.
+        { "de_DE", "Smith,Anna,14.03.98,14:05:10,14:09:47,\"277,0\",80%" },
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(resultsLogLine(annaSmith(), QLocale(row.locale)), row.line) << row.locale;
+}
+
+TEST(ResultsLogLineTest, AQuizAcrossMidnight)
+{
+    ResultsLogEntry entry = annaSmith();
+    entry.start = QDateTime(QDate(1998, 3, 14), QTime(23, 59, 50));
+    entry.end = QDateTime(QDate(1998, 3, 15), QTime(0, 0, 20));
+    entry.now = entry.end;
+    entry.percentScore = 100;
+    EXPECT_EQ(resultsLogLine(entry, QLocale::c()), "Smith,Anna,3/15/98,11:59:50 pm,12:00:20 am,30.0,100%");
+    EXPECT_EQ(resultsLogLine(entry, QLocale("en_US")), "Smith,Anna,3/15/98,11:59:50 PM,12:00:20 AM,30.0,100%");
+}
+
+TEST(ResultsLogLineTest, TimeTakenToTheNearestTenth)
+{
+    const QLocale c = QLocale::c();
+    EXPECT_EQ(logSecondsTaken(1949, c), "1.9");
+    EXPECT_EQ(logSecondsTaken(1951, c), "2.0");
+    EXPECT_EQ(logSecondsTaken(0, c), "0.0");
+    EXPECT_EQ(logSecondsTaken(12345678, QLocale("en_US")), "12345.7");
+    EXPECT_EQ(logSecondsTaken(12345678, QLocale("de_DE")), "12345,7");
+}
+
+TEST(ResultsLogLineTest, FieldsThatWouldBreakTheLineAreQuoted)
+{
+    ResultsLogEntry entry = annaSmith();
+    entry.surname = "Smith, Jr.";
+    entry.firstName = "Anna \"Annie\"";
+    EXPECT_EQ(resultsLogLine(entry, QLocale::c()),
+        "\"Smith, Jr.\",\"Anna \"\"Annie\"\"\",3/14/98,2:05:10 pm,2:09:47 pm,277.0,80%");
+
+    entry.surname.clear();
+    entry.firstName.clear();
+    EXPECT_EQ(resultsLogLine(entry, QLocale::c()), ",,3/14/98,2:05:10 pm,2:09:47 pm,277.0,80%");
+}
+
+TEST(ResultsLogLineTest, LongLinesAreCutTo255)
+{
+    ResultsLogEntry entry = annaSmith();
+    entry.surname = QString(250, u's');
+    EXPECT_EQ(resultsLogLine(entry, QLocale::c()), QString(250, u's') + ",Anna");
+
+    // A cut inside a quoted field still closes it, and never splits a doubled
+    // quote.
+    entry.surname = "Smith";
+    entry.firstName = "A, " + QString(245, u'"');
+    const QString line = resultsLogLine(entry, QLocale::c());
+    EXPECT_LE(line.size(), 255);
+    EXPECT_TRUE(line.startsWith("Smith,\"A, \"\"")) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(u'"'));
+    EXPECT_EQ(line.count(u'"') % 2, 0);
+}
+
+TEST(ResultsLogLineTest, TimeFormatsLoseTheirZone)
+{
+    EXPECT_EQ(timeFormatWithoutZone("h:mm:ss AP t"), "h:mm:ss AP");
+    EXPECT_EQ(timeFormatWithoutZone("t HH:mm:ss"), "HH:mm:ss");
+    EXPECT_EQ(timeFormatWithoutZone("H:mm:ss (tttt)"), "H:mm:ss");
+    EXPECT_EQ(timeFormatWithoutZone("H:mm:ss 'at' t"), "H:mm:ss 'at'");
+}
+
+TEST(ResultsLogLineTest, SeveralProcessesAppendingAtOnceKeepEveryLineWhole)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString log = folder.filePath("shared.log");
+    constexpr int kWriters = 8;
+    constexpr int kLines = 2000;
+
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral(LOG_APPEND_HELPER), { log, QString::number(w), QString::number(kLines) });
+        writers.push_back(std::move(process));
+    }
+    for (auto& process : writers) {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        ASSERT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray contents = file.readAll();
+    ASSERT_TRUE(contents.endsWith("\r\n"));
+    const QList<QByteArray> lines = contents.left(contents.size() - 1).split('\n');
+    ASSERT_EQ(lines.size(), kWriters * kLines);
+    const QRegularExpression shape(QStringLiteral("^Writer(\\d+),Line(\\d+),x{180},End\\r$"));
+    std::vector<int> next(kWriters, 0);
+    for (const QByteArray& line : lines) {
+        const QRegularExpressionMatch match = shape.match(QString::fromLatin1(line));
+        ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+        const int writer = match.captured(1).toInt();
+        // Each writer's lines arrive whole and in its own order.
+        EXPECT_EQ(match.captured(2).toInt(), next[static_cast<std::size_t>(writer)]++);
+    }
+}
+
+} // namespace
