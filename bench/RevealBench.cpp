@@ -10,6 +10,7 @@
 #include "app/TMemo.h"
 #include "quiz/QuestionReveal.h"
 #include "settings/TSettings_Form.h"
+#include "settings/TSpinEdit.h"
 
 #include <QElapsedTimer>
 #include <QSpinBox>

@@ -2,6 +2,7 @@
 #include "app/TMemo.h"
 #include "quiz/QuizRandom.h"
 #include "settings/TSettings_Form.h"
+#include "settings/TSpinEdit.h"
 
 #include <QDir>
 #include <QGroupBox>

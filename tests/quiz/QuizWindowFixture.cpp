@@ -4,6 +4,7 @@
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
 #include "settings/TSettings_Form.h"
+#include "settings/TSpinEdit.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -14,6 +14,7 @@
 #include "about/TAboutBox.h"
 #include "app/TMainForm1.h"
 #include "settings/TSettings_Form.h"
+#include "settings/TSpinEdit.h"
 
 // The program's three windows, created hidden in the program's order, in a
 // folder of the test's own that is both the program's folder (settings,
