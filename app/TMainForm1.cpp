@@ -377,8 +377,13 @@ void TMainForm1::Start_Quiz_ButtonClick()
         QuizState.Questions_To_Ask = QuizState.Question_Count;
     Show_Score(false);
     Next_Question_Button->setText(QStringLiteral("Go to the First Question"));
+    // Disabling the focused button would hand the focus on along the tab
+    // order; the button that goes on takes it instead.
+    const bool startHadFocus = Start_Quiz_Button->hasFocus();
     Start_Quiz_Button->setEnabled(false);
     Next_Question_Button->setEnabled(true);
+    if (startHadFocus)
+        Next_Question_Button->setFocus();
     Reset_Answer_Choices();
     Question_Memo->setLines(
         introductionLines(QuizState.Questions_To_Ask, QuizState.Question_Count, Next_Question_Button->text()));
@@ -432,7 +437,9 @@ void TMainForm1::Next_Question_ButtonClick()
     if (!Next_Question_Button->isEnabled())
         return;
 
-    // Set up the next question.
+    // Set up the next question. The button gets its focus back when it is
+    // usable again, so Space goes on from question to question.
+    const bool nextHadFocus = Next_Question_Button->hasFocus();
     Next_Question_Button->setEnabled(false);
     ++QuizState.Questions_Asked;
     const int drawn = drawQuestion(QuestionInfoTable, QuizState.Question_Count, quizRandom());
@@ -465,6 +472,8 @@ void TMainForm1::Next_Question_ButtonClick()
 
     Start_Countdown();
     Next_Question_Button->setEnabled(true);
+    if (nextHadFocus)
+        Next_Question_Button->setFocus();
     if (QuizState.Questions_Asked == QuizState.Questions_To_Ask)
         Next_Question_Button->setText(QStringLiteral("Finish the Quiz"));
 }

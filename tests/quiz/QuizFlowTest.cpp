@@ -4,6 +4,7 @@
 #include "settings/TSettings_Form.h"
 #include "settings/TSpinEdit.h"
 
+#include <QTest>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -305,6 +306,25 @@ TEST_F(QuizFlowTest, EveryQuestionOfALargeBankCanBeDrawn)
     choose("yes");
     next();
     EXPECT_EQ(scoreText(), " 7  (100 %)");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuizFlowTest, SpaceOnTheNextButtonGoesOnOnceStartHasGoneGrey)
+{
+    writeBank("Q::One\nA::R1::W1\nQ::Two\nA::R2::W2\n");
+    showMainWindow();
+    setNames("Smith", "Anna");
+    mainForm->activateWindow();
+    mainForm->Start_Quiz_Button->setFocus();
+    QTest::keyClick(mainForm->Start_Quiz_Button, Qt::Key_Space);
+    ASSERT_FALSE(mainForm->Start_Quiz_Button->isEnabled());
+    EXPECT_EQ(mainForm->focusWidget(), mainForm->Next_Question_Button);
+    QTest::keyClick(mainForm->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(progressText(), " 1  /  2");
+    EXPECT_EQ(mainForm->focusWidget(), mainForm->Next_Question_Button);
 }
 
 } // namespace
