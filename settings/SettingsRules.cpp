@@ -25,11 +25,6 @@ qint32 clampInto(qint32 value, qint32 low, qint32 high)
     return value;
 }
 
-qint16 lowWord(qint32 value)
-{
-    return static_cast<qint16>(static_cast<quint16>(static_cast<quint32>(value) & 0xFFFFu));
-}
-
 bool isNumberEntryCharacter(QChar c, QChar decimalSeparator)
 {
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == decimalSeparator;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/TextUtils.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -14,10 +16,6 @@ std::optional<qint32> profileInteger(const QString& text);
 
 // value brought into low..high: below becomes low, above becomes high.
 qint32 clampInto(qint32 value, qint32 low, qint32 high);
-
-// The low 16 bits of value as a signed number, as the window's place and size
-// are kept: 70000 gives 4464, -20 stays -20.
-qint16 lowWord(qint32 value);
 
 // The characters the letter-delay field takes from the keyboard: digits,
 // "+", "-" and the decimal separator.

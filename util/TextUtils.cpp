@@ -59,7 +59,12 @@ qint16 Field_Value(const QString& line, const QString& separator, qint16 n)
         if (at >= 0)
             work.truncate(at);
     }
-    return static_cast<qint16>(static_cast<quint16>(static_cast<quint32>(Digits_Value(work)) & 0xFFFFu));
+    return lowWord(Digits_Value(work));
+}
+
+qint16 lowWord(qint32 value)
+{
+    return static_cast<qint16>(static_cast<quint16>(static_cast<quint32>(value) & 0xFFFFu));
 }
 
 namespace {

@@ -25,6 +25,10 @@ qint32 Digits_Value(const QString& text);
 // the last field gives the last field; n of 0 or less gives the first.
 qint16 Field_Value(const QString& line, const QString& separator, qint16 n);
 
+// The low 16 bits of value as a signed number: 70000 gives 4464, -20 stays
+// -20 (a field of the layout snapshot, the window's stored place and size).
+qint16 lowWord(qint32 value);
+
 // The whole-number conversion used for time and weighting lines and for the
 // settings file: leading blanks skipped, an optional sign, then decimal digits
 // or "$" and hexadecimal digits; nothing may follow; the value must fit 32
