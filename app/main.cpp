@@ -27,5 +27,5 @@ int main(int argc, char* argv[])
     Settings_Form = nullptr;
     AboutBox = nullptr;
     MainForm1 = nullptr;
-    return result == 0 ? 0 : result;
+    return result;
 }
