@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,13 +28,14 @@ public:
         } while (m_fd < 0 && errno == EINTR);
         if (m_fd < 0) {
             const int error = errno;
-            struct stat info {};
+            struct stat info { };
             // A FIFO without a reader, or a socket, fails with ENXIO.
-            if (error == ENXIO && ::stat(path.constData(), &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
+            if (error == ENXIO && ::stat(path.constData(), &info) == 0
+                && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
                 throw InOutError(InOutError::AccessDenied);
             throw InOutError::fromErrno(error, (flags & O_CREAT) != 0);
         }
-        struct stat info {};
+        struct stat info { };
         if (::fstat(m_fd, &info) != 0)
             throw InOutError::fromErrno(errno, false);
         if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
@@ -84,10 +84,9 @@ private:
         if (written <= 0)
             return;
         const off_t end = ::lseek(m_fd, 0, SEEK_CUR);
-        struct stat info {};
+        struct stat info { };
         if (end >= written && ::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == end) {
-            while (::ftruncate(m_fd, end - written) != 0 && errno == EINTR) {
-            }
+            while (::ftruncate(m_fd, end - written) != 0 && errno == EINTR) { }
         }
     }
 

@@ -1,7 +1,6 @@
 #include "FaultSupport.h"
 
 #include <QFile>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

@@ -1,18 +1,15 @@
 // The results log and its reset against full disks, FIFOs, devices and
 // folders in the file's place.
 #include "FaultSupport.h"
-
 #include "util/FileUtils.h"
 #include "util/TrivoloError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The question bank reader and the settings file against huge, endless,
 // degenerate and misplaced files.
 #include "FaultSupport.h"
-
 #include "quiz/BankText.h"
 #include "quiz/QuestionBank.h"
 #include "settings/IniFile.h"
@@ -12,7 +11,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,8 +211,8 @@ TEST(ReaderFaultsTest, ASaveOnAFullDiskLeavesTheOldSettingsFileWhole)
     EXPECT_EQ(failureOf([&] { ini.writeInteger("quiz", "window_Width", 640); }), "Unable to write to " + path);
     EXPECT_EQ(fileBytes(path), before);
     // No half-written copy is left beside it.
-    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-        QStringList({ "filler", "trivolo.ini" }));
+    EXPECT_EQ(
+        QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({ "filler", "trivolo.ini" }));
     EXPECT_EQ(ini.readInteger("quiz", "window_Width", 558), 300);
 }
 
