@@ -216,7 +216,11 @@ void IniFile::saveContents(const QByteArray& contents) const
         if (!existing.isFile() || !(existing.permissions() & writeBits))
             throw failed;
     }
+    // Unbuffered, so that a write the disk refuses fails right here: a
+    // buffered save file would flush only on commit and could put an empty
+    // or cut file in the old one's place.
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(contents) != contents.size()
+        || !file.commit())
         throw failed;
 }

@@ -5,9 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -16,14 +16,33 @@ namespace {
 // is reported, since it can be where a full disk shows.
 class OpenFile {
 public:
+    // A FIFO or a socket in the file's place is refused: opening a FIFO for
+    // writing would wait for a reader that may never come, and neither keeps
+    // what is written. The open itself never waits (O_NONBLOCK); the file is
+    // then used as usual.
     OpenFile(const QString& fileName, int flags)
     {
         const QByteArray path = QFile::encodeName(fileName);
         do {
-            m_fd = ::open(path.constData(), flags | O_CLOEXEC, 0666);
+            m_fd = ::open(path.constData(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
         } while (m_fd < 0 && errno == EINTR);
-        if (m_fd < 0)
-            throw InOutError::fromErrno(errno, (flags & O_CREAT) != 0);
+        if (m_fd < 0) {
+            const int error = errno;
+            struct stat info { };
+            // A FIFO without a reader, or a socket, fails with ENXIO.
+            if (error == ENXIO && ::stat(path.constData(), &info) == 0
+                && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
+                throw InOutError(InOutError::AccessDenied);
+            throw InOutError::fromErrno(error, (flags & O_CREAT) != 0);
+        }
+        struct stat info { };
+        if (::fstat(m_fd, &info) != 0)
+            throw InOutError::fromErrno(errno, false);
+        if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
+            throw InOutError(InOutError::AccessDenied);
+        const int status = ::fcntl(m_fd, F_GETFL);
+        if (status < 0 || ::fcntl(m_fd, F_SETFL, status & ~O_NONBLOCK) < 0)
+            throw InOutError::fromErrno(errno, false);
     }
     ~OpenFile()
     {
@@ -41,8 +60,10 @@ public:
         } while (written < 0 && errno == EINTR);
         if (written < 0)
             throw InOutError::fromErrno(errno, false);
-        if (written != bytes.size())
+        if (written != bytes.size()) {
+            removeOwnTail(written);
             throw InOutError(InOutError::DiskFull);
+        }
     }
 
     void close()
@@ -54,6 +75,21 @@ public:
     }
 
 private:
+    // After a short append (a disk that filled up), takes the part of the
+    // line that did get written off the file again, so the log never keeps a
+    // half line that the next line would run on from. Done only while the
+    // file still ends with that part: another program's line after it stays.
+    void removeOwnTail(ssize_t written) const
+    {
+        if (written <= 0)
+            return;
+        const off_t end = ::lseek(m_fd, 0, SEEK_CUR);
+        struct stat info { };
+        if (end >= written && ::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == end) {
+            while (::ftruncate(m_fd, end - written) != 0 && errno == EINTR) { }
+        }
+    }
+
     int m_fd = -1;
 };
 

@@ -8,11 +8,17 @@
 
 // Adds line and CR LF after the file's last byte with one write to a file
 // opened for appending, creating the file when missing. Several programs
-// appending to one log at once therefore never interleave their lines.
+// appending to one log at once therefore never interleave their lines. When
+// the disk fills up part way, the part written is taken off again and
+// InOutError "Disk full" thrown, so the file keeps only whole lines.
 void Append_Line_To_File(const QString& fileName, const QString& line);
 
 // Creates the file, or truncates an existing one to length 0. An empty name
 // does nothing.
+//
+// Both refuse a FIFO or a socket in the file's place with "File access
+// denied" at once, whether or not anything reads from it; a device (such as
+// /dev/null) is written like a file.
 void Create_Empty_File(const QString& fileName);
 
 // True when a regular, not hidden file of that name exists. A directory, a

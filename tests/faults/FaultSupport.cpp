@@ -1,0 +1,103 @@
+#include "FaultSupport.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+SmallDisk::SmallDisk(qint64 size, int inodes)
+{
+    if (!m_folder.isValid()) {
+        m_why = QStringLiteral("no temporary folder");
+        return;
+    }
+    const QByteArray options = "size=" + QByteArray::number(size) + ",nr_inodes=" + QByteArray::number(inodes);
+    const QByteArray where = QFile::encodeName(m_folder.path());
+    if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
+        m_why = QStringLiteral("cannot mount a small tmpfs here (%1), so a full disk cannot be made")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    m_mounted = true;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+}
+
+bool SmallDisk::fillBytes(const QString& fillerName)
+{
+    m_filler = filePath(fillerName);
+    const int fd = ::open(QFile::encodeName(m_filler).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const QByteArray chunk(64 * 1024, 'f');
+    qsizetype step = chunk.size();
+    // Large writes first, then ever smaller ones down to one byte.
+    while (step > 0) {
+        if (::write(fd, chunk.constData(), static_cast<size_t>(step)) != step)
+            step /= 2;
+    }
+    const bool full = ::write(fd, "f", 1) < 0 && errno == ENOSPC;
+    ::close(fd);
+    return full;
+}
+
+bool SmallDisk::fillInodes()
+{
+    for (;;) {
+        const QByteArray name = QFile::encodeName(filePath(QStringLiteral("inode%1").arg(m_inodeFillers)));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return errno == ENOSPC;
+        ::close(fd);
+        ++m_inodeFillers;
+    }
+}
+
+void SmallDisk::freeSpace()
+{
+    if (!m_filler.isEmpty())
+        QFile::remove(m_filler);
+    m_filler.clear();
+    for (int i = 0; i < m_inodeFillers; ++i)
+        QFile::remove(filePath(QStringLiteral("inode%1").arg(i)));
+    m_inodeFillers = 0;
+}
+
+Watchdog::Watchdog(unsigned seconds)
+{
+    ::signal(SIGALRM, SIG_DFL);
+    ::alarm(seconds);
+}
+
+Watchdog::~Watchdog()
+{
+    ::alarm(0);
+}
+
+QString makeFifo(const QString& path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0644) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
