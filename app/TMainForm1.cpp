@@ -305,8 +305,12 @@ void TMainForm1::closeEvent(QCloseEvent* event)
         return;
     }
     runGuarded([this] { FormClose(); });
-    event->accept();
-    // A reveal or a Next action still running finishes before the program ends.
+    // A reveal or a Next action still running finishes, in view, before the
+    // program ends; the window closes with the program.
+    if (RunningAction::anyRunning())
+        event->ignore();
+    else
+        event->accept();
     quitWhenIdle();
 }
 
@@ -492,17 +496,21 @@ void TMainForm1::Question_TimerTimer()
     static bool ticking = false;
     if (ticking || !Question_Timer->isActive())
         return;
-    const QScopedValueRollback<bool> inTick(ticking, true);
     RunningAction running;
-
-    Question_Timer_Gauge->setProgress(Question_Timer_Gauge->progress() - 1);
-    Play_Sound(MediaPlayer1, QStringLiteral("qtimer.wav"));
-    const int percentLeft = countdownPercent(Question_Timer_Gauge->progress(), Question_Timer_Gauge->maxValue());
-    Question_Timer_Gauge->setForeColor(countdownColor(countdownColour(percentLeft)));
-    if (Question_Timer_Gauge->progress() == 0) {
-        Next_Question_ButtonClick();
-        Question_Timer_Gauge->setForeColor(countdownColor(CountdownColour::Lime));
+    {
+        const QScopedValueRollback<bool> inTick(ticking, true);
+        Question_Timer_Gauge->setProgress(Question_Timer_Gauge->progress() - 1);
+        Play_Sound(MediaPlayer1, QStringLiteral("qtimer.wav"));
+        const int percentLeft = countdownPercent(Question_Timer_Gauge->progress(), Question_Timer_Gauge->maxValue());
+        Question_Timer_Gauge->setForeColor(countdownColor(countdownColour(percentLeft)));
+        if (Question_Timer_Gauge->progress() == 0) {
+            Next_Question_ButtonClick();
+            Question_Timer_Gauge->setForeColor(countdownColor(CountdownColour::Lime));
+        }
     }
+    // The tick's own work is done: a box that opens while the messages are
+    // processed here (a cue that failed while playing) lets the countdown go
+    // on behind it, as any other box does.
     QCoreApplication::processEvents();
 }
 

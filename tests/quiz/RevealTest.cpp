@@ -141,12 +141,14 @@ TEST_F(RevealTest, ACloseDuringARevealWaitsForTheNextActionToFinish)
         QString question;
         bool answersShown = false;
         bool nextEnabled = false;
+        bool windowShown = false;
     } atQuit;
     setQuitAction([&] {
         ++atQuit.calls;
         atQuit.question = questionShown();
         atQuit.answersShown = !mainForm->Answer_RadioGroup->isHidden() && shownChoices().size() == 2;
         atQuit.nextEnabled = mainForm->Next_Question_Button->isEnabled();
+        atQuit.windowShown = mainForm->isVisible();
     });
     startQuiz();
     QString shownWhenClosed;
@@ -158,8 +160,8 @@ TEST_F(RevealTest, ACloseDuringARevealWaitsForTheNextActionToFinish)
     setQuitAction({});
     qApp->setQuitOnLastWindowClosed(true);
 
-    EXPECT_TRUE(mainForm->isHidden());
     EXPECT_LT(shownWhenClosed.size(), QString("Closing time").size());
+    EXPECT_TRUE(atQuit.windowShown);
     EXPECT_EQ(atQuit.calls, 1);
     EXPECT_EQ(atQuit.question, "Closing time");
     EXPECT_TRUE(atQuit.answersShown);
