@@ -5,6 +5,7 @@
 #include "util/Platform.h"
 #include "util/ShortText.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 void View_Text_File(const QString& fileName)
@@ -20,7 +21,9 @@ void View_Text_File(const QString& fileName)
     }
     // Whether the editor starts is not followed up: it reports its own
     // troubles, and the program does not wait for it.
-    QProcess::startDetached(editor, { fileName });
+    // A name that starts with "-" would be read as an option: it is passed as
+    // the same file's full path.
+    QProcess::startDetached(editor, { fileName.startsWith(u'-') ? QFileInfo(fileName).absoluteFilePath() : fileName });
 }
 
 QString readmeFilePath()
@@ -31,7 +34,7 @@ QString readmeFilePath()
     const qsizetype stop = name.indexOf(u'.');
     if (stop >= 0)
         name.truncate(stop);
-    return toShortText(directory + name + QStringLiteral(".txt"));
+    return directory + name + QStringLiteral(".txt");
 }
 
 void View_Readme_File()
@@ -41,7 +44,7 @@ void View_Readme_File()
 
 void View_Catalog_File(const QString& productCaption)
 {
-    const QString catalog = toShortText(directoryOfPath(programPath()) + QStringLiteral("catalog.txt"));
+    const QString catalog = directoryOfPath(programPath()) + QStringLiteral("catalog.txt");
     if (fileExists(catalog)) {
         View_Text_File(catalog);
         return;

@@ -41,6 +41,8 @@
 #include <QTimer>
 
 TMainForm1* MainForm1 = nullptr;
+// Linux hands a starting program no show state, so it starts normal; a
+// platform that has one sets this before the first show.
 Qt::WindowStates Startup_Show_State = Qt::WindowNoState;
 
 namespace {
@@ -299,12 +301,18 @@ void TMainForm1::closeEvent(QCloseEvent* event)
     // window closes all the same: nobody may be trapped in a program that
     // cannot write its settings.
     bool allowed = true;
-    runGuarded([&] { allowed = FormCloseQuery(); });
+    bool saved = false;
+    runGuarded([&] {
+        allowed = FormCloseQuery();
+        saved = true;
+    });
     if (!allowed) {
         event->ignore();
         return;
     }
-    runGuarded([this] { FormClose(); });
+    // The second save would only fail the same way and repeat the report.
+    if (saved)
+        runGuarded([this] { FormClose(); });
     // A reveal or a Next action still running finishes, in view, before the
     // program ends; the window closes with the program.
     if (RunningAction::anyRunning())

@@ -32,8 +32,12 @@ const QString kLetterDelay = QStringLiteral("Question_Letter_Delay_Millisec_Spin
 
 QString Settings_File_Path()
 {
-    return Replace_All(
-        directoryOfPath(programPath()) + QStringLiteral("/trivolo.ini"), QStringLiteral("//"), QStringLiteral("/"));
+    // Doubled separators are collapsed as Replace_All does, but the path is
+    // not held to 255 characters: a cut path would name another file.
+    QString path = directoryOfPath(programPath()) + QStringLiteral("/trivolo.ini");
+    while (path.contains(QStringLiteral("//")))
+        path.replace(QStringLiteral("//"), QStringLiteral("/"));
+    return path;
 }
 
 void Load_Settings()

@@ -47,6 +47,9 @@ bool TOpenDialog::Execute()
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // Desktop dialogs asked to open take only existing files; Qt's own
+    // takes a new log name too.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDirectory(initialDirectory());
     if (!m_fileName.isEmpty())
         dialog.selectFile(initialName());

@@ -1,6 +1,7 @@
 #include "settings/TSettings_Form.h"
 
 #include "about/TextFileViewing.h"
+#include "app/MessageBoxes.h"
 #include "app/TApplication.h"
 #include "settings/TOpenDialog.h"
 #include "settings/TSpinEdit.h"
@@ -200,8 +201,22 @@ bool TSettings_Form::eventFilter(QObject* watched, QEvent* event)
 
 void TSettings_Form::Select_Log_File_ButtonClick()
 {
-    if (OpenDialog1->Execute())
-        Quiz_Results_Log_File_Name_Edit->setText(OpenDialog1->fileName());
+    pickFileInto(Quiz_Results_Log_File_Name_Edit);
+}
+
+void TSettings_Form::pickFileInto(QLineEdit* edit)
+{
+    if (!OpenDialog1->Execute())
+        return;
+    // The field holds 255 characters: a longer path, cut, would name another
+    // file, which Reset Log could then empty.
+    if (OpenDialog1->fileName().size() > kShortTextLimit) {
+        Show_Error_Box(QStringLiteral("The path of the chosen file is longer than %1 characters. "
+                                      "Please choose a file with a shorter path.")
+                           .arg(kShortTextLimit));
+        return;
+    }
+    edit->setText(OpenDialog1->fileName());
 }
 
 void TSettings_Form::Quiz_Results_Log_File_Name_EditDblClick()
@@ -221,8 +236,7 @@ void TSettings_Form::Reset_Log_File_ButtonClick()
 
 void TSettings_Form::Select_Quiz_Q_and_A_File_ButtonClick()
 {
-    if (OpenDialog1->Execute())
-        Quiz_Q_and_A_File_Edit->setText(OpenDialog1->fileName());
+    pickFileInto(Quiz_Q_and_A_File_Edit);
 }
 
 void TSettings_Form::Quiz_Q_and_A_File_EditDblClick()

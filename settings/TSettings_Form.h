@@ -73,6 +73,8 @@ protected:
 
 private:
     void setTabOrder();
+    // Runs OpenDialog1 and puts a confirmed file's path into edit.
+    void pickFileInto(QLineEdit* edit);
 
     bool m_shownBefore = false;
 };

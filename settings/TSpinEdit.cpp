@@ -76,3 +76,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
     }
     QSpinBox::keyPressEvent(event);
 }
+
+void TSpinEdit::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps > 0 ? 1 : steps < 0 ? -1 : 0);
+}

@@ -28,6 +28,8 @@ protected:
     int valueFromText(const QString& text) const override;
     void fixup(QString& input) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Every step is one: Page Up, Page Down and a fast wheel included.
+    void stepBy(int steps) override;
 
 private:
     bool m_editorEnabled;

@@ -9,7 +9,12 @@ TrivoloError::TrivoloError(QString message)
 }
 
 InOutError::InOutError(int code)
-    : TrivoloError(textFor(code))
+    : InOutError(code, textFor(code))
+{
+}
+
+InOutError::InOutError(int code, QString text)
+    : TrivoloError(std::move(text))
     , m_code(code)
 {
 }
@@ -48,7 +53,10 @@ InOutError InOutError::fromErrno(int error, bool creating)
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return InOutError(DiskFull);
-    default: return InOutError(error);
+    default:
+        // A system error number of its own, even where it equals a number of
+        // the table (EIO is 5, not "File access denied").
+        return InOutError(error, QStringLiteral("I/O error %1").arg(error));
     }
 }
 

@@ -45,6 +45,8 @@ public:
     int code() const noexcept { return m_code; }
 
 private:
+    InOutError(int code, QString text);
+
     int m_code;
 };
 

@@ -170,6 +170,13 @@ TEST_F(TextFileViewingTest, AHostileNameReachesTheEditorUnchangedAsOneArgument)
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(TextFileViewingTest, ANameStartingWithADashIsNoOptionToTheEditor)
+{
+    installEditor();
+    View_Text_File("--help");
+    EXPECT_EQ(editorArguments(), QStringList { QDir::current().absoluteFilePath("--help") });
+}
+
 TEST_F(TextFileViewingTest, TheEditorIsLookedForBeforeTheName)
 {
     noEditor();

@@ -200,6 +200,8 @@ TEST_F(SettingsFormTest, ArrowsAndKeysStopAtTheBounds)
         row.spin->stepDown();
         QTest::keyClick(row.spin, Qt::Key_Down);
         EXPECT_EQ(row.spin->value(), row.low) << row.spin->objectName().toStdString();
+        QTest::keyClick(row.spin, Qt::Key_PageUp);
+        EXPECT_EQ(row.spin->value(), row.low + 1) << "Page Up steps by one too";
         row.spin->setValue(row.high + 1000); // from outside, as the settings store does
         EXPECT_EQ(row.spin->value(), row.high) << row.spin->objectName().toStdString();
     }
@@ -283,6 +285,14 @@ TEST_F(SettingsFormTest, OneOpenFileDialogForBothFieldsThatMovesTheCurrentDirect
     QTest::mouseDClick(settingsForm->Quiz_Results_Log_File_Name_Edit, Qt::LeftButton);
     EXPECT_EQ(settingsForm->resultsLogFile(), pathOf("quizzes/results.log"));
     EXPECT_EQ(QDir::currentPath(), pathOf("quizzes"));
+
+    // A path the field cannot hold whole is refused, not cut to another file.
+    TOpenDialog::setNextAnswer(QString(300, u'n') + ".log");
+    settingsForm->Select_Log_File_Button->click();
+    EXPECT_EQ(settingsForm->resultsLogFile(), pathOf("quizzes/results.log"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
+    EXPECT_TRUE(boxes[0].text.startsWith("The path of the chosen file is longer than 255 characters."));
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST_F(SettingsStoreTest, AFailedSaveIsReportedAndTheWindowClosesAllTheSame)
     mainForm->close();
 
     EXPECT_FALSE(mainForm->isVisible());
-    ASSERT_FALSE(boxes.empty());
+    ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes.front().kind, ShownMessageBox::Report);
     EXPECT_EQ(boxes.front().text, "Unable to write to " + pathOf("trivolo.ini") + ".");
     EXPECT_EQ(settingsFile(), before.toStdString());

@@ -2,6 +2,8 @@
 #include "util/TrivoloError.h"
 
 #include <QDir>
+
+#include <cerrno>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -111,6 +113,9 @@ TEST(InOutErrorTest, TextsOfTheTable)
     EXPECT_EQ(InOutError(15).message(), "Invalid drive");
     EXPECT_EQ(InOutError(101).message(), "Disk full");
     EXPECT_EQ(InOutError(32).message(), "I/O error 32");
+    // A system error whose number stands in the table keeps a text of its own.
+    EXPECT_EQ(InOutError::fromErrno(EIO, false).message(), "I/O error 5");
+    EXPECT_EQ(InOutError::fromErrno(ENETUNREACH, true).message(), "I/O error 101");
 }
 
 TEST_F(FileUtilsTest, FileExistsOnlyForRegularVisibleFiles)
