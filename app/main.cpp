@@ -1,8 +1,6 @@
-#include "about/TAboutBox.h"
+#include "app/ProgramWindows.h"
 #include "app/TApplication.h"
-#include "app/TMainForm1.h"
 #include "quiz/RunningAction.h"
-#include "settings/TSettings_Form.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,20 +10,8 @@ int main(int argc, char* argv[])
     application.setQuitOnLastWindowClosed(false);
     setQuitAction([] { QCoreApplication::quit(); });
 
-    // Created hidden in this order; the first is the main window, and all
-    // three live until the program ends.
-    TMainForm1 mainForm;
-    MainForm1 = &mainForm;
-    TAboutBox aboutBox;
-    AboutBox = &aboutBox;
-    TSettings_Form settingsForm;
-    Settings_Form = &settingsForm;
-
-    mainForm.show();
-    const int result = application.exec();
-
-    Settings_Form = nullptr;
-    AboutBox = nullptr;
-    MainForm1 = nullptr;
-    return result;
+    // All three windows live until the program ends.
+    ProgramWindows windows;
+    windows.mainForm.show();
+    return application.exec();
 }

@@ -3,7 +3,7 @@
 // with the repaint it causes. Runs under the offscreen platform unless
 // another is set, so the figures compare across machines without a display.
 
-#include "about/TAboutBox.h"
+#include "app/ProgramWindows.h"
 #include "app/TApplication.h"
 #include "app/TMainForm1.h"
 #include "settings/TSettings_Form.h"
@@ -64,12 +64,8 @@ int main(int argc, char* argv[])
     QDir::setCurrent(folder.path());
     setProgramPathForTesting(folder.filePath(QStringLiteral("trivolo")));
 
-    TMainForm1 mainForm;
-    MainForm1 = &mainForm;
-    TAboutBox aboutBox;
-    AboutBox = &aboutBox;
-    TSettings_Form settingsForm;
-    Settings_Form = &settingsForm;
+    ProgramWindows windows;
+    TMainForm1& mainForm = windows.mainForm;
     mainForm.show();
     QCoreApplication::processEvents();
     resizeClientTo(mainForm, { 550, 418 });
@@ -134,9 +130,6 @@ int main(int argc, char* argv[])
         double(counter.paints) / kDragSteps);
 
     application.removeEventFilter(&counter);
-    Settings_Form = nullptr;
-    AboutBox = nullptr;
-    MainForm1 = nullptr;
     setProgramPathForTesting({});
     return 0;
 }

@@ -5,6 +5,7 @@
 //
 //   reveal_bench [letter delay ms, default 25] [pauses to time, default 400]
 
+#include "app/ProgramWindows.h"
 #include "app/TApplication.h"
 #include "app/TMainForm1.h"
 #include "app/TMemo.h"
@@ -36,10 +37,9 @@ int main(int argc, char** argv)
     const int delay = argc > 1 ? std::max(1, atoi(argv[1])) : 25;
     const int pauses = argc > 2 ? std::max(1, atoi(argv[2])) : 400;
 
-    TMainForm1 mainForm;
-    MainForm1 = &mainForm;
-    TSettings_Form settingsForm;
-    Settings_Form = &settingsForm;
+    ProgramWindows windows;
+    TMainForm1& mainForm = windows.mainForm;
+    TSettings_Form& settingsForm = windows.settingsForm;
     mainForm.show();
     application.processEvents();
     settingsForm.Question_Letter_Delay_Millisec_SpinEdit->setValue(delay);
@@ -80,7 +80,5 @@ int main(int argc, char** argv)
                 "earliest %.3f ms\n",
         pauses, delay, overshootMs[overshootMs.size() / 2], overshootMs.back(), overshootMs.front());
 
-    Settings_Form = nullptr;
-    MainForm1 = nullptr;
     return mainForm.Question_Memo->line(1) == question ? 0 : 1;
 }

@@ -24,7 +24,7 @@ protected:
     // closes it with OK.
     void whileOpen(const std::function<void()>& check)
     {
-        QTimer::singleShot(0, aboutBox.get(), [this, check] {
+        QTimer::singleShot(0, aboutBox, [this, check] {
             check();
             aboutBox->OKButton->click();
         });
@@ -88,7 +88,7 @@ TEST_F(AboutBoxTest, EachShowingRefreshesTheFreeResourcesAndOnlyOkCloses)
     whileOpen([&] {
         figure = aboutBox->Label4->text();
         okFocused = aboutBox->focusWidget() == aboutBox->OKButton && aboutBox->OKButton->isDefault();
-        QTest::keyClick(aboutBox.get(), Qt::Key_Escape);
+        QTest::keyClick(aboutBox, Qt::Key_Escape);
         aboutBox->close(); // as the window manager's close does
         openAfterEscapeAndAltF4 = aboutBox->isVisible();
     });

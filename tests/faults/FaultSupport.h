@@ -4,6 +4,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "util/TrivoloError.h"
+
+#include <functional>
+
 // Faults the tests inject, for a suite that runs as root: permission bits do
 // not stop root, so a full disk is a small file system of our own that is
 // filled up, and a wait that could block for ever runs under a watchdog.
@@ -56,3 +60,14 @@ QString makeFifo(const QString& path);
 // The whole contents of a file, or "<unreadable>".
 QByteArray fileBytes(const QString& path);
 void writeFileBytes(const QString& path, const QByteArray& bytes);
+
+// The error text of the action; empty when it succeeded.
+inline QString failureOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const TrivoloError& error) {
+        return error.message();
+    }
+    return {};
+}

@@ -13,17 +13,6 @@
 
 namespace {
 
-// The error text of the action; empty when it succeeded.
-QString failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TrivoloError& error) {
-        return error.message();
-    }
-    return {};
-}
-
 // Lines of the given total length, each whole with its CR LF.
 QByteArray linesOfLength(qsizetype total)
 {

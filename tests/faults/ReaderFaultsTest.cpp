@@ -15,16 +15,6 @@
 
 namespace {
 
-QString failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TrivoloError& error) {
-        return error.message();
-    }
-    return {};
-}
-
 // A file that counts the bytes taken from it, read-ahead included.
 class CountingFile : public QFile {
 public:

@@ -203,7 +203,7 @@ TEST_F(CountdownTest, TheCountdownRunsOnWhileADialogIsOpen)
         }
     });
     watch.start(5);
-    QTimer::singleShot(10000, settingsForm.get(), &QDialog::reject);
+    QTimer::singleShot(10000, settingsForm, &QDialog::reject);
     mainForm->Settings_Option->trigger();
 
     EXPECT_TRUE(movedOnBehindTheDialog);

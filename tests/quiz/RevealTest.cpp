@@ -24,7 +24,7 @@ protected:
     void recordReveal()
     {
         clock.start();
-        QObject::connect(mainForm->Question_Memo, &QTextEdit::textChanged, mainForm.get(), [this] {
+        QObject::connect(mainForm->Question_Memo, &QTextEdit::textChanged, mainForm, [this] {
             const QStringList lines = mainForm->Question_Memo->lines();
             if (lines.size() != 2 || (!shown.empty() && shown.back().text == lines[1]))
                 return;
@@ -121,7 +121,7 @@ TEST_F(RevealTest, TheWindowRespondsDuringAReveal)
     setDelay(20);
     startQuiz();
     QString shownWhenResized;
-    QTimer::singleShot(60, mainForm.get(), [&] {
+    QTimer::singleShot(60, mainForm, [&] {
         mainForm->resize(700, 520);
         shownWhenResized = questionShown();
     });
@@ -152,7 +152,7 @@ TEST_F(RevealTest, ACloseDuringARevealWaitsForTheNextActionToFinish)
     });
     startQuiz();
     QString shownWhenClosed;
-    QTimer::singleShot(60, mainForm.get(), [&] {
+    QTimer::singleShot(60, mainForm, [&] {
         mainForm->close();
         shownWhenClosed = questionShown();
     });

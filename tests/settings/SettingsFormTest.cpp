@@ -29,7 +29,7 @@ protected:
     // it is open; the dialog is then closed with OK.
     void whileOpen(const std::function<void()>& check)
     {
-        QTimer::singleShot(0, settingsForm.get(), [this, check] {
+        QTimer::singleShot(0, settingsForm, [this, check] {
             check();
             settingsForm->OKBtn->click();
         });
@@ -100,7 +100,7 @@ TEST_F(SettingsFormTest, ControlsWithTheirCaptionsPlacesAndHints)
     }
     EXPECT_EQ(settingsForm->Label6->toolTip(), settingsForm->Question_Letter_Delay_Millisec_SpinEdit->toolTip());
     EXPECT_EQ(settingsForm->Quiz_Q_and_A_File_Edit->parentWidget(), settingsForm->GroupBox2);
-    EXPECT_EQ(settingsForm->Quiz_Results_Log_File_Name_Edit->parentWidget(), settingsForm.get());
+    EXPECT_EQ(settingsForm->Quiz_Results_Log_File_Name_Edit->parentWidget(), settingsForm);
     EXPECT_EQ(settingsForm->windowTitle(), "Trivolo Settings :");
     EXPECT_EQ(settingsForm->size(), QSize(445, 426));
     EXPECT_EQ(settingsForm->minimumSize(), settingsForm->maximumSize());
@@ -135,7 +135,7 @@ TEST_F(SettingsFormTest, OpensWithOkFocusedAndOnlyClosesByOkEnterOrTheCloseBox)
     whileOpen([&] {
         okHadFocus = settingsForm->focusWidget() == settingsForm->OKBtn && settingsForm->OKBtn->isDefault();
         settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(12);
-        QTest::keyClick(settingsForm.get(), Qt::Key_Escape);
+        QTest::keyClick(settingsForm, Qt::Key_Escape);
         openAfterEscape = settingsForm->isVisible();
     });
     EXPECT_TRUE(okHadFocus);
@@ -149,7 +149,7 @@ TEST_F(SettingsFormTest, OpensWithOkFocusedAndOnlyClosesByOkEnterOrTheCloseBox)
         openAfterEscape = settingsForm->isVisible();
     });
     EXPECT_FALSE(openAfterEscape);
-    QTimer::singleShot(0, settingsForm.get(), [this] {
+    QTimer::singleShot(0, settingsForm, [this] {
         settingsForm->Play_Sounds_CheckBox->setChecked(false);
         settingsForm->close();
     });
@@ -210,7 +210,7 @@ TEST_F(SettingsFormTest, ArrowsAndKeysStopAtTheBounds)
 TEST_F(SettingsFormTest, TheLetterDelayTakesNumbersAndIsBroughtIntoRangeWhenLeft)
 {
     settingsForm->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(settingsForm.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settingsForm));
     TSpinEdit* delay = settingsForm->Question_Letter_Delay_Millisec_SpinEdit;
     struct Row {
         const char* typed;

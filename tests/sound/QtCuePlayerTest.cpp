@@ -167,7 +167,7 @@ TEST_F(CuePlayerTest, ADamagedStartUpCueIsReportedAndTheNextCueTriesAgain)
 
     showMainWindow();
     mainForm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
     EXPECT_TRUE(boxes[0].text.startsWith("Cannot play the sound file \"qroar.wav\". ")) << boxes[0].text.toStdString();

@@ -120,14 +120,14 @@ TEST_F(SoundCuesTest, TheStartUpCueSoundsOnceWhenTheMainWindowFirstGetsTheFocus)
     writeCueFiles(kCueNames);
     showMainWindow();
     mainForm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm));
     EXPECT_EQ(cues->played(), QStringList({ "qroar.wav" }));
 
     // Switching to another program and back.
     QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(mainForm.get(), &deactivate);
+    QApplication::sendEvent(mainForm, &deactivate);
     QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(mainForm.get(), &activate);
+    QApplication::sendEvent(mainForm, &activate);
 
     // The program's dialogs and a real message box, each closed again.
     closeNextModalWindow();
@@ -138,7 +138,7 @@ TEST_F(SoundCuesTest, TheStartUpCueSoundsOnceWhenTheMainWindowFirstGetsTheFocus)
     closeNextModalWindow();
     Show_Information_Box("Back to the main window.");
     mainForm->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(mainForm));
     QTest::qWait(50);
 
     EXPECT_EQ(cues->played(), QStringList({ "qroar.wav" }));

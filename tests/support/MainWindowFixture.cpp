@@ -24,12 +24,10 @@ void MainWindowFixture::SetUp()
             onBox(box);
     });
 
-    mainForm = std::make_unique<TMainForm1>();
-    MainForm1 = mainForm.get();
-    aboutBox = std::make_unique<TAboutBox>();
-    AboutBox = aboutBox.get();
-    settingsForm = std::make_unique<TSettings_Form>();
-    Settings_Form = settingsForm.get();
+    windows = std::make_unique<ProgramWindows>();
+    mainForm = &windows->mainForm;
+    aboutBox = &windows->aboutBox;
+    settingsForm = &windows->settingsForm;
 
     cues = std::make_shared<RecordingCuePlayer::Log>();
     mainForm->MediaPlayer1->setCuePlayer(std::make_unique<RecordingCuePlayer>(cues));
@@ -37,12 +35,10 @@ void MainWindowFixture::SetUp()
 
 void MainWindowFixture::TearDown()
 {
-    settingsForm.reset();
-    Settings_Form = nullptr;
-    aboutBox.reset();
-    AboutBox = nullptr;
-    mainForm.reset();
-    MainForm1 = nullptr;
+    mainForm = nullptr;
+    aboutBox = nullptr;
+    settingsForm = nullptr;
+    windows.reset();
     setMessageBoxInterceptor({});
     setProgramPathForTesting({});
     QDir::setCurrent(previousDirectory);
@@ -52,7 +48,7 @@ void MainWindowFixture::TearDown()
 void MainWindowFixture::showMainWindow()
 {
     mainForm->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainForm.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainForm));
 }
 
 QString MainWindowFixture::writeFile(const QString& name, const QByteArray& contents) const

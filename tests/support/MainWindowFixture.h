@@ -11,8 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "about/TAboutBox.h"
-#include "app/TMainForm1.h"
+#include "app/ProgramWindows.h"
 #include "settings/TSettings_Form.h"
 #include "settings/TSpinEdit.h"
 
@@ -42,7 +41,8 @@ protected:
     std::unique_ptr<QTemporaryDir> folder;
     QString previousDirectory;
 
-    std::unique_ptr<TMainForm1> mainForm;
-    std::unique_ptr<TAboutBox> aboutBox;
-    std::unique_ptr<TSettings_Form> settingsForm;
+    std::unique_ptr<ProgramWindows> windows;
+    TMainForm1* mainForm = nullptr;
+    TAboutBox* aboutBox = nullptr;
+    TSettings_Form* settingsForm = nullptr;
 };

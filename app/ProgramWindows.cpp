@@ -1,0 +1,17 @@
+#include "app/ProgramWindows.h"
+
+// Members are built in the order they are declared, so each global is set
+// here after all three exist; FormShow, the first use, comes later.
+ProgramWindows::ProgramWindows()
+{
+    MainForm1 = &mainForm;
+    AboutBox = &aboutBox;
+    Settings_Form = &settingsForm;
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    Settings_Form = nullptr;
+    AboutBox = nullptr;
+    MainForm1 = nullptr;
+}
