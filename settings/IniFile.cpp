@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <vector>
 
 namespace {
@@ -45,6 +46,14 @@ QByteArray trimmedBlanks(QByteArrayView text)
     return text.sliced(from, to - from).toByteArray();
 }
 
+// A value's text, a leading U+FEFF included (plain UTF-8 decoding would take
+// it for a byte-order mark and drop it).
+QString textOf(const QByteArray& value)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(value);
+}
+
 bool sameName(const QByteArray& text, const QString& name)
 {
     return QString::fromUtf8(text).compare(name, Qt::CaseInsensitive) == 0;
@@ -59,7 +68,12 @@ struct LineKind {
 
 LineKind classify(const QByteArray& contents, const Line& line)
 {
-    const QByteArray text = trimmedBlanks(QByteArrayView(contents).sliced(line.begin, line.end - line.begin));
+    QByteArrayView view = QByteArrayView(contents).sliced(line.begin, line.end - line.begin);
+    // An editor may begin the file with a UTF-8 byte-order mark; it belongs
+    // to no line.
+    if (line.begin == 0 && view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    const QByteArray text = trimmedBlanks(view);
     if (text.isEmpty())
         return { LineKind::Blank, {}, {} };
     if (text.startsWith(';') || text.startsWith('#'))
@@ -114,7 +128,7 @@ std::optional<QString> iniValue(const QByteArray& contents, const QString& secti
         if (kind.kind == LineKind::Section)
             break;
         if (kind.kind == LineKind::Entry && sameName(kind.name, key))
-            return QString::fromUtf8(kind.value);
+            return textOf(kind.value);
     }
     return std::nullopt;
 }

@@ -194,6 +194,13 @@ INSTANTIATE_TEST_SUITE_P(Table, IniRules,
                 return ini.readString("quiz", "y", "none");
             },
             "none", QByteArray("[quiz]\na=x y=1\n") },
+        IniRule { "AByteOrderMarkOpensNoLineOfItsOwn", Place::Normal, QByteArray("\xEF\xBB\xBF[quiz]\r\nwindow_Width=300\r\n"),
+            [](IniFile& ini) {
+                ini.writeString("quiz", "Quiz_Q_and_A_File_Edit", QString(QChar(0xFEFF)) + "bank.txt");
+                return readInt(ini, "window_Width", 558) + "|"
+                    + QString::number(ini.readString("quiz", "Quiz_Q_and_A_File_Edit", "").size());
+            },
+            "300|9", QByteArray("\xEF\xBB\xBF[quiz]\r\nwindow_Width=300\r\nQuiz_Q_and_A_File_Edit=\xEF\xBB\xBF" "bank.txt\r\n") },
         IniRule { "ALastLineEndingInACarriageReturnKeepsTheNewKey", Place::Normal, QByteArray("[quiz]\nx=1\r"),
             [](IniFile& ini) {
                 ini.writeInteger("quiz", "window_Width", 300);
