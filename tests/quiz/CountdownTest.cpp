@@ -66,6 +66,7 @@ TEST_F(CountdownTest, ColourSequencesUntilTheTimeOut)
         { 2, { { 1, kLime } } },
         { 3, { { 2, kLime }, { 1, kYellow } } },
         { 4, { { 3, kLime }, { 2, kLime }, { 1, kYellow } } },
+        { 5, { { 4, kLime }, { 3, kLime }, { 2, kYellow }, { 1, kRed } } },
         { 10,
             { { 9, kLime }, { 8, kLime }, { 7, kLime }, { 6, kLime }, { 5, kLime }, { 4, kYellow }, { 3, kYellow },
                 { 2, kRed }, { 1, kRed } } },

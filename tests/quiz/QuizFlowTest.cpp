@@ -77,6 +77,9 @@ TEST_F(QuizFlowTest, AWholeQuizScoresRightUnansweredAndWrongAnswers)
     EXPECT_TRUE(shownChoices().isEmpty());
     EXPECT_EQ(mainForm->Surname_Edit->text(), "Smith");
     EXPECT_EQ(cuesSinceMark(), QStringList({ "qstart.wav", "qright.wav", "qmoan.wav", "qpain.wav", "qend.wav" }));
+    // The end cue cuts off the last answer's cue.
+    const std::size_t endCue = cues->cues.size() - 1;
+    EXPECT_EQ(cues->cues[endCue - 1].cutOffBy, static_cast<int>(endCue));
 
     const QByteArray log = logContents();
     EXPECT_TRUE(log.startsWith("Smith,Anna,")) << log.constData();
