@@ -5,13 +5,13 @@
 //
 //   reveal_bench [letter delay ms, default 25] [pauses to time, default 400]
 
-#include "app/ProgramWindows.h"
-#include "app/TApplication.h"
-#include "app/TMainForm1.h"
-#include "app/TMemo.h"
-#include "quiz/QuestionReveal.h"
-#include "settings/TSettings_Form.h"
-#include "settings/TSpinEdit.h"
+#include "app/ui/ProgramWindows.h"
+#include "app/ui/TApplication.h"
+#include "app/ui/TMainForm1.h"
+#include "app/ui/TMemo.h"
+#include "quiz/ui/QuestionReveal.h"
+#include "settings/ui/TSettings_Form.h"
+#include "settings/ui/TSpinEdit.h"
 
 #include <QElapsedTimer>
 #include <QSpinBox>

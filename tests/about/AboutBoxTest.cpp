@@ -1,5 +1,5 @@
-#include "about/TAboutBox.h"
-#include "about/TextFileViewing.h"
+#include "about/ui/TAboutBox.h"
+#include "about/ui/TextFileViewing.h"
 #include "support/MainWindowFixture.h"
 #include "util/FileUtils.h"
 #include "util/Platform.h"

@@ -1,7 +1,7 @@
-#include "app/LayoutScaler.h"
-#include "app/TGauge.h"
-#include "app/TMemo.h"
-#include "sound/TMediaPlayer.h"
+#include "app/ui/LayoutScaler.h"
+#include "app/ui/TGauge.h"
+#include "app/ui/TMemo.h"
+#include "sound/ui/TMediaPlayer.h"
 #include "support/MainWindowFixture.h"
 
 #include <QFontInfo>

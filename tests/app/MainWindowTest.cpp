@@ -1,8 +1,8 @@
-#include "app/TApplication.h"
-#include "app/TGauge.h"
-#include "app/TMainForm1.h"
-#include "app/TMemo.h"
-#include "sound/TMediaPlayer.h"
+#include "app/ui/TApplication.h"
+#include "app/ui/TGauge.h"
+#include "app/ui/TMainForm1.h"
+#include "app/ui/TMemo.h"
+#include "sound/ui/TMediaPlayer.h"
 
 #include <QListWidget>
 #include "support/MainWindowFixture.h"

@@ -1,8 +1,8 @@
 // Faults met through the windows: a bank, log or settings file that is no
 // file or lies on a full disk, and a wall clock that jumps during a quiz.
 #include "FaultSupport.h"
-#include "app/TGauge.h"
-#include "app/TMemo.h"
+#include "app/ui/TGauge.h"
+#include "app/ui/TMemo.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizWindowFixture.h"
 #include "util/FileUtils.h"

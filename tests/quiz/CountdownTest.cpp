@@ -1,6 +1,6 @@
 #include "QuizWindowFixture.h"
-#include "app/TGauge.h"
-#include "settings/TSettings_Form.h"
+#include "app/ui/TGauge.h"
+#include "settings/ui/TSettings_Form.h"
 
 #include <QAction>
 #include <QEvent>

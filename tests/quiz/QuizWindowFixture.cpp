@@ -1,10 +1,10 @@
 #include "QuizWindowFixture.h"
 
-#include "app/TMemo.h"
+#include "app/ui/TMemo.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
-#include "settings/TSettings_Form.h"
-#include "settings/TSpinEdit.h"
+#include "settings/ui/TSettings_Form.h"
+#include "settings/ui/TSpinEdit.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "QuizWindowFixture.h"
-#include "app/TMemo.h"
+#include "app/ui/TMemo.h"
 #include "quiz/QuizClock.h"
-#include "settings/TSettings_Form.h"
+#include "settings/ui/TSettings_Form.h"
 
 #include <QDir>
 #include <QGroupBox>

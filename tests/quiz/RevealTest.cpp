@@ -1,7 +1,7 @@
 #include "QuizWindowFixture.h"
-#include "app/TMemo.h"
-#include "quiz/RunningAction.h"
-#include "settings/TSettings_Form.h"
+#include "app/ui/TMemo.h"
+#include "quiz/ui/RunningAction.h"
+#include "settings/ui/TSettings_Form.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "settings/TOpenDialog.h"
-#include "settings/TSpinEdit.h"
+#include "settings/ui/TOpenDialog.h"
+#include "settings/ui/TSpinEdit.h"
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "settings/SettingsStore.h"
+#include "settings/ui/SettingsStore.h"
 
-#include "settings/FrameGeometryKeeper.h"
-#include "settings/TSpinEdit.h"
+#include "settings/ui/FrameGeometryKeeper.h"
+#include "settings/ui/TSpinEdit.h"
 #include "support/MainWindowFixture.h"
 #include "util/FileUtils.h"
 

@@ -1,8 +1,8 @@
-#include "sound/QtCuePlayer.h"
+#include "sound/ui/QtCuePlayer.h"
 
-#include "sound/CueStream.h"
-#include "sound/SoundCues.h"
-#include "sound/TMediaPlayer.h"
+#include "sound/ui/CueStream.h"
+#include "sound/ui/SoundCues.h"
+#include "sound/ui/TMediaPlayer.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAudioDevice>

@@ -1,5 +1,5 @@
-#include "sound/CueStream.h"
-#include "sound/QtCuePlayer.h"
+#include "sound/ui/CueStream.h"
+#include "sound/ui/QtCuePlayer.h"
 
 #include <QDir>
 #include <QFile>

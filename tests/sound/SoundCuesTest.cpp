@@ -1,7 +1,7 @@
-#include "sound/SoundCues.h"
+#include "sound/ui/SoundCues.h"
 
-#include "settings/TSettings_Form.h"
-#include "sound/TMediaPlayer.h"
+#include "settings/ui/TSettings_Form.h"
+#include "sound/ui/TMediaPlayer.h"
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/TApplication.h"
+#include "app/ui/TApplication.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
 #include "support/MainWindowFixture.h"
 
-#include "about/TAboutBox.h"
-#include "app/TMainForm1.h"
-#include "settings/TSettings_Form.h"
-#include "sound/TMediaPlayer.h"
+#include "about/ui/TAboutBox.h"
+#include "app/ui/TMainForm1.h"
+#include "settings/ui/TSettings_Form.h"
+#include "sound/ui/TMediaPlayer.h"
 #include "util/FileUtils.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MessageBoxes.h"
+#include "app/ui/MessageBoxes.h"
 #include "support/RecordingCuePlayer.h"
 
 #include <QString>
@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/ProgramWindows.h"
-#include "settings/TSettings_Form.h"
-#include "settings/TSpinEdit.h"
+#include "app/ui/ProgramWindows.h"
+#include "settings/ui/TSettings_Form.h"
+#include "settings/ui/TSpinEdit.h"
 
 // The program's three windows, created hidden in the program's order, in a
 // folder of the test's own that is both the program's folder (settings,

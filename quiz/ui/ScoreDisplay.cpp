@@ -1,6 +1,6 @@
-#include "quiz/ScoreDisplay.h"
+#include "quiz/ui/ScoreDisplay.h"
 
-#include "app/TMainForm1.h"
+#include "app/ui/TMainForm1.h"
 #include "quiz/QuizCounters.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "app/LayoutScaler.h"
+#include "app/ui/LayoutScaler.h"
 
 #include "app/LayoutSnapshot.h"
-#include "app/TMainForm1.h"
+#include "app/ui/TMainForm1.h"
 
 #include <QFileDialog>
 #include <QListWidget>

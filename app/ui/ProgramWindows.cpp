@@ -1,4 +1,4 @@
-#include "app/ProgramWindows.h"
+#include "app/ui/ProgramWindows.h"
 
 // Members are built in the order they are declared, so each global is set
 // here after all three exist; FormShow, the first use, comes later.

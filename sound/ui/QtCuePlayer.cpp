@@ -1,6 +1,6 @@
-#include "sound/QtCuePlayer.h"
+#include "sound/ui/QtCuePlayer.h"
 
-#include "sound/CueStream.h"
+#include "sound/ui/CueStream.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

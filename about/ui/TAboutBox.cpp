@@ -1,7 +1,7 @@
-#include "about/TAboutBox.h"
+#include "about/ui/TAboutBox.h"
 
-#include "about/BuildInfo.h"
-#include "app/TApplication.h"
+#include "about/ui/BuildInfo.h"
+#include "app/ui/TApplication.h"
 #include "util/Platform.h"
 
 #include <QCloseEvent>

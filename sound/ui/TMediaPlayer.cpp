@@ -1,8 +1,8 @@
-#include "sound/TMediaPlayer.h"
+#include "sound/ui/TMediaPlayer.h"
 
-#include "app/MessageBoxes.h"
-#include "app/TApplication.h"
-#include "sound/QtCuePlayer.h"
+#include "app/ui/MessageBoxes.h"
+#include "app/ui/TApplication.h"
+#include "sound/ui/QtCuePlayer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "sound/SoundCues.h"
+#include "sound/ui/SoundCues.h"
 
-#include "app/MessageBoxes.h"
-#include "settings/TSettings_Form.h"
-#include "sound/TMediaPlayer.h"
+#include "app/ui/MessageBoxes.h"
+#include "settings/ui/TSettings_Form.h"
+#include "sound/ui/TMediaPlayer.h"
 #include "util/FileUtils.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "settings/TSettings_Form.h"
+#include "settings/ui/TSettings_Form.h"
 
-#include "about/TextFileViewing.h"
-#include "app/MessageBoxes.h"
-#include "app/TApplication.h"
-#include "settings/TOpenDialog.h"
-#include "settings/TSpinEdit.h"
+#include "about/ui/TextFileViewing.h"
+#include "app/ui/MessageBoxes.h"
+#include "app/ui/TApplication.h"
+#include "settings/ui/TOpenDialog.h"
+#include "settings/ui/TSpinEdit.h"
 #include "util/FileUtils.h"
 #include "util/ShortText.h"
 

@@ -1,6 +1,6 @@
-#include "app/ProgramWindows.h"
-#include "app/TApplication.h"
-#include "quiz/RunningAction.h"
+#include "app/ui/ProgramWindows.h"
+#include "app/ui/TApplication.h"
+#include "quiz/ui/RunningAction.h"
 
 int main(int argc, char* argv[])
 {

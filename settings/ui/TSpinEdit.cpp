@@ -1,4 +1,4 @@
-#include "settings/TSpinEdit.h"
+#include "settings/ui/TSpinEdit.h"
 
 #include "settings/SettingsRules.h"
 

@@ -1,6 +1,6 @@
-#include "about/TextFileViewing.h"
+#include "about/ui/TextFileViewing.h"
 
-#include "app/MessageBoxes.h"
+#include "app/ui/MessageBoxes.h"
 #include "util/FileUtils.h"
 #include "util/Platform.h"
 #include "util/ShortText.h"

@@ -1,6 +1,6 @@
-#include "app/TApplication.h"
+#include "app/ui/TApplication.h"
 
-#include "app/MessageBoxes.h"
+#include "app/ui/MessageBoxes.h"
 #include "util/TrivoloError.h"
 
 #include <exception>

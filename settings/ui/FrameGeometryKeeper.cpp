@@ -1,4 +1,4 @@
-#include "settings/FrameGeometryKeeper.h"
+#include "settings/ui/FrameGeometryKeeper.h"
 
 #include <QEvent>
 #include <QWidget>

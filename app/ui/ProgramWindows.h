@@ -1,8 +1,8 @@
 #pragma once
 
-#include "about/TAboutBox.h"
-#include "app/TMainForm1.h"
-#include "settings/TSettings_Form.h"
+#include "about/ui/TAboutBox.h"
+#include "app/ui/TMainForm1.h"
+#include "settings/ui/TSettings_Form.h"
 
 // The program's three windows, created hidden in the program's order (the
 // main window first, so it is the application's main window, then the About

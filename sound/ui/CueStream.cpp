@@ -1,4 +1,4 @@
-#include "sound/CueStream.h"
+#include "sound/ui/CueStream.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,12 +1,12 @@
-#include "quiz/QuestionBankLoading.h"
+#include "quiz/ui/QuestionBankLoading.h"
 
-#include "app/MessageBoxes.h"
-#include "app/TMainForm1.h"
-#include "app/TMemo.h"
+#include "app/ui/MessageBoxes.h"
+#include "app/ui/TMainForm1.h"
+#include "app/ui/TMemo.h"
 #include "quiz/BankText.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuestionInfo.h"
-#include "settings/TSettings_Form.h"
+#include "settings/ui/TSettings_Form.h"
 #include "util/FileUtils.h"
 
 #include <QGuiApplication>

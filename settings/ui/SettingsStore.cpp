@@ -1,11 +1,11 @@
-#include "settings/SettingsStore.h"
+#include "settings/ui/SettingsStore.h"
 
-#include "app/TMainForm1.h"
-#include "settings/FrameGeometryKeeper.h"
+#include "app/ui/TMainForm1.h"
+#include "settings/ui/FrameGeometryKeeper.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRules.h"
-#include "settings/TSettings_Form.h"
-#include "settings/TSpinEdit.h"
+#include "settings/ui/TSettings_Form.h"
+#include "settings/ui/TSpinEdit.h"
 #include "util/FileUtils.h"
 #include "util/TextUtils.h"
 

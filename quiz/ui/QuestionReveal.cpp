@@ -1,8 +1,8 @@
-#include "quiz/QuestionReveal.h"
+#include "quiz/ui/QuestionReveal.h"
 
-#include "app/TMainForm1.h"
-#include "app/TMemo.h"
-#include "settings/TSettings_Form.h"
+#include "app/ui/TMainForm1.h"
+#include "app/ui/TMemo.h"
+#include "settings/ui/TSettings_Form.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "app/TGauge.h"
+#include "app/ui/TGauge.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "about/BuildInfo.h"
+#include "about/ui/BuildInfo.h"
 
 #include <QFont>
 #include <QLinearGradient>

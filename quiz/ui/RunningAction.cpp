@@ -1,4 +1,4 @@
-#include "quiz/RunningAction.h"
+#include "quiz/ui/RunningAction.h"
 
 namespace {
 int g_running = 0;

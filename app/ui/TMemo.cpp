@@ -1,4 +1,4 @@
-#include "app/TMemo.h"
+#include "app/ui/TMemo.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

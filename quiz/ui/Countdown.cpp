@@ -1,7 +1,7 @@
-#include "quiz/Countdown.h"
+#include "quiz/ui/Countdown.h"
 
-#include "app/TGauge.h"
-#include "app/TMainForm1.h"
+#include "app/ui/TGauge.h"
+#include "app/ui/TMainForm1.h"
 
 #include <QTimer>
 

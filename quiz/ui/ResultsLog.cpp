@@ -1,10 +1,10 @@
-#include "quiz/ResultsLog.h"
+#include "quiz/ui/ResultsLog.h"
 
-#include "app/TMainForm1.h"
+#include "app/ui/TMainForm1.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizCounters.h"
 #include "quiz/ResultsLogLine.h"
-#include "settings/TSettings_Form.h"
+#include "settings/ui/TSettings_Form.h"
 #include "util/FileUtils.h"
 
 #include <QLineEdit>

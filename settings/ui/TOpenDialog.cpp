@@ -1,4 +1,4 @@
-#include "settings/TOpenDialog.h"
+#include "settings/ui/TOpenDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
