@@ -19,8 +19,13 @@ class QAudioSink;
 // A failure that shows only once playing has begun (the output refuses the
 // stream, the file breaks off with damaged samples) is handed to the failure
 // report once per cue, after the player has returned to the event loop.
+//
+// It lives in the sound module and is made through the module's entry point
+// (SoundModule.h); the program itself knows it only as a CuePlayer, and its
+// benchmarks and tests reach the two below through Qt's meta-object system.
 class QtCuePlayer final : public QObject, public CuePlayer {
     Q_OBJECT
+    Q_PROPERTY(QString openFileName READ openFileName)
 public:
     using FailureReport = std::function<void(const QString& text)>;
 
@@ -34,6 +39,10 @@ public:
     QString openFileName() const { return m_fileName; }
     // True while the open cue has no output to go to.
     bool playsIntoNothing() const { return !m_fileName.isEmpty() && !m_sink; }
+
+signals:
+    // The sound output has taken the first samples of the cue fileName.
+    void cueSounding(const QString& fileName);
 
 private:
     void closeCue();

@@ -1,6 +1,6 @@
-#include "sound/ui/QtCuePlayer.h"
+#include "sound/player/QtCuePlayer.h"
 
-#include "sound/ui/CueStream.h"
+#include "sound/player/CueStream.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -70,6 +70,7 @@ QString QtCuePlayer::open(const QString& fileName)
     }
     m_stream = std::move(stream);
     m_fileName = fileName;
+    connect(m_stream.get(), &CueStream::firstSamplesRead, this, [this] { emit cueSounding(m_fileName); });
     m_reported = false;
     if (!output.isNull()) {
         m_sink = std::make_unique<QAudioSink>(output, m_stream->format());
