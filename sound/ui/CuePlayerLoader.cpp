@@ -1,6 +1,6 @@
 #include "sound/ui/CuePlayerLoader.h"
 
-#include "sound/player/SoundModule.h"
+#include "sound/ui/SoundModule.h"
 #include "util/Platform.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "sound/player/QtCuePlayer.h"
+#include "sound/ui/QtCuePlayer.h"
 
-#include "sound/player/CueStream.h"
+#include "sound/ui/CueStream.h"
 #include "sound/ui/SoundCues.h"
 #include "sound/ui/TMediaPlayer.h"
 #include "support/MainWindowFixture.h"

@@ -1,5 +1,5 @@
-#include "sound/player/CueStream.h"
-#include "sound/player/QtCuePlayer.h"
+#include "sound/ui/CueStream.h"
+#include "sound/ui/QtCuePlayer.h"
 
 #include <QDir>
 #include <QFile>

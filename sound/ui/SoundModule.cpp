@@ -1,6 +1,6 @@
-#include "sound/player/SoundModule.h"
+#include "sound/ui/SoundModule.h"
 
-#include "sound/player/QtCuePlayer.h"
+#include "sound/ui/QtCuePlayer.h"
 
 #include <QtGlobal>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "sound/player/CueStream.h"
+#include "sound/ui/CueStream.h"
 
 #include <QFile>
 #include <algorithm>
@@ -58,7 +58,6 @@ QString CueStream::openCue(const QString& fileName)
     m_frames = info.frames;
     m_framesDecoded = 0;
     m_ended = false;
-    m_anyRead = false;
     m_readError.clear();
     if (!decodeBlock(kBlockFrames) && !m_readError.isEmpty()) {
         const QString why = m_readError;
@@ -117,10 +116,6 @@ qint64 CueStream::readData(char* data, qint64 maxSize)
             static_cast<std::size_t>(chunk));
         m_blockBytesRead += chunk;
         copied += chunk;
-    }
-    if (copied > 0 && !m_anyRead) {
-        m_anyRead = true;
-        emit firstSamplesRead();
     }
     return copied;
 }

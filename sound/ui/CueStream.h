@@ -32,14 +32,9 @@ public:
     QString readError() const { return m_readError; }
 
     bool isSequential() const override { return true; }
-
     qint64 bytesAvailable() const override;
     bool atEnd() const override;
     void close() override;
-
-signals:
-    // The output has taken the first samples of the cue now open.
-    void firstSamplesRead();
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -60,6 +55,5 @@ private:
     std::vector<short> m_block;
     qint64 m_blockBytesRead = 0;
     bool m_ended = false;
-    bool m_anyRead = false;
     QString m_readError;
 };
