@@ -265,6 +265,12 @@ QWidget* TMainForm1::clientArea() const
     return centralWidget();
 }
 
+QSize TMainForm1::designWindowSize() const
+{
+    // The menu bar's share of the window is whatever it takes now.
+    return size() - clientArea()->size() + QSize(kClientWidth, kClientHeight);
+}
+
 QRadioButton* TMainForm1::answerChoice(int k) const
 {
     return findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(k));

@@ -2,10 +2,12 @@
 #include "app/ui/TGauge.h"
 #include "app/ui/TMainForm1.h"
 #include "app/ui/TMemo.h"
+#include "quiz/ui/Countdown.h"
 #include "sound/ui/TMediaPlayer.h"
 
 #include <QListWidget>
 #include "support/MainWindowFixture.h"
+#include "util/ColourContrast.h"
 #include "util/TrivoloError.h"
 
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 namespace {
 
@@ -227,6 +230,61 @@ TEST(GaugeTest, ProgressStaysWithinItsRange)
     EXPECT_EQ(gauge.progress(), 3);
     gauge.setMaxValue(0);
     EXPECT_EQ(gauge.percentDone(), 0);
+}
+
+Rgb rgbOf(const QColor& colour)
+{
+    return { colour.red(), colour.green(), colour.blue() };
+}
+
+TEST(GaugeTest, ThePercentageReadsOnEveryFillAndOnTheEmptyPart)
+{
+    // Every state of a ten-second countdown in the colour the countdown gives
+    // it, on the design-size bar and on one scaled down so far that the
+    // figure reaches into even a short red bar. Drawn without smoothing, each
+    // pixel inside the border is the fill, the background or the figure, and
+    // every pixel of the figure must contrast with what lies under it.
+    std::map<QRgb, int> figurePixelsOn;
+    for (const int width : { 537, 40 }) {
+        for (int left = 10; left >= 0; --left) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", " << left << " of 10 seconds left");
+            TGauge gauge;
+            gauge.resize(width, 29);
+            QFont font(QStringLiteral("Arial"));
+            font.setBold(true);
+            font.setPixelSize(13);
+            font.setStyleStrategy(QFont::NoAntialias);
+            gauge.setFont(font);
+            gauge.setMaxValue(10);
+            gauge.setProgress(left);
+            const QColor fill = countdownColor(countdownColour(countdownPercent(left, 10)));
+            gauge.setForeColor(fill);
+
+            const QImage image = gauge.grab().toImage();
+            const QRect inner = gauge.rect().adjusted(1, 1, -1, -1);
+            const int barEnd = inner.left() + inner.width() * left / 10;
+            int worst = 0;
+            double lowest = 21;
+            for (int y = inner.top(); y <= inner.bottom(); ++y) {
+                for (int x = inner.left(); x <= inner.right(); ++x) {
+                    const QColor under = x < barEnd ? fill : TGauge::backgroundColour();
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (pixel == under)
+                        continue;
+                    ++figurePixelsOn[under.rgb()];
+                    const double contrast = contrastRatio(rgbOf(pixel), rgbOf(under));
+                    if (contrast < lowest) {
+                        lowest = contrast;
+                        worst = x;
+                    }
+                }
+            }
+            EXPECT_GE(lowest, kReadableContrast) << "at x " << worst;
+        }
+    }
+    // Each fill and the empty part had some of the figure on it.
+    for (const QColor under : { QColor(0, 255, 0), QColor(255, 255, 0), QColor(255, 0, 0), QColor(Qt::white) })
+        EXPECT_GT(figurePixelsOn[under.rgb()], 0) << under.name().toStdString();
 }
 
 } // namespace
