@@ -21,12 +21,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <map>
 
 namespace {
 
 using MainWindowTest = MainWindowFixture;
+
+Rgb rgbOf(const QColor& colour)
+{
+    return { colour.red(), colour.green(), colour.blue() };
+}
 
 TEST_F(MainWindowTest, ComponentsInCreationOrderWithTheirNames)
 {
@@ -232,9 +238,90 @@ TEST(GaugeTest, ProgressStaysWithinItsRange)
     EXPECT_EQ(gauge.percentDone(), 0);
 }
 
-Rgb rgbOf(const QColor& colour)
+// The three windows under a dark desktop palette, as a dark desktop theme
+// hands the program.
+class DarkDesktopTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        m_previous = QApplication::palette();
+        QPalette dark;
+        for (const auto& [role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>> {
+                 { QPalette::Window, QColor(53, 53, 53) }, { QPalette::WindowText, Qt::white },
+                 { QPalette::Base, QColor(42, 42, 42) }, { QPalette::Text, Qt::white },
+                 { QPalette::Button, QColor(53, 53, 53) }, { QPalette::ButtonText, Qt::white } })
+            dark.setColor(role, colour);
+        QApplication::setPalette(dark);
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        QApplication::setPalette(m_previous);
+    }
+
+    // The colour a widget's text is drawn in and the colour under it.
+    static std::pair<QColor, QColor> textAndBackground(const QWidget* widget)
+    {
+        const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const QPalette& palette = widget->palette();
+        if (qobject_cast<const QPushButton*>(widget))
+            return { palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button) };
+        if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget))
+            return { palette.color(group, QPalette::Text), palette.color(group, QPalette::Base) };
+        const QWidget* under = widget;
+        while (!under->isWindow() && !under->autoFillBackground())
+            under = under->parentWidget();
+        return { palette.color(group, widget->foregroundRole()),
+            under->palette().color(group, under->backgroundRole()) };
+    }
+
+    // Every enabled text control of the window, and the question area.
+    static void expectEveryTextReads(const QWidget* window)
+    {
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            const bool text = qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+                || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
+            if (!text || !widget->isVisible() || (!widget->isEnabled() && widget->objectName() != "Question_Memo"))
+                continue;
+            const auto [foreground, background] = textAndBackground(widget);
+            EXPECT_GE(contrastRatio(rgbOf(foreground), rgbOf(background)), kReadableContrast)
+                << widget->objectName().toStdString() << ": " << foreground.name().toStdString() << " on "
+                << background.name().toStdString();
+        }
+    }
+
+private:
+    QPalette m_previous;
+};
+
+TEST_F(DarkDesktopTest, TextsTakeTheWindowTextColourAndTheNamedBlackKeepsALightBackground)
 {
-    return { colour.red(), colour.green(), colour.blue() };
+    writeFile("quizqst.txt", "Q::Which planet is closest to the sun?\nA::Mercury::Venus::Mars\n");
+    settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(0);
+    showMainWindow();
+    // Texts without a colour of their own are the desktop's.
+    for (const QLabel* label : { mainForm->Label1, mainForm->Label3, mainForm->Label2, mainForm->Label4 })
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white)) << label->objectName().toStdString();
+    expectEveryTextReads(mainForm);
+
+    mainForm->Surname_Edit->setText("Smith");
+    mainForm->First_Name_Edit->setText("Anna");
+    mainForm->Start_Quiz_Button->click();
+    mainForm->Next_Question_Button->click();
+    ASSERT_TRUE(mainForm->RadioButton1->isVisible());
+    // The question and the answers stay black, on white.
+    EXPECT_EQ(textAndBackground(mainForm->Question_Memo), std::make_pair(QColor(Qt::black), QColor(Qt::white)));
+    EXPECT_EQ(textAndBackground(mainForm->RadioButton1).first, QColor(Qt::black));
+    expectEveryTextReads(mainForm);
+
+    // The dialogs' texts are black too, on a background of their own.
+    for (QWidget* dialog : { static_cast<QWidget*>(settingsForm), static_cast<QWidget*>(aboutBox) }) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        expectEveryTextReads(dialog);
+        dialog->hide();
+    }
 }
 
 TEST(GaugeTest, ThePercentageReadsOnEveryFillAndOnTheEmptyPart)
