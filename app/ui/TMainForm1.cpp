@@ -37,7 +37,6 @@
 #include <QSessionManager>
 #include <QTimer>
 
-TMainForm1* MainForm1 = nullptr;
 // Linux hands a starting program no show state, so it starts normal; a
 // platform that has one sets this before the first show.
 Qt::WindowStates Startup_Show_State = Qt::WindowNoState;

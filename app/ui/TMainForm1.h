@@ -127,6 +127,7 @@ private:
     bool m_activated = false;
 };
 
+// The main window while a ProgramWindows holds it (see there); else nullptr.
 extern TMainForm1* MainForm1;
 
 // The show state the program was started with (normal, minimized or
