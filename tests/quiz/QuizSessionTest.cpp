@@ -5,9 +5,8 @@
 #include "quiz/QuizRandom.h"
 #include "util/TrivoloError.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -115,8 +114,8 @@ TEST_F(QuizSessionTest, WholeQuizzes)
         const char* verdict;
     } cases[] = {
         // Right answers on choices 3, 1 and 2; weighting 2 on the first.
-        { "right, unanswered and wrong, weighted", threeWeighted, 3, { 0, 2, 0, 0, 0, 1 },
-            { { 3 }, { 0 }, { 1 } }, { "qright.wav", "qmoan.wav", "qpain.wav", "qend.wav" }, 3, " 2  (50 %)", 50,
+        { "right, unanswered and wrong, weighted", threeWeighted, 3, { 0, 2, 0, 0, 0, 1 }, { { 3 }, { 0 }, { 1 } },
+            { "qright.wav", "qmoan.wav", "qpain.wav", "qend.wav" }, 3, " 2  (50 %)", 50,
             "The Quiz is now over - and you scored well !" },
         { "the end after the number to ask", threeWeighted, 2, { 0, 0, 0, 0 }, { { 1 }, { 1 } },
             { "qright.wav", "qright.wav", "qend.wav" }, 2, " 3  (100 %)", 100,
@@ -201,8 +200,8 @@ TEST_F(QuizSessionTest, TheStepsOfAQuizInTheirOrder)
     EXPECT_TRUE(session.shownPlaces().isEmpty());
     const QuizSession::Ending end = session.end();
     EXPECT_EQ(end.cue, QuizCue::End);
-    EXPECT_EQ(end.lines,
-        QStringList({ " ", "The Quiz is now over - and you scored well !", "Keep up the good work !" }));
+    EXPECT_EQ(
+        end.lines, QStringList({ " ", "The Quiz is now over - and you scored well !", "Keep up the good work !" }));
     EXPECT_EQ(end.boxText, "The Quiz is now over - and you scored well !  Keep up the good work !");
 }
 
@@ -227,8 +226,8 @@ TEST_F(QuizSessionTest, VerdictBandsAtTheirEdges)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.percent);
         // A right answer worth the percentage and a wrong one worth the rest.
-        start("Q::Right?\nA::yes::no\nS::" + QByteArray::number(row.percent) + "\nQ::Wrong?\nA::yes::no\nS::"
-                + QByteArray::number(100 - row.percent) + "\n",
+        start("Q::Right?\nA::yes::no\nS::" + QByteArray::number(row.percent)
+                + "\nQ::Wrong?\nA::yes::no\nS::" + QByteArray::number(100 - row.percent) + "\n",
             2, { 0, 0, 0, 0 });
         play({ { 1 }, { 2 } });
         EXPECT_EQ(lastScore.score, QStringLiteral(" %1  (%1 %)").arg(row.percent));
