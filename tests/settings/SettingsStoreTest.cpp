@@ -96,7 +96,7 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
     EXPECT_EQ(settingsFile(),
         "; kept by hand\n"
         "[QUIZ]\n"
-        "window_top_posn=-30\n"
+        "WINDOW_TOP_POSN=-30\n" // unchanged, so kept as it was
         "window_left_posn=-20\n"
         "window_Width=600\n"
         "window_Height=500\n"
