@@ -12,9 +12,13 @@ QString decodeBankBytes(const QByteArray& bytes)
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArray text = nul < 0 ? bytes : bytes.left(nul);
 
+    // Byte-order marks lead no line: an editor may have put one before a
+    // file that began with one already.
     QString decoded = decodeUtf8OrWindows1252(text);
-    if (decoded.startsWith(QChar(0xFEFF)))
-        decoded.remove(0, 1);
+    qsizetype marks = 0;
+    while (marks < decoded.size() && decoded.at(marks) == QChar(0xFEFF))
+        ++marks;
+    decoded.remove(0, marks);
     return decoded;
 }
 
