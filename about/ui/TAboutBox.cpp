@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-TAboutBox* AboutBox = nullptr;
 
 namespace {
 
