@@ -74,7 +74,7 @@ int runOnce(int argc, char* argv[], int laterCues)
     for (int i = 0; i < laterCues; ++i) {
         QElapsedTimer pause;
         pause.start();
-        while (pause.elapsed() < qEnvironmentVariableIntValue("PAUSE"))
+        while (pause.elapsed() < 150)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         std::printf(" %.3f", timeCue(player, kLaterCues[i % kLaterCues.size()]));
     }
@@ -118,8 +118,8 @@ int main(int argc, char* argv[])
     pulse.setProcessEnvironment(pulseEnv);
     pulse.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     pulse.start(QStringLiteral("pulseaudio"),
-        { "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes", "-L",
-            "module-null-sink", "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket });
+        { "-n", "--daemonize=no", "--log-level=error", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+            "-L", "module-null-sink", "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket });
     if (!pulse.waitForStarted()) {
         std::fprintf(stderr, "cue_latency_bench: cannot start pulseaudio (tools/setup installs it)\n");
         return 1;
