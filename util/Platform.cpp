@@ -50,3 +50,19 @@ QString platformFindTextEditor()
     }
     return {};
 }
+
+namespace {
+bool g_desktopOpenerEnabled = true;
+} // namespace
+
+QString platformFindDesktopOpener()
+{
+    if (!g_desktopOpenerEnabled)
+        return {};
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
+void setDesktopOpenerEnabledForTesting(bool enabled)
+{
+    g_desktopOpenerEnabled = enabled;
+}

@@ -20,3 +20,12 @@ QStringList platformTextEditorNames();
 // The full path of the first of those editors found on the program search
 // path (PATH); empty when none is there.
 QString platformFindTextEditor();
+
+// The full path of the desktop's opener of files (xdg-open), which starts the
+// application the user chose for a file's type; empty when it is not on the
+// program search path.
+QString platformFindDesktopOpener();
+
+// Test seam: with false, platformFindDesktopOpener() finds none, so a test
+// sees the editor list whatever the machine has installed.
+void setDesktopOpenerEnabledForTesting(bool enabled);

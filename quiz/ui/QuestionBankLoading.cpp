@@ -1,5 +1,6 @@
 #include "quiz/ui/QuestionBankLoading.h"
 
+#include "app/FileLocations.h"
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TMainForm1.h"
 #include "app/ui/TMemo.h"
@@ -43,7 +44,7 @@ bool Load_Question_Bank()
 
         // A missing bank is not reported here: it has no questions, and the
         // check below says so.
-        const QString fileName = Settings_Form->questionBankFile();
+        const QString fileName = FileLocations::current().dataFile(Settings_Form->questionBankFile());
         if (fileExists(fileName))
             MainForm1->Work_Memo->setLines(readBankFile(fileName));
 

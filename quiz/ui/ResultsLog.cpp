@@ -1,5 +1,6 @@
 #include "quiz/ui/ResultsLog.h"
 
+#include "app/FileLocations.h"
 #include "app/ui/TMainForm1.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizCounters.h"
@@ -12,7 +13,7 @@
 
 void Log_Quiz_Result()
 {
-    const QString logName = Settings_Form->resultsLogFile();
+    const QString logName = FileLocations::current().dataFile(Settings_Form->resultsLogFile());
     if (logName.isEmpty())
         return;
     ResultsLogEntry entry;

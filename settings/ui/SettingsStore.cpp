@@ -1,15 +1,18 @@
 #include "settings/ui/SettingsStore.h"
 
+#include "app/FileLocations.h"
 #include "app/ui/TMainForm1.h"
-#include "settings/ui/FrameGeometryKeeper.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRules.h"
+#include "settings/ui/FrameGeometryKeeper.h"
 #include "settings/ui/TSettings_Form.h"
 #include "settings/ui/TSpinEdit.h"
 #include "util/FileUtils.h"
 #include "util/TextUtils.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -32,17 +35,19 @@ const QString kLetterDelay = QStringLiteral("Question_Letter_Delay_Millisec_Spin
 
 QString Settings_File_Path()
 {
-    // Doubled separators are collapsed as Replace_All does, but the path is
-    // not held to 255 characters: a cut path would name another file.
-    QString path = directoryOfPath(programPath()) + QStringLiteral("/trivolo.ini");
-    while (path.contains(QStringLiteral("//")))
-        path.replace(QStringLiteral("//"), QStringLiteral("/"));
-    return path;
+    return FileLocations::current().settingsFile();
 }
 
 void Load_Settings()
 {
-    const IniFile ini(Settings_File_Path());
+    // A user without a settings file of their own starts from the
+    // administrator's, when there is one.
+    const FileLocations locations = FileLocations::current();
+    QString path = locations.settingsFile();
+    const QString starting = locations.startingSettingsFile();
+    if (!starting.isEmpty() && !QFileInfo::exists(path))
+        path = starting;
+    const IniFile ini(path);
 
     // Each value takes effect at once and in this order, as the layout
     // follows every change of size.
@@ -75,7 +80,12 @@ void Load_Settings()
 
 void Save_Settings()
 {
-    IniFile ini(Settings_File_Path());
+    const FileLocations locations = FileLocations::current();
+    // Installed, the user's configuration folder may not exist yet; when it
+    // cannot be made, the first write says so.
+    if (locations.installed())
+        QDir().mkpath(locations.userConfigFolder());
+    IniFile ini(locations.settingsFile());
 
     if (MainForm1) {
         const QRect frame = MainForm1->frameGeometry();

@@ -1,6 +1,7 @@
 #include "settings/ui/TSettings_Form.h"
 
 #include "about/ui/TextFileViewing.h"
+#include "app/FileLocations.h"
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TApplication.h"
 #include "settings/ui/TOpenDialog.h"
@@ -226,12 +227,12 @@ void TSettings_Form::Quiz_Results_Log_File_Name_EditDblClick()
 
 void TSettings_Form::View_Log_File_ButtonClick()
 {
-    View_Text_File(Quiz_Results_Log_File_Name_Edit->text());
+    View_Text_File(FileLocations::current().dataFile(Quiz_Results_Log_File_Name_Edit->text()));
 }
 
 void TSettings_Form::Reset_Log_File_ButtonClick()
 {
-    Create_Empty_File(Quiz_Results_Log_File_Name_Edit->text());
+    Create_Empty_File(FileLocations::current().dataFile(Quiz_Results_Log_File_Name_Edit->text()));
 }
 
 void TSettings_Form::Select_Quiz_Q_and_A_File_ButtonClick()
@@ -246,7 +247,7 @@ void TSettings_Form::Quiz_Q_and_A_File_EditDblClick()
 
 void TSettings_Form::View_Quiz_Q_and_A_File_ButtonClick()
 {
-    View_Text_File(Quiz_Q_and_A_File_Edit->text());
+    View_Text_File(FileLocations::current().dataFile(Quiz_Q_and_A_File_Edit->text()));
 }
 
 void TSettings_Form::OKBtnClick()
