@@ -50,9 +50,15 @@ void CommandLine::addPositionalArgument(const QString& name, const QString& desc
 QString CommandLine::helpText(const QString& programName)
 {
     QString text = m_parser.helpText();
-    // Without an application object the parser does not know the program's
-    // name.
-    text.replace(QStringLiteral("<executable_name>"), programName);
+    // The parser names the program after the application object's first
+    // argument, or a placeholder when there is none yet: the usage line names
+    // the program as it was started.
+    const QString usage = QStringLiteral("Usage: ");
+    if (text.startsWith(usage)) {
+        const qsizetype end = text.indexOf(u' ', usage.size());
+        if (end > 0)
+            text.replace(usage.size(), end - usage.size(), programName);
+    }
     return text;
 }
 

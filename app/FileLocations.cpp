@@ -152,3 +152,15 @@ bool FileLocations::prepareUserDataFolder() const
         QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner | QFile::ReadOwner);
     return true;
 }
+
+QString FileLocations::displayPath(const QString& path)
+{
+    const QString home = QDir::homePath();
+    if (home.isEmpty() || home == QStringLiteral("/"))
+        return path;
+    if (path == home)
+        return QStringLiteral("~");
+    if (path.startsWith(home + u'/'))
+        return u'~' + path.mid(home.size());
+    return path;
+}

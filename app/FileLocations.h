@@ -72,6 +72,9 @@ public:
     QString userDataFolder() const;
     QString userConfigFolder() const;
 
+    // A path as the windows show it: the home folder written "~".
+    static QString displayPath(const QString& path);
+
     // The data folder's path relative to the program's folder, as the build
     // installs it.
     static QString installedDataFromProgramFolder();
