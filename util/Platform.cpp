@@ -69,6 +69,7 @@ QString platformFindDesktopOpener()
 void setDesktopOpenerEnabledForTesting(bool enabled)
 {
     g_desktopOpenerEnabled = enabled;
+}
 
 std::optional<PlatformFileIdentity> platformFileIdentity(const QString& path)
 {
