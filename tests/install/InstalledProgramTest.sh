@@ -92,9 +92,14 @@ grep -qx "Number_Questions_To_Ask_SpinEdit=1" "$ini" || fail "the administrator'
 grep -qx "Quiz_Q_and_A_File_Edit=quizqst.txt" "$ini" || fail "the bank's name is not the default"
 [ -f "$log" ] || fail "no results log at $log"
 grep -q "^Smith,Anna," "$log" || fail "the log has no line of the quiz: $(cat "$log")"
-# Nothing in the current directory (the home folder) but the user's folders.
-stray=$(cd "$home" && find . -mindepth 1 -maxdepth 1 ! -name .config ! -name .local ! -name .cache)
+# Nothing of the program's in the current directory (the home folder) or
+# anywhere else in it but the user's two folders. (The desktop's own services
+# keep hidden folders of theirs there, such as ~/.dbus.)
+stray=$(cd "$home" && find . -mindepth 1 -maxdepth 1 ! -name '.*')
 [ -z "$stray" ] || fail "files written into the home folder itself: $stray"
+stray=$(cd "$home" && find . \( -path ./.config/trivolo -o -path ./.local/share/trivolo \) -prune \
+  -o \( -name '*trivolo*' -o -name '*.ini' -o -name '*.log' -o -name 'quizqst*' \) -print)
+[ -z "$stray" ] || fail "the program's files outside the user's folders: $stray"
 after=$(snapshot)
 [ "$before" = "$after" ] || fail "the install tree changed:
 $(diff <(echo "$before") <(echo "$after") || true)"
