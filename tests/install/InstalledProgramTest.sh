@@ -64,22 +64,27 @@ window() {
   done
   return 1
 }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
+# Clicks at a point of the main window's client area in its design
+# coordinates (550 x 418 below the menu bar, the first run's size).
+menu_height=0
+click() { xdotool mousemove --window "$1" "$2" $(($3 + menu_height)) click 1; sleep 0.5; }
 
 main=$(window "Trivolo v1.0") || fail "the main window did not show"
 sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH" -eq 550 ] || fail "the main window is $WIDTH wide, not its design width"
+menu_height=$((HEIGHT - 418))
 [ -f "$home/.local/share/trivolo/quizqst.txt" ] || fail "no copy of the sample bank in the user's data folder"
-# Places in the main window at its default size (no window manager here).
-click "$main" 336 294 && xdotool type --delay 20 Smith
-click "$main" 336 332 && xdotool type --delay 20 Anna
-click "$main" 68 440   # Start Quiz
-click "$main" 280 440  # Go to the First Question
+click "$main" 332 260 && xdotool type --delay 20 Smith  # Surname
+click "$main" 332 296 && xdotool type --delay 20 Anna   # First Name
+click "$main" 68 396   # Start Quiz
+click "$main" 276 396  # Go to the First Question
 sleep 0.5
-click "$main" 280 440  # scores the unanswered question: the quiz is over
+click "$main" 276 396  # scores the unanswered question: the quiz is over
 verdict=$(window "Information") || fail "no verdict box"
 xdotool windowfocus --sync "$verdict" key Return
 sleep 0.5
-click "$main" 490 440  # Exit
+click "$main" 484 396  # Exit
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end at Exit"; fi
 wait "$program_pid" || fail "the program's exit status was $?"
