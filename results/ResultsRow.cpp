@@ -38,51 +38,47 @@ int compareValues(T a, T b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// -1, 0 or 1; a value (has) sorts before none.
-template <typename T>
-int compareKnown(bool hasA, T a, bool hasB, T b)
+bool hasValue(const ResultsRow& row, int column)
 {
-    if (hasA && hasB)
-        return compareValues(a, b);
-    if (hasA != hasB)
-        return hasA ? -1 : 1;
-    return 0;
+    switch (column) {
+    case ResultsRow::Date: return row.day() >= 0;
+    case ResultsRow::Start: return row.startSecond() >= 0;
+    case ResultsRow::End: return row.endSecond() >= 0;
+    case ResultsRow::Seconds: return !std::isnan(row.seconds());
+    case ResultsRow::Percentage: return row.percent() != ResultsRow::kNoPercent;
+    default: return true;
+    }
 }
 
-int compareRows(const ResultsRow& a, const ResultsRow& b, int column)
+// Both rows have a value in column.
+int compareByValue(const ResultsRow& a, const ResultsRow& b, int column)
 {
-    int order = 0;
     switch (column) {
-    case ResultsRow::Date:
-        order = compareKnown(a.day() >= 0, a.day(), b.day() >= 0, b.day());
-        if (order == 0 && a.day() >= 0 && b.day() >= 0)
-            order = compareKnown(a.startSecond() >= 0, a.startSecond(), b.startSecond() >= 0, b.startSecond());
-        break;
-    case ResultsRow::Start:
-        order = compareKnown(a.startSecond() >= 0, a.startSecond(), b.startSecond() >= 0, b.startSecond());
-        break;
-    case ResultsRow::End:
-        order = compareKnown(a.endSecond() >= 0, a.endSecond(), b.endSecond() >= 0, b.endSecond());
-        break;
-    case ResultsRow::Seconds:
-        order = compareKnown(!std::isnan(a.seconds()), a.seconds(), !std::isnan(b.seconds()), b.seconds());
-        break;
-    case ResultsRow::Percentage:
-        order = compareKnown(a.percent() != ResultsRow::kNoPercent, a.percent(),
-            b.percent() != ResultsRow::kNoPercent, b.percent());
-        break;
-    default: break;
+    case ResultsRow::Date: {
+        const int order = compareValues(a.day(), b.day());
+        if (order != 0 || a.startSecond() < 0 || b.startSecond() < 0)
+            return order;
+        return compareValues(a.startSecond(), b.startSecond());
     }
-    if (order == 0)
-        order = a.field(column).compare(b.field(column), Qt::CaseInsensitive);
-    return order;
+    case ResultsRow::Start: return compareValues(a.startSecond(), b.startSecond());
+    case ResultsRow::End: return compareValues(a.endSecond(), b.endSecond());
+    case ResultsRow::Seconds: return compareValues(a.seconds(), b.seconds());
+    case ResultsRow::Percentage: return compareValues(a.percent(), b.percent());
+    default: return 0;
+    }
 }
 
 } // namespace
 
-bool resultsRowLess(const ResultsRow& a, const ResultsRow& b, int column)
+bool resultsRowLess(const ResultsRow& a, const ResultsRow& b, int column, bool descending)
 {
-    const int order = compareRows(a, b, column);
+    const bool valueA = hasValue(a, column);
+    const bool valueB = hasValue(b, column);
+    if (valueA != valueB)
+        return descending ? valueB : valueA;
+    int order = valueA ? compareByValue(a, b, column) : 0;
+    if (order == 0)
+        order = a.field(column).compare(b.field(column), Qt::CaseInsensitive);
     return order != 0 ? order < 0 : a.lineNumber() < b.lineNumber();
 }
 

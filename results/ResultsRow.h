@@ -53,10 +53,12 @@ private:
     int m_end = kNoValue;
 };
 
-// Orders two rows by a column: by the value where both have one, a row with
-// a value before one without, else by the text without regard to case; rows
-// that tie keep the order of the log.
-bool resultsRowLess(const ResultsRow& a, const ResultsRow& b, int column);
+// Orders two rows by a column: by the value where both have one, else by the
+// text without regard to case; rows that tie keep the order of the log. A
+// row with a value comes before one without, also when the order is used
+// reversed for a descending sort (descending true), so the lines whose
+// field does not read stay at the end either way.
+bool resultsRowLess(const ResultsRow& a, const ResultsRow& b, int column, bool descending = false);
 
 // True when the surname, the first name or the date holds text (any case).
 bool resultsRowMatches(const ResultsRow& row, QStringView text);

@@ -32,5 +32,6 @@ bool ResultsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) con
 
 bool ResultsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return resultsRowLess(m_source->row(left.row()), m_source->row(right.row()), left.column());
+    return resultsRowLess(m_source->row(left.row()), m_source->row(right.row()), left.column(),
+        sortOrder() == Qt::DescendingOrder);
 }

@@ -138,7 +138,8 @@ std::vector<int> lineOrder(const ResultsLogContent& content, int column, bool de
     for (const ResultsRow& row : content.rows)
         rows.push_back(&row);
     std::stable_sort(rows.begin(), rows.end(), [&](const ResultsRow* a, const ResultsRow* b) {
-        return descending ? resultsRowLess(*b, *a, column) : resultsRowLess(*a, *b, column);
+        // As a view sorts: a descending order uses the comparison reversed.
+        return descending ? resultsRowLess(*b, *a, column, true) : resultsRowLess(*a, *b, column);
     });
     std::vector<int> lines;
     for (const ResultsRow* row : rows)
@@ -154,6 +155,7 @@ TEST(ResultsLogReaderTest, RowsSortByValueWhereTheTextReadsElseByText)
     EXPECT_EQ(lineOrder(content, ResultsRow::Date), (std::vector<int> { 3, 1, 4, 5, 9, 10, 13, 7, 2 }));
     // Percentages as numbers (100 after 85), the line without one last.
     EXPECT_EQ(lineOrder(content, ResultsRow::Percentage), (std::vector<int> { 7, 4, 3, 13, 10, 1, 5, 2, 9 }));
+    EXPECT_EQ(lineOrder(content, ResultsRow::Percentage, true), (std::vector<int> { 2, 5, 1, 10, 13, 3, 4, 7, 9 }));
     // Seconds as numbers whichever decimal separator: 5 < 30 < 90 < 180;
     // 277,0 and 277.0 tie and go by their text.
     EXPECT_EQ(lineOrder(content, ResultsRow::Seconds), (std::vector<int> { 7, 5, 4, 2, 3, 1, 10, 13, 9 }));
