@@ -100,10 +100,10 @@ using Fields = std::array<QString, ResultsRow::ColumnCount>;
 // The seven fields of a record of more than seven, counted from the end: a
 // comma in a name adds fields at the front, the decimal comma of older lines
 // splits the seconds in two.
-bool fieldsFromTheEnd(const std::vector<QString>& parts, const QLocale& locale, Fields& out)
+bool fieldsFromTheEnd(const std::vector<QString>& parts, const ResultDates& dates, Fields& out)
 {
     const auto n = parts.size();
-    const auto isTime = [&](std::size_t i) { return parseLogSecondOfDay(parts[i], locale) >= 0; };
+    const auto isTime = [&](std::size_t i) { return dates.secondOfDay(parts[i]) >= 0; };
     // Seconds in two fields: digits, then the one digit after the comma.
     const bool secondsWhole = isTime(n - 4) && isTime(n - 3);
     const bool secondsSplit = allDigits(parts[n - 3]) && parts[n - 2].size() == 1 && allDigits(parts[n - 2])
@@ -129,13 +129,13 @@ bool fieldsFromTheEnd(const std::vector<QString>& parts, const QLocale& locale, 
 // The row of a record's fields, or false when they are not a log line. A
 // line cut at the length limit keeps the fields it has, the last perhaps cut
 // too, and has no percentage.
-bool rowOf(const std::vector<QString>& parts, bool cut, int lineNumber, const QLocale& locale,
+bool rowOf(const std::vector<QString>& parts, bool cut, int lineNumber, const ResultDates& dates,
     std::vector<ResultsRow>& rows)
 {
     Fields fields;
     int percent = ResultsRow::kNoPercent;
     if (parts.size() > ResultsRow::ColumnCount) {
-        if (!readPercent(parts.back(), percent) || !fieldsFromTheEnd(parts, locale, fields))
+        if (!readPercent(parts.back(), percent) || !fieldsFromTheEnd(parts, dates, fields))
             return false;
     } else {
         if (parts.size() < ResultsRow::ColumnCount && !cut)
@@ -148,7 +148,7 @@ bool rowOf(const std::vector<QString>& parts, bool cut, int lineNumber, const QL
             percent = ResultsRow::kNoPercent;
         }
     }
-    rows.emplace_back(fields, lineNumber, percent, locale);
+    rows.emplace_back(fields, lineNumber, percent, dates);
     return true;
 }
 
@@ -176,6 +176,7 @@ struct PhysicalLines {
 
 ResultsLogContent parseResultsLog(const QByteArray& bytes, const QLocale& locale, const ReadProgress& progress)
 {
+    const ResultDates dates(locale);
     ResultsLogContent content;
     content.rows.reserve(static_cast<std::size_t>(bytes.size() / 48));
     PhysicalLines lines { &bytes };
@@ -203,18 +204,18 @@ ResultsLogContent parseResultsLog(const QByteArray& bytes, const QLocale& locale
                 split = splitQuoted(record, parts);
             }
             if (split == Split::Whole && record.size() <= kShortTextLimit + taken
-                && rowOf(parts, false, number, locale, content.rows)) {
+                && rowOf(parts, false, number, dates, content.rows)) {
                 lines = ahead;
                 lineNumber += taken;
                 continue;
             }
             split = Split::Malformed;
         }
-        if (split == Split::Whole && rowOf(parts, cut, number, locale, content.rows))
+        if (split == Split::Whole && rowOf(parts, cut, number, dates, content.rows))
             continue;
         // Not a line of today's writer: an older one, without quoting.
         splitPlain(line, parts);
-        if (!rowOf(parts, cut, number, locale, content.rows))
+        if (!rowOf(parts, cut, number, dates, content.rows))
             content.unreadableLines.push_back(number);
     }
     return content;

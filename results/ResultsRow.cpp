@@ -5,19 +5,19 @@
 #include <cmath>
 
 ResultsRow::ResultsRow(
-    const std::array<QString, ColumnCount>& fields, int lineNumber, int percent, const QLocale& locale)
+    const std::array<QString, ColumnCount>& fields, int lineNumber, int percent, const ResultDates& dates)
     : m_lineNumber(lineNumber)
     , m_percent(percent)
-    , m_day(parseLogDay(fields[Date], locale))
-    , m_start(parseLogSecondOfDay(fields[Start], locale))
-    , m_end(parseLogSecondOfDay(fields[End], locale))
+    , m_day(dates.day(fields[Date]))
+    , m_start(dates.secondOfDay(fields[Start]))
+    , m_end(dates.secondOfDay(fields[End]))
 {
     // Seconds are written with the locale's decimal separator, a point or a
     // comma.
-    QString seconds = fields[Seconds].trimmed();
+    QString seconds = fields[Seconds];
     seconds.replace(u',', u'.');
     bool ok = false;
-    const double value = seconds.toDouble(&ok);
+    const double value = QStringView(seconds).trimmed().toDouble(&ok);
     if (ok && std::isfinite(value))
         m_seconds = value;
     qsizetype size = 0;
@@ -76,9 +76,10 @@ bool resultsRowLess(const ResultsRow& a, const ResultsRow& b, int column, bool d
     const bool valueB = hasValue(b, column);
     if (valueA != valueB)
         return descending ? valueB : valueA;
-    int order = valueA ? compareByValue(a, b, column) : 0;
-    if (order == 0)
-        order = a.field(column).compare(b.field(column), Qt::CaseInsensitive);
+    // Equal values go by the log's order, not by how they were written.
+    const int order = valueA && column >= ResultsRow::Date
+        ? compareByValue(a, b, column)
+        : a.field(column).compare(b.field(column), Qt::CaseInsensitive);
     return order != 0 ? order < 0 : a.lineNumber() < b.lineNumber();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QStringView>
 
 #include <array>
 #include <cstdint>
 #include <limits>
+
+class ResultDates;
 
 // One quiz of the results log, as the results window shows it: the seven
 // fields as written, and the values they sort by where they read as dates,
@@ -20,8 +21,8 @@ public:
     static constexpr int kNoValue = -1;
 
     ResultsRow() = default;
-    // The sort values are read from the texts in the forms of locale first.
-    ResultsRow(const std::array<QString, ColumnCount>& fields, int lineNumber, int percent, const QLocale& locale);
+    // The sort values are read from the texts by dates.
+    ResultsRow(const std::array<QString, ColumnCount>& fields, int lineNumber, int percent, const ResultDates& dates);
 
     QStringView field(int column) const
     {

@@ -16,8 +16,11 @@ void ResultsFilterModel::setFilterText(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed == m_filterText)
         return;
+    // Built anew rather than updated row by row: a filter that keeps rows
+    // scattered over a large log would otherwise remove them one range at
+    // a time.
     m_filterText = trimmed;
-    invalidateRowsFilter();
+    invalidate();
 }
 
 const ResultsRow& ResultsFilterModel::shownRow(int row) const
@@ -30,8 +33,7 @@ bool ResultsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) con
     return resultsRowMatches(m_source->row(sourceRow), m_filterText);
 }
 
-bool ResultsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+void ResultsFilterModel::sort(int column, Qt::SortOrder order)
 {
-    return resultsRowLess(m_source->row(left.row()), m_source->row(right.row()), left.column(),
-        sortOrder() == Qt::DescendingOrder);
+    m_source->sort(column, order);
 }

@@ -6,8 +6,8 @@ class ResultsTableModel;
 class ResultsRow;
 
 // The rows of the results window as shown: those whose surname, first name
-// or date holds the filter text, in the order of the column sorted by
-// (dates and times by their value where they read as such).
+// or date holds the filter text, in the order of the table below, which
+// sorts itself (a sort asked of this model is passed on to it).
 class ResultsFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -19,9 +19,10 @@ public:
     // The row of the log shown at row of this model.
     const ResultsRow& shownRow(int row) const;
 
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     ResultsTableModel* m_source;

@@ -48,8 +48,9 @@ public:
     // fileName, or, with no value, is cancelled. Each answer is used once.
     static void setNextExportFileName(std::optional<QString> fileName);
 
-    // Logs at least this large are read off the window's thread.
-    static constexpr qint64 kBackgroundReadBytes = 256 * 1024;
+    // Logs at least this large are read off the window's thread: a smaller
+    // one reads in a few milliseconds, well within one frame.
+    static constexpr qint64 kBackgroundReadBytes = 64 * 1024;
 
 signals:
     // A reading of the log has been put on view (or has failed and said so).

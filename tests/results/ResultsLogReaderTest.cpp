@@ -110,7 +110,7 @@ TEST(ResultsLogReaderTest, DatesAndTimesOfManyLocalesReadForSorting)
         { "", "en_US", QDate() },
     };
     for (const auto& row : dates) {
-        const qint64 day = parseLogDay(QString::fromUtf8(row.text), QLocale(QString::fromUtf8(row.locale)));
+        const qint64 day = ResultDates(QLocale(QString::fromUtf8(row.locale))).day(QString::fromUtf8(row.text));
         EXPECT_EQ(day, row.date.isValid() ? row.date.toJulianDay() : -1) << row.text << " " << row.locale;
     }
     const struct {
@@ -127,9 +127,9 @@ TEST(ResultsLogReaderTest, DatesAndTimesOfManyLocalesReadForSorting)
         { "13:00:00 PM", -1 },
         { "277", -1 },
     };
+    const ResultDates us(QLocale(QStringLiteral("en_US")));
     for (const auto& row : times)
-        EXPECT_EQ(parseLogSecondOfDay(QString::fromUtf8(row.text), QLocale(QStringLiteral("en_US"))), row.second)
-            << row.text;
+        EXPECT_EQ(us.secondOfDay(QString::fromUtf8(row.text)), row.second) << row.text;
 }
 
 std::vector<int> lineOrder(const ResultsLogContent& content, int column, bool descending = false)
@@ -150,15 +150,16 @@ std::vector<int> lineOrder(const ResultsLogContent& content, int column, bool de
 TEST(ResultsLogReaderTest, RowsSortByValueWhereTheTextReadsElseByText)
 {
     const ResultsLogContent content = readFixture();
-    // Dates by day across forms (14.03.98 and 3/14/98 are one day, then by
-    // start time); the cut line's date reads too.
-    EXPECT_EQ(lineOrder(content, ResultsRow::Date), (std::vector<int> { 3, 1, 4, 5, 9, 10, 13, 7, 2 }));
+    // Dates by day across forms, then by start time (3/14/98 2:05:10 PM and
+    // 14.03.98 14:05:10 tie and keep the log's order); the cut line's date
+    // reads too.
+    EXPECT_EQ(lineOrder(content, ResultsRow::Date), (std::vector<int> { 1, 3, 4, 5, 9, 10, 13, 7, 2 }));
     // Percentages as numbers (100 after 85), the line without one last.
     EXPECT_EQ(lineOrder(content, ResultsRow::Percentage), (std::vector<int> { 7, 4, 3, 13, 10, 1, 5, 2, 9 }));
     EXPECT_EQ(lineOrder(content, ResultsRow::Percentage, true), (std::vector<int> { 2, 5, 1, 10, 13, 3, 4, 7, 9 }));
     // Seconds as numbers whichever decimal separator: 5 < 30 < 90 < 180;
-    // 277,0 and 277.0 tie and go by their text.
-    EXPECT_EQ(lineOrder(content, ResultsRow::Seconds), (std::vector<int> { 7, 5, 4, 2, 3, 1, 10, 13, 9 }));
+    // 277.0 and 277,0 tie.
+    EXPECT_EQ(lineOrder(content, ResultsRow::Seconds), (std::vector<int> { 7, 5, 4, 2, 1, 3, 10, 13, 9 }));
     // Names without regard to case.
     EXPECT_EQ(lineOrder(content, ResultsRow::Surname).front(), 5); // Doe
 }

@@ -152,7 +152,7 @@ TEST_F(ResultsWindowTest, SortsByAnyColumnAndFiltersByNameOrDate)
     EXPECT_EQ(column(6), (QStringList { "100%", "85%", "80%", "75%", "50%", "45%", "30%", "0%", "" }));
     table->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
     EXPECT_EQ(column(2),
-        (QStringList { "14.03.98", "3/14/98", "15.03.98", "3/15/98", "3/16/98", "3/17/98", "3/19/98", "2026-12-21",
+        (QStringList { "3/14/98", "14.03.98", "15.03.98", "3/15/98", "3/16/98", "3/17/98", "3/19/98", "2026-12-21",
             "12/22/26" }));
 
     table->horizontalHeader()->setSortIndicator(6, Qt::AscendingOrder);
