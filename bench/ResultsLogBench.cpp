@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -68,8 +67,8 @@ QByteArray makeLog(int lines)
         else
             std::snprintf(line, sizeof line, "%s,%s,%d/%d/%02d,%d:%02d:00 %s,%d:%02d:%02d %s,%d.0,%d%%\r\n", surname,
                 first, month, day, year, hour % 12 == 0 ? 12 : hour % 12, minute, hour < 12 ? "AM" : "PM",
-                hour % 12 == 0 ? 12 : hour % 12, minute + seconds / 60, seconds % 60, hour < 12 ? "AM" : "PM",
-                seconds, percent);
+                hour % 12 == 0 ? 12 : hour % 12, minute + seconds / 60, seconds % 60, hour < 12 ? "AM" : "PM", seconds,
+                percent);
         log += line;
     }
     return log;
@@ -113,8 +112,7 @@ int main(int argc, char** argv)
             static_cast<long long>(frame.size()), ms);
     }
 
-    std::printf("%10s %10s %10s %14s %12s %12s\n", "lines", "MB", "read ms", "sort by % ms", "filter ms",
-        "figures ms");
+    std::printf("%10s %10s %10s %14s %12s %12s\n", "lines", "MB", "read ms", "sort by % ms", "filter ms", "figures ms");
     for (const int lines : { 10000, 100000, 1000000 }) {
         const QByteArray bytes = makeLog(lines);
         writeFile(path, bytes);

@@ -1,7 +1,6 @@
 #include "results/ResultDates.h"
 
 #include <QDate>
-
 #include <array>
 
 namespace {

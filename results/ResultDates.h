@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QString>
 #include <QStringView>
-
 #include <array>
 
 // Reads back the dates and times of day that the results log holds in the

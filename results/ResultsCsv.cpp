@@ -4,7 +4,6 @@
 
 #include <QSaveFile>
 
-
 namespace {
 
 void appendField(QByteArray& out, QStringView text)

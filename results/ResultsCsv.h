@@ -3,7 +3,6 @@
 #include "results/ResultsRow.h"
 
 #include <QString>
-
 #include <vector>
 
 class QIODevice;

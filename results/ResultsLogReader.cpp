@@ -7,7 +7,6 @@
 #include "util/TrivoloError.h"
 
 #include <QStringList>
-
 #include <array>
 
 namespace {

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
-
 #include <functional>
 #include <vector>
 
@@ -31,8 +30,7 @@ using ReadProgress = std::function<bool(qint64 done, qint64 total)>;
 
 // The rows of a log's bytes; the dates and times are read for sorting in
 // the forms of locale first.
-ResultsLogContent parseResultsLog(
-    const QByteArray& bytes, const QLocale& locale, const ReadProgress& progress = {});
+ResultsLogContent parseResultsLog(const QByteArray& bytes, const QLocale& locale, const ReadProgress& progress = {});
 
 // Reads the log fileName under a shared lock (no other program appends or
 // resets meanwhile) and parses it. A missing file gives missing, with no rows;

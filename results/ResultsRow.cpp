@@ -32,8 +32,7 @@ ResultsRow::ResultsRow(
 
 namespace {
 
-template <typename T>
-int compareValues(T a, T b)
+template <typename T> int compareValues(T a, T b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -41,12 +40,18 @@ int compareValues(T a, T b)
 bool hasValue(const ResultsRow& row, int column)
 {
     switch (column) {
-    case ResultsRow::Date: return row.day() >= 0;
-    case ResultsRow::Start: return row.startSecond() >= 0;
-    case ResultsRow::End: return row.endSecond() >= 0;
-    case ResultsRow::Seconds: return !std::isnan(row.seconds());
-    case ResultsRow::Percentage: return row.percent() != ResultsRow::kNoPercent;
-    default: return true;
+    case ResultsRow::Date:
+        return row.day() >= 0;
+    case ResultsRow::Start:
+        return row.startSecond() >= 0;
+    case ResultsRow::End:
+        return row.endSecond() >= 0;
+    case ResultsRow::Seconds:
+        return !std::isnan(row.seconds());
+    case ResultsRow::Percentage:
+        return row.percent() != ResultsRow::kNoPercent;
+    default:
+        return true;
     }
 }
 
@@ -60,11 +65,16 @@ int compareByValue(const ResultsRow& a, const ResultsRow& b, int column)
             return order;
         return compareValues(a.startSecond(), b.startSecond());
     }
-    case ResultsRow::Start: return compareValues(a.startSecond(), b.startSecond());
-    case ResultsRow::End: return compareValues(a.endSecond(), b.endSecond());
-    case ResultsRow::Seconds: return compareValues(a.seconds(), b.seconds());
-    case ResultsRow::Percentage: return compareValues(a.percent(), b.percent());
-    default: return 0;
+    case ResultsRow::Start:
+        return compareValues(a.startSecond(), b.startSecond());
+    case ResultsRow::End:
+        return compareValues(a.endSecond(), b.endSecond());
+    case ResultsRow::Seconds:
+        return compareValues(a.seconds(), b.seconds());
+    case ResultsRow::Percentage:
+        return compareValues(a.percent(), b.percent());
+    default:
+        return 0;
     }
 }
 

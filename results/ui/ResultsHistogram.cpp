@@ -56,8 +56,8 @@ void ResultsHistogram::paintEvent(QPaintEvent*)
         const QRect column(area.left() + i * slot, area.top(), slot, area.height());
         const QRect filled(column.left() + slot / 6, area.bottom() - height, slot - slot / 3, height);
         painter.fillRect(filled, bar);
-        painter.drawText(QRect(column.left(), filled.top() - line - 1, slot, line), Qt::AlignCenter,
-            QString::number(count));
+        painter.drawText(
+            QRect(column.left(), filled.top() - line - 1, slot, line), Qt::AlignCenter, QString::number(count));
         painter.drawText(QRect(column.left(), area.bottom() + 2, slot, line), Qt::AlignCenter, bandLabel(band));
     }
 }

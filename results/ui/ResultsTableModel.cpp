@@ -36,8 +36,8 @@ void ResultsTableModel::sort(int column, Qt::SortOrder order)
     QModelIndexList moved;
     moved.reserve(old.size());
     for (const QModelIndex& index : old)
-        moved.append(this->index(shownAt[static_cast<std::size_t>(before[static_cast<std::size_t>(index.row())])],
-            index.column()));
+        moved.append(this->index(
+            shownAt[static_cast<std::size_t>(before[static_cast<std::size_t>(index.row())])], index.column()));
     changePersistentIndexList(old, moved);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
@@ -50,11 +50,10 @@ void ResultsTableModel::applySort()
     const auto& rows = m_rows;
     const auto at = [&rows](int i) -> const ResultsRow& { return rows[static_cast<std::size_t>(i)]; };
     if (m_sortOrder == Qt::AscendingOrder)
-        std::sort(m_order.begin(), m_order.end(),
-            [&](int a, int b) { return resultsRowLess(at(a), at(b), column); });
+        std::sort(m_order.begin(), m_order.end(), [&](int a, int b) { return resultsRowLess(at(a), at(b), column); });
     else
-        std::sort(m_order.begin(), m_order.end(),
-            [&](int a, int b) { return resultsRowLess(at(b), at(a), column, true); });
+        std::sort(
+            m_order.begin(), m_order.end(), [&](int a, int b) { return resultsRowLess(at(b), at(a), column, true); });
 }
 
 int ResultsTableModel::rowCount(const QModelIndex& parent) const
@@ -90,13 +89,21 @@ QVariant ResultsTableModel::headerData(int section, Qt::Orientation orientation,
 QString ResultsTableModel::columnTitle(int column)
 {
     switch (column) {
-    case ResultsRow::Surname: return QStringLiteral("Surname");
-    case ResultsRow::FirstName: return QStringLiteral("First name");
-    case ResultsRow::Date: return QStringLiteral("Date");
-    case ResultsRow::Start: return QStringLiteral("Start");
-    case ResultsRow::End: return QStringLiteral("End");
-    case ResultsRow::Seconds: return QStringLiteral("Seconds");
-    case ResultsRow::Percentage: return QStringLiteral("Percentage");
-    default: return {};
+    case ResultsRow::Surname:
+        return QStringLiteral("Surname");
+    case ResultsRow::FirstName:
+        return QStringLiteral("First name");
+    case ResultsRow::Date:
+        return QStringLiteral("Date");
+    case ResultsRow::Start:
+        return QStringLiteral("Start");
+    case ResultsRow::End:
+        return QStringLiteral("End");
+    case ResultsRow::Seconds:
+        return QStringLiteral("Seconds");
+    case ResultsRow::Percentage:
+        return QStringLiteral("Percentage");
+    default:
+        return {};
     }
 }

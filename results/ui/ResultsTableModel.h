@@ -3,7 +3,6 @@
 #include "results/ResultsRow.h"
 
 #include <QAbstractTableModel>
-
 #include <vector>
 
 // The rows of the results log as a table of seven columns for the results

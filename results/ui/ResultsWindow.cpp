@@ -22,7 +22,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <atomic>
 #include <new>
 
@@ -280,8 +279,8 @@ void ResultsWindow::updateFigures()
 {
     const int shown = m_proxy->rowCount();
     const int all = m_model->rowCount();
-    m_countLabel->setText(shown == all ? QStringLiteral("%1 rows").arg(shown)
-                                       : QStringLiteral("%1 of %2 rows").arg(shown).arg(all));
+    m_countLabel->setText(
+        shown == all ? QStringLiteral("%1 rows").arg(shown) : QStringLiteral("%1 of %2 rows").arg(shown).arg(all));
     std::vector<int> percentages;
     percentages.reserve(static_cast<std::size_t>(shown));
     for (int row = 0; row < shown; ++row) {
@@ -298,10 +297,10 @@ void ResultsWindow::updateFigures()
     QStringList lines;
     lines.append(QStringLiteral("Quizzes: %1").arg(figures.count));
     lines.append(QStringLiteral("Mean: %1    Median: %2")
-            .arg(percentText(m_locale, figures.mean), percentText(m_locale, figures.median)));
+                     .arg(percentText(m_locale, figures.mean), percentText(m_locale, figures.median)));
     for (int band = 0; band < kVerdictBands - 1; ++band) {
-        const QString floor = band == 0 ? QStringLiteral("100 %")
-                                        : QStringLiteral("%1 % or more").arg(kVerdictBandFloors[band]);
+        const QString floor
+            = band == 0 ? QStringLiteral("100 %") : QStringLiteral("%1 % or more").arg(kVerdictBandFloors[band]);
         lines.append(QStringLiteral("%1: %2").arg(floor, percentText(m_locale, 100.0 * figures.shareAtOrAbove(band))));
     }
     m_figuresLabel->setText(lines.join(u'\n'));
@@ -336,8 +335,8 @@ void ResultsWindow::Export_ButtonClick()
         fileName = g_nextExportFileName->value_or(QString());
         g_nextExportFileName.reset();
     } else {
-        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Results"),
-            QStringLiteral("results.csv"), QStringLiteral("Comma-separated files (*.csv);;All files (*)"));
+        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Results"), QStringLiteral("results.csv"),
+            QStringLiteral("Comma-separated files (*.csv);;All files (*)"));
     }
     if (fileName.isEmpty())
         return;

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QWidget>
-
 #include <memory>
 #include <optional>
 

@@ -2,11 +2,10 @@
 // every file lock, as a network file system mounted without its lock service
 // does: locklessfs <mount point> (runs until unmounted).
 #define FUSE_USE_VERSION 31
-#include <fuse3/fuse.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fuse3/fuse.h>
 #include <map>
 #include <string>
 #include <sys/stat.h>

@@ -1,13 +1,13 @@
+#include "results/ResultsLogReader.h"
+
 #include "results/ResultDates.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFigures.h"
-#include "results/ResultsLogReader.h"
 #include "util/TrivoloError.h"
 
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -203,8 +203,8 @@ TEST(ResultsLogReaderTest, FiguresInTheVerdictBands)
 TEST(ResultsLogReaderTest, CsvQuotesOnlyWhatNeedsIt)
 {
     const ResultsLogContent content = readFixture();
-    const std::vector<const ResultsRow*> rows = { &content.rows[1], &content.rows[2], &content.rows[5],
-        &content.rows[7] };
+    const std::vector<const ResultsRow*> rows
+        = { &content.rows[1], &content.rows[2], &content.rows[5], &content.rows[7] };
     EXPECT_EQ(resultsCsv(rows),
         QByteArray("Surname,First name,Date,Start,End,Seconds,Percentage\r\n"
                    "\"O'Neil, Jr.\",Bob,12/22/26,9:00:00 AM,9:03:00 AM,180.0,100%\r\n"
@@ -221,8 +221,9 @@ TEST(ResultsLogReaderTest, ExportReplacesAFileWholeOrSaysWhy)
     exportResultsCsv(path, { &content.rows[0] });
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "Surname,First name,Date,Start,End,Seconds,Percentage\r\n"
-                              "Smith,Anna,3/14/98,2:05:10 PM,2:09:47 PM,277.0,80%\r\n");
+    EXPECT_EQ(file.readAll(),
+        "Surname,First name,Date,Start,End,Seconds,Percentage\r\n"
+        "Smith,Anna,3/14/98,2:05:10 PM,2:09:47 PM,277.0,80%\r\n");
     try {
         exportResultsCsv(dir.filePath("missing/out.csv"), {});
         FAIL() << "no error";

@@ -1,6 +1,7 @@
+#include "results/ui/ResultsWindow.h"
+
 #include "app/ui/TMainForm1.h"
 #include "results/ui/ResultsHistogram.h"
-#include "results/ui/ResultsWindow.h"
 #include "settings/ui/TSettings_Form.h"
 #include "support/MainWindowFixture.h"
 #include "util/FileUtils.h"
@@ -16,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
-
 #include <algorithm>
 #include <set>
 
@@ -152,8 +152,8 @@ TEST_F(ResultsWindowTest, SortsByAnyColumnAndFiltersByNameOrDate)
     EXPECT_EQ(column(6), (QStringList { "100%", "85%", "80%", "75%", "50%", "45%", "30%", "0%", "" }));
     table->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
     EXPECT_EQ(column(2),
-        (QStringList { "3/14/98", "14.03.98", "15.03.98", "3/15/98", "3/16/98", "3/17/98", "3/19/98", "2026-12-21",
-            "12/22/26" }));
+        (QStringList {
+            "3/14/98", "14.03.98", "15.03.98", "3/15/98", "3/16/98", "3/17/98", "3/19/98", "2026-12-21", "12/22/26" }));
 
     table->horizontalHeader()->setSortIndicator(6, Qt::AscendingOrder);
     filter->setText(QStringLiteral("MÜLLER"));
@@ -220,8 +220,8 @@ TEST_F(ResultsWindowTest, AMissingLogSaysSoAndIsShownOnceItIsWritten)
     QFile::remove(log);
     openResults();
     EXPECT_EQ(rows(), 0);
-    EXPECT_EQ(label("Results_Status_Label"),
-        QStringLiteral("The results log does not exist yet: no quiz has been logged."));
+    EXPECT_EQ(
+        label("Results_Status_Label"), QStringLiteral("The results log does not exist yet: no quiz has been logged."));
 
     QSignalSpy refreshed(window, &ResultsWindow::contentShown);
     Append_Line_To_File(log, QStringLiteral("Smith,Anna,3/14/98,2:05:10 PM,2:09:47 PM,277.0,80%"));
