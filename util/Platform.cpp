@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -60,7 +59,9 @@ QString platformFindTextEditor()
 
 namespace {
 
-void onLockWaitExpired(int) { }
+void onLockWaitExpired(int)
+{
+}
 
 // A real-time signal of the program's own that ends a lock wait: its handler
 // does nothing and is installed without SA_RESTART, so the waiting fcntl
@@ -96,7 +97,7 @@ int platformLockWholeFile(int fd, bool exclusive, int timeoutMs)
     // Held by another program: wait for it in F_SETLKW, which queues this
     // request, until a one-shot timer of this thread interrupts the wait.
     const int signal = lockWaitSignal();
-    sigevent event { };
+    sigevent event {};
     event.sigev_notify = SIGEV_THREAD_ID;
     event.sigev_signo = signal;
     event._sigev_un._tid = ::gettid(); // glibc 2.36 names no macro for it
@@ -108,7 +109,7 @@ int platformLockWholeFile(int fd, bool exclusive, int timeoutMs)
     sigemptyset(&only);
     sigaddset(&only, signal);
     ::pthread_sigmask(SIG_UNBLOCK, &only, &previous);
-    itimerspec expiry { };
+    itimerspec expiry {};
     expiry.it_value.tv_sec = timeoutMs / 1000;
     expiry.it_value.tv_nsec = static_cast<long>(timeoutMs % 1000) * 1000000L;
     int result = 0;
@@ -122,7 +123,7 @@ int platformLockWholeFile(int fd, bool exclusive, int timeoutMs)
             }
             // Another signal may have interrupted the wait: go on waiting
             // until the timer itself has run out.
-            itimerspec left { };
+            itimerspec left {};
             if (::timer_gettime(timer, &left) != 0 || (left.it_value.tv_sec == 0 && left.it_value.tv_nsec == 0)) {
                 result = ETIMEDOUT;
                 break;

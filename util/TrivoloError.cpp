@@ -21,7 +21,8 @@ InOutError::InOutError(int code, QString text)
 
 InOutError InOutError::lockedByAnotherProgram(const QString& fileName)
 {
-    return InOutError(AccessDenied, QStringLiteral("File access denied: %1 is locked by another program").arg(fileName));
+    return InOutError(
+        AccessDenied, QStringLiteral("File access denied: %1 is locked by another program").arg(fileName));
 }
 
 InOutError InOutError::locksNotSupported(const QString& fileName)

@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QThread>
-
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>

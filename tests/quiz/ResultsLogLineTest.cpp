@@ -1,4 +1,5 @@
 #include "quiz/ResultsLogLine.h"
+
 #include "util/FileUtils.h"
 #include "util/TrivoloError.h"
 
