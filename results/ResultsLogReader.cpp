@@ -6,6 +6,7 @@
 #include "util/ShortText.h"
 #include "util/TrivoloError.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 #include <array>
 
@@ -165,9 +166,15 @@ struct PhysicalLines {
             end = bytes->size();
         if (end > at && bytes->at(end - 1) == '\r')
             --end;
-        const QByteArray line = bytes->mid(at, end - at);
+        // A byte-order mark only ever opens the file.
+        const qsizetype from = at == 0 && bytes->startsWith("\xEF\xBB\xBF") ? 3 : at;
+        const QByteArray line = bytes->mid(from, end - from);
         at = after;
-        return decodeBankBytes(line);
+        // Today's lines are UTF-8, kept whole; an older line that is not
+        // valid UTF-8 is Windows-1252.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(line);
+        return utf8.hasError() ? decodeBankBytes(line) : text;
     }
 };
 
@@ -188,7 +195,9 @@ ResultsLogContent parseResultsLog(const QByteArray& bytes, const QLocale& locale
         const int number = ++lineNumber;
         if (line.trimmed().isEmpty())
             continue;
-        const bool cut = line.size() >= kShortTextLimit;
+        // The writer cuts a line to 255 characters, one less where the cut
+        // would split a doubled quote.
+        const bool cut = line.size() >= kShortTextLimit - 1;
 
         Split split = splitQuoted(line, parts);
         if (split == Split::OpenQuote) {

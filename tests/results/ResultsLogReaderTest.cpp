@@ -1,5 +1,6 @@
 #include "results/ResultsLogReader.h"
 
+#include "quiz/ResultsLogLine.h"
 #include "results/ResultDates.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFigures.h"
@@ -81,6 +82,23 @@ TEST(ResultsLogReaderTest, UnreadableLinesAreCountedAndListed)
     EXPECT_EQ(content.rows[0].fieldText(ResultsRow::Surname), QStringLiteral("\"Open"));
     EXPECT_EQ(content.rows[1].lineNumber(), 3);
     EXPECT_EQ(content.unreadableLines, (std::vector<int> { 2 }));
+}
+
+TEST(ResultsLogReaderTest, ALineTheWriterCutIsARowWithoutAPercentage)
+{
+    // The cut never splits a doubled quote, so a cut line may hold 254
+    // characters.
+    ResultsLogEntry entry;
+    entry.surname = QString(100, u'"') + u'a';
+    entry.firstName = QString(100, u'"');
+    entry.start = entry.end = entry.now = QDateTime(QDate(1998, 3, 14), QTime(14, 5, 10));
+    const QString line = resultsLogLine(entry, QLocale(QStringLiteral("en_US")));
+    ASSERT_EQ(line.size(), 254);
+    const ResultsLogContent content = parseResultsLog(line.toUtf8() + "\r\n", QLocale(QStringLiteral("en_US")));
+    ASSERT_EQ(content.rows.size(), 1u);
+    EXPECT_EQ(content.rows[0].fieldText(ResultsRow::Surname), entry.surname);
+    EXPECT_EQ(content.rows[0].percent(), ResultsRow::kNoPercent);
+    EXPECT_TRUE(content.unreadableLines.empty());
 }
 
 TEST(ResultsLogReaderTest, AMissingLogIsEmptyAndSaysSo)
