@@ -1,12 +1,11 @@
 #include "results/ResultsLogReader.h"
 
-#include "quiz/BankText.h"
 #include "results/ResultDates.h"
 #include "util/FileUtils.h"
 #include "util/ShortText.h"
+#include "util/TextDecoding.h"
 #include "util/TrivoloError.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 #include <array>
 
@@ -172,9 +171,7 @@ struct PhysicalLines {
         at = after;
         // Today's lines are UTF-8, kept whole; an older line that is not
         // valid UTF-8 is Windows-1252.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(line);
-        return utf8.hasError() ? decodeBankBytes(line) : text;
+        return decodeUtf8OrWindows1252(line);
     }
 };
 

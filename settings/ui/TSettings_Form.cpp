@@ -1,6 +1,7 @@
 #include "settings/ui/TSettings_Form.h"
 
 #include "about/ui/TextFileViewing.h"
+#include "app/ui/BlackText.h"
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TApplication.h"
 #include "settings/ui/TOpenDialog.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-TSettings_Form* Settings_Form = nullptr;
 
 namespace {
 
@@ -81,13 +81,7 @@ TSettings_Form::TSettings_Form(QWidget* parent)
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(445, 426);
     setFont(dialogFont());
-    QPalette black = palette();
-    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-        black.setColor(group, QPalette::WindowText, Qt::black);
-        black.setColor(group, QPalette::ButtonText, Qt::black);
-        black.setColor(group, QPalette::Text, Qt::black);
-    }
-    setPalette(black);
+    setBlackText(this);
 
     Bevel1 = place(new QFrame(this), "Bevel1", 8, 8, 433, 381);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -206,16 +200,20 @@ void TSettings_Form::Select_Log_File_ButtonClick()
 
 void TSettings_Form::pickFileInto(QLineEdit* edit)
 {
-    if (!OpenDialog1->Execute())
-        return;
     // The field holds 255 characters: a longer path, cut, would name another
-    // file, which Reset Log could then empty.
-    if (OpenDialog1->fileName().size() > kShortTextLimit) {
+    // file, which Reset Log could then empty. The refusal comes before the
+    // choice takes effect, so the current directory and the dialog's next
+    // start stay where they were.
+    const auto fitsTheField = [](const QString& chosen) {
+        if (chosen.size() <= kShortTextLimit)
+            return true;
         Show_Error_Box(QStringLiteral("The path of the chosen file is longer than %1 characters. "
                                       "Please choose a file with a shorter path.")
                            .arg(kShortTextLimit));
+        return false;
+    };
+    if (!OpenDialog1->Execute(fitsTheField))
         return;
-    }
     edit->setText(OpenDialog1->fileName());
 }
 

@@ -42,7 +42,14 @@ int read(const QString& log, const QString& stopFile)
     while (!stop) {
         // Whatever is read after the stop file appeared covers the end too.
         stop = QFile::exists(stopFile);
-        const QByteArray content = readFileShared(log);
+        QByteArray content;
+        try {
+            content = readFileShared(log);
+        } catch (const InOutError& error) {
+            // The writers may not have made the log yet.
+            if (error.code() != InOutError::FileNotFound)
+                throw;
+        }
         ++reads;
         if (content.isEmpty())
             continue;
