@@ -1,0 +1,3 @@
+#include "quiz/QuestionFeedback.h"
+
+std::vector<QuestionFeedback> QuestionFeedbackTable;
