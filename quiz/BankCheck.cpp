@@ -148,10 +148,10 @@ BankToolResult checkBankFile(const QString& fileName)
         issues.insert(issues.end(), bank.issues.begin(), bank.issues.end());
         checkQuestionValues(readBankQuestions(text, bank.format).questions, issues);
         questions = static_cast<int>(bank.feedback.size());
-        if (questions == 0)
-            issues.push_back(BankIssue{ 0, BankIssue::Kind::Error, QStringLiteral("Error : No Questions were found !") });
     }
     sortByLine(issues);
+    if (bank.format != BankFormat::Trivolo && questions == 0)
+        issues.push_back(BankIssue{ 0, BankIssue::Kind::Error, QStringLiteral("Error : No Questions were found !") });
 
     int errors = 0;
     int warnings = 0;

@@ -197,12 +197,14 @@ bool GiftQuestionReader::readChoices(const QString& answers, TextFormat format, 
 {
     QString marked = answers;
     marked.replace(u'=', QStringLiteral("~="));
-    QStringList pieces = marked.split(u'~');
-    if (!pieces.isEmpty() && pieces.first().trimmed().isEmpty())
-        pieces.removeFirst();
+    // Nothing before the first marker, and nothing between two markers
+    // ("~~"), is no answer.
+    const QStringList pieces = marked.split(u'~');
     std::vector<GiftAnswer> choices;
     for (QString piece : pieces) {
         piece = piece.trimmed();
+        if (piece.isEmpty())
+            continue;
         GiftAnswer choice;
         double weight = 0;
         if (piece.startsWith(u'=')) {

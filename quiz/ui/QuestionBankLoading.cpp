@@ -3,8 +3,10 @@
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TMainForm1.h"
 #include "app/ui/TMemo.h"
+#include "quiz/BankImport.h"
 #include "quiz/BankText.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/QuestionFeedback.h"
 #include "quiz/QuestionInfo.h"
 #include "settings/ui/TSettings_Form.h"
 #include "util/FileUtils.h"
@@ -32,6 +34,7 @@ public:
 bool Load_Question_Bank()
 {
     QuestionBank bank;
+    QString skippedMessage;
     {
         LoadingScope scope;
         MainForm1->Work_Memo->clearLines();
@@ -40,17 +43,26 @@ bool Load_Question_Bank()
         const int defaultTime = Settings_Form->defaultTimeAllowed();
         const int defaultWeighting = Settings_Form->defaultWeighting();
         QuestionInfoTable = initialQuestionInfo(0, defaultTime, defaultWeighting);
+        QuestionFeedbackTable.clear();
 
         // A missing bank is not reported here: it has no questions, and the
-        // check below says so.
+        // check below says so. A GIFT or Aiken bank arrives as the lines of a
+        // Trivolo bank, so all three are paired and checked alike.
         const QString fileName = Settings_Form->questionBankFile();
-        if (fileExists(fileName))
-            MainForm1->Work_Memo->setLines(readBankFile(fileName));
+        std::vector<QuestionFeedback> feedback;
+        if (fileExists(fileName)) {
+            ImportedBank imported = importBank(readBankFileText(fileName), fileName);
+            MainForm1->Work_Memo->setLines(imported.lines);
+            feedback = std::move(imported.feedback);
+            skippedMessage = skippedQuestionsMessage(imported.issues);
+        }
 
         bank = parseQuestionBank(MainForm1->Work_Memo->lines(), defaultTime, defaultWeighting);
         MainForm1->Question_List_Memo->setLines(bank.questionLines);
         MainForm1->Answer_List_Memo->setLines(bank.answerLines);
         QuestionInfoTable = std::move(bank.info);
+        feedback.resize(static_cast<std::size_t>(bank.questionLines.size()));
+        QuestionFeedbackTable = std::move(feedback);
     }
 
     const QString problem = bankProblem(bank);
@@ -58,5 +70,9 @@ bool Load_Question_Bank()
         Show_Error_Box(problem);
         return false;
     }
+    // Told before the quiz begins, so the candidate knows why the bank holds
+    // fewer questions than its file.
+    if (!skippedMessage.isEmpty())
+        Show_Information_Box(skippedMessage);
     return true;
 }
