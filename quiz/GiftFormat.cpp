@@ -220,6 +220,11 @@ bool GiftQuestionReader::readChoices(const QString& answers, TextFormat format, 
         choice.feedback = shownText(feedback, answerFormat);
         choices.push_back(std::move(choice));
     }
+    // An answer of a weight alone ("~%50%") has nothing to show.
+    if (std::any_of(choices.begin(), choices.end(), [](const GiftAnswer& a) { return a.text.isEmpty(); })) {
+        skip(line, QStringLiteral("an empty answer"));
+        return false;
+    }
     const auto rightCount = std::count_if(choices.begin(), choices.end(), [](const GiftAnswer& a) { return a.right; });
     if (rightCount == 0) {
         skip(line, QStringLiteral("no answer is fully right (partial credit counts as wrong)"));

@@ -144,14 +144,15 @@ TEST(GiftReaderTest, WhatTheQuizCannotAskIsSkippedWithItsLine)
                                                      "Six {=1 ~2 ~3 ~4 ~5 ~6}\n\n"
                                                      "Open {=a ~b\n\n"
                                                      "Two blocks {=a ~b} and {=c ~d}\n\n"
-                                                     "// Trivolo: T::soon\nBad time {=a ~b}\n"));
+                                                     "// Trivolo: T::soon\nBad time {=a ~b}\n\n"
+                                                     "Weight alone {=a ~%50%}\n"));
     EXPECT_TRUE(reading.questions.empty());
     EXPECT_EQ(skipped(reading),
         QStringList({ "3: an essay question", "5: a short-answer question", "7: a numerical question",
             "9: a matching question", "11: a description (no answer block)", "13: several right answers",
             "15: no answer is fully right (partial credit counts as wrong)", "17: fewer than two answers",
             "19: 6 answers, more than the quiz offers (5)", "21: the answer block has no closing \"}\"",
-            "23: more than one answer block", "26: 'soon' is not a valid integer value (line 25)" }));
+            "23: more than one answer block", "26: 'soon' is not a valid integer value (line 25)", "28: an empty answer" }));
     for (const BankIssue& issue : reading.issues)
         EXPECT_EQ(issue.kind, BankIssue::Kind::Skipped);
 }
