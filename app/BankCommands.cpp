@@ -9,7 +9,7 @@ const QString kUsage = QStringLiteral("usage: trivolo --convert IN OUT [--to gif
 
 BankToolResult usageError(const QString& problem)
 {
-    return BankToolResult{ { QStringLiteral("trivolo: ") + problem, kUsage }, 2 };
+    return BankToolResult { { QStringLiteral("trivolo: ") + problem, kUsage }, 2 };
 }
 
 } // namespace
@@ -53,5 +53,6 @@ std::optional<BankToolResult> runBankCommand(const QStringList& arguments)
     }
     if (files.size() != 2)
         return usageError(QStringLiteral("--convert takes an input and an output file"));
-    return convertBankFile(files.at(0), files.at(1), to.value_or(bankFormatOfExtension(files.at(1)).value_or(BankFormat::Trivolo)));
+    return convertBankFile(
+        files.at(0), files.at(1), to.value_or(bankFormatOfExtension(files.at(1)).value_or(BankFormat::Trivolo)));
 }

@@ -3,7 +3,6 @@
 #include "quiz/BankCheck.h"
 
 #include <QStringList>
-
 #include <optional>
 
 // The two command-line tools of the program, run before any window exists and

@@ -3,7 +3,6 @@
 // skipped one. Written back to Aiken and read again, the questions come back
 // the same.
 #include "FuzzInput.h"
-
 #include "quiz/AikenFormat.h"
 #include "quiz/BankText.h"
 

@@ -4,7 +4,6 @@
 // Written back to GIFT and read again, the questions come back the same; and
 // the bank made from them loads without a conversion error.
 #include "FuzzInput.h"
-
 #include "quiz/BankText.h"
 #include "quiz/GiftFormat.h"
 #include "quiz/QuestionBank.h"
@@ -19,7 +18,8 @@ bool sameQuestions(const std::vector<BankQuestion>& a, const std::vector<BankQue
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].text != b[i].text || a[i].title != b[i].title || a[i].answers != b[i].answers
             || a[i].feedback != b[i].feedback || a[i].generalFeedback != b[i].generalFeedback
-            || a[i].time.has_value() != b[i].time.has_value() || a[i].weighting.has_value() != b[i].weighting.has_value())
+            || a[i].time.has_value() != b[i].time.has_value()
+            || a[i].weighting.has_value() != b[i].weighting.has_value())
             return false;
     }
     return true;

@@ -31,7 +31,7 @@ BankReading readAikenBank(const QStringList& lines)
     BankReading reading;
     std::optional<OpenQuestion> open;
     auto skip = [&reading](int line, const QString& reason) {
-        reading.issues.push_back(BankIssue{ line, BankIssue::Kind::Skipped, reason });
+        reading.issues.push_back(BankIssue { line, BankIssue::Kind::Skipped, reason });
     };
 
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -70,7 +70,8 @@ BankReading readAikenBank(const QStringList& lines)
             } else if (count < 2) {
                 skip(question.line, QStringLiteral("a question needs at least two choices"));
             } else if (count > kMaxAnswers) {
-                skip(question.line, QStringLiteral("%1 answers, more than the quiz offers (%2)").arg(count).arg(kMaxAnswers));
+                skip(question.line,
+                    QStringLiteral("%1 answers, more than the quiz offers (%2)").arg(count).arg(kMaxAnswers));
             } else if (letter < u'A' || letter.unicode() >= u'A' + count) {
                 skip(question.line, QStringLiteral("\"%1\" on line %2 names no choice").arg(line).arg(number));
             } else {
@@ -83,7 +84,7 @@ BankReading readAikenBank(const QStringList& lines)
         if (open)
             skip(open->question.line,
                 QStringLiteral("question not complete: line %1 starts another before its ANSWER: line").arg(number));
-        open = OpenQuestion{};
+        open = OpenQuestion {};
         open->question.line = number;
         open->question.text = line;
     }
@@ -110,8 +111,7 @@ BankWriting writeAikenBank(const std::vector<BankQuestion>& questions)
         else if (isChoiceLine(text) || isAnswerLine(text))
             unfit = QStringLiteral("a question text that reads as a choice or ANSWER: line in Aiken");
         if (!unfit.isEmpty()) {
-            writing.issues.push_back(
-                BankIssue{ question.line, BankIssue::Kind::Skipped, unfit });
+            writing.issues.push_back(BankIssue { question.line, BankIssue::Kind::Skipped, unfit });
             continue;
         }
         if (question.time || question.weighting) {
@@ -121,12 +121,13 @@ BankWriting writeAikenBank(const std::vector<BankQuestion>& questions)
         writing.written.push_back(index);
         writing.lines.append(text);
         for (qsizetype i = 0; i < question.answers.size(); ++i)
-            writing.lines.append(QStringLiteral("%1) %2").arg(QChar(char16_t(u'A' + i)), question.answers.at(i).trimmed()));
+            writing.lines.append(
+                QStringLiteral("%1) %2").arg(QChar(char16_t(u'A' + i)), question.answers.at(i).trimmed()));
         writing.lines.append(QStringLiteral("ANSWER: A"));
         writing.lines.append(QString());
     }
     if (valuesLost > 0)
-        writing.issues.push_back(BankIssue{ firstLost, BankIssue::Kind::Warning,
+        writing.issues.push_back(BankIssue { firstLost, BankIssue::Kind::Warning,
             QStringLiteral("%1 question(s) lose their time limit or weighting: Aiken has no place for them")
                 .arg(valuesLost) });
     return writing;

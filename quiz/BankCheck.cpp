@@ -46,7 +46,7 @@ void checkValueRange(const QString& text, int line, const QString& what, std::ve
 {
     const std::optional<qint32> value = parseWholeNumber(text);
     if (value && (*value < 0 || *value > 255))
-        issues.push_back(BankIssue{ line, BankIssue::Kind::Warning,
+        issues.push_back(BankIssue { line, BankIssue::Kind::Warning,
             QStringLiteral("the %1 %2 keeps only its low 8 bits: the question gets %3")
                 .arg(what)
                 .arg(*value)
@@ -61,7 +61,7 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
     for (qsizetype i = 0; i < rawLines.size(); ++i) {
         const int number = static_cast<int>(i + 1);
         if (rawLines.at(i).size() > kShortTextLimit)
-            issues.push_back(BankIssue{ number, BankIssue::Kind::Warning,
+            issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
                 QStringLiteral("the line is %1 characters long; only its first %2 are read")
                     .arg(rawLines.at(i).size())
                     .arg(kShortTextLimit) });
@@ -70,10 +70,10 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
         case BankLineKind::Answer: {
             const qsizetype count = answersOf(normaliseAnswerLine(line)).split(QStringLiteral("::")).size() - 1;
             if (count < 2)
-                issues.push_back(BankIssue{ number, BankIssue::Kind::Warning,
+                issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
                     QStringLiteral("the answer line has %1 answer(s); a question needs at least two").arg(count) });
             else if (count > kMaxAnswers)
-                issues.push_back(BankIssue{ number, BankIssue::Kind::Warning,
+                issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
                     QStringLiteral("the answer line has %1 answers; only the first %2 are offered")
                         .arg(count)
                         .arg(kMaxAnswers) });
@@ -90,10 +90,11 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
         case BankLineKind::Ignored: {
             const QString trimmed = line.trimmed();
             if (bankLineKind(trimmed) != BankLineKind::Ignored)
-                issues.push_back(BankIssue{ number, BankIssue::Kind::Warning,
-                    QStringLiteral("\"%1\" is not at the start of the line; the line is ignored").arg(trimmed.left(3)) });
+                issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
+                    QStringLiteral("\"%1\" is not at the start of the line; the line is ignored")
+                        .arg(trimmed.left(3)) });
             else if (line.contains(QStringLiteral("Q::")) || line.contains(QStringLiteral("A::")))
-                issues.push_back(BankIssue{ number, BankIssue::Kind::Warning,
+                issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
                     QStringLiteral("\"%1\" is not at the start of the line; the line is ignored")
                         .arg(line.contains(QStringLiteral("Q::")) ? QStringLiteral("Q::") : QStringLiteral("A::")) });
             break;
@@ -133,7 +134,7 @@ BankToolResult checkBankFile(const QString& fileName)
 
     std::vector<BankIssue> issues;
     if (bytes.size() > kBankSizeLimit)
-        issues.push_back(BankIssue{ 0, BankIssue::Kind::Error,
+        issues.push_back(BankIssue { 0, BankIssue::Kind::Error,
             QStringLiteral("the file holds more than %1 bytes; Start Quiz refuses it with \"Text greater than 32K\"")
                 .arg(kBankSizeLimit) });
     const QString text = decodeBankBytes(bytes.left(kCheckReadLimit));
@@ -151,7 +152,7 @@ BankToolResult checkBankFile(const QString& fileName)
     }
     sortByLine(issues);
     if (bank.format != BankFormat::Trivolo && questions == 0)
-        issues.push_back(BankIssue{ 0, BankIssue::Kind::Error, QStringLiteral("Error : No Questions were found !") });
+        issues.push_back(BankIssue { 0, BankIssue::Kind::Error, QStringLiteral("Error : No Questions were found !") });
 
     int errors = 0;
     int warnings = 0;
@@ -160,14 +161,14 @@ BankToolResult checkBankFile(const QString& fileName)
         ++(issue.kind == BankIssue::Kind::Error ? errors : warnings);
     }
     result.exitStatus = errors > 0 ? 1 : 0;
-    result.output.append(QStringLiteral("%1: %2 bank, %3 question(s), %4 skipped, %5 error(s), %6 warning(s): %7")
-                             .arg(fileName, bankFormatName(bank.format))
-                             .arg(questions)
-                             .arg(skippedCount(issues))
-                             .arg(errors)
-                             .arg(warnings)
-                             .arg(errors > 0 ? QStringLiteral("Start Quiz would refuse it")
-                                             : QStringLiteral("Start Quiz can use it")));
+    result.output.append(
+        QStringLiteral("%1: %2 bank, %3 question(s), %4 skipped, %5 error(s), %6 warning(s): %7")
+            .arg(fileName, bankFormatName(bank.format))
+            .arg(questions)
+            .arg(skippedCount(issues))
+            .arg(errors)
+            .arg(warnings)
+            .arg(errors > 0 ? QStringLiteral("Start Quiz would refuse it") : QStringLiteral("Start Quiz can use it")));
     return result;
 }
 
@@ -205,8 +206,8 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
     const int converted = static_cast<int>(writing.written.size());
     const int skipped = skippedCount(issues);
     if (converted == 0) {
-        result.output.append(QStringLiteral("%1: no question could be converted; %2 not written")
-                                 .arg(inFileName, outFileName));
+        result.output.append(
+            QStringLiteral("%1: no question could be converted; %2 not written").arg(inFileName, outFileName));
         result.exitStatus = 1;
         return result;
     }
@@ -217,15 +218,17 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
     }
     QSaveFile out(outFileName);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        result.output.append(QStringLiteral("%1: error: cannot write the file: %2").arg(outFileName, out.errorString()));
+        result.output.append(
+            QStringLiteral("%1: error: cannot write the file: %2").arg(outFileName, out.errorString()));
         result.exitStatus = 1;
         return result;
     }
     if (to == BankFormat::Trivolo && bytes.size() > kBankSizeLimit)
-        result.output.append(QStringLiteral("%1: warning: the file holds %2 bytes; Start Quiz reads a bank of at most %3")
-                                 .arg(outFileName)
-                                 .arg(bytes.size())
-                                 .arg(kBankSizeLimit));
+        result.output.append(
+            QStringLiteral("%1: warning: the file holds %2 bytes; Start Quiz reads a bank of at most %3")
+                .arg(outFileName)
+                .arg(bytes.size())
+                .arg(kBankSizeLimit));
     result.output.append(QStringLiteral("%1: %2 question(s) converted from %3 to %4, %5 skipped")
                              .arg(outFileName)
                              .arg(converted)

@@ -39,14 +39,14 @@ ImportedBank importBank(const QString& text, const QString& fileName)
     BankWriting writing = writeTrivoloBank(reading.questions);
     bank.issues = std::move(reading.issues);
     bank.issues.insert(bank.issues.end(), writing.issues.begin(), writing.issues.end());
-    std::stable_sort(bank.issues.begin(), bank.issues.end(),
-        [](const BankIssue& a, const BankIssue& b) { return a.line < b.line; });
+    std::stable_sort(
+        bank.issues.begin(), bank.issues.end(), [](const BankIssue& a, const BankIssue& b) { return a.line < b.line; });
     for (QString& line : writing.lines)
         line = toShortText(line);
     bank.lines = std::move(writing.lines);
     for (const std::size_t index : writing.written) {
         const BankQuestion& question = reading.questions[index];
-        bank.feedback.push_back(QuestionFeedback{ question.feedback, question.generalFeedback });
+        bank.feedback.push_back(QuestionFeedback { question.feedback, question.generalFeedback });
     }
     return bank;
 }

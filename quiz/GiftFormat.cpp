@@ -141,8 +141,7 @@ public:
 private:
     void skip(int line, const QString& reason)
     {
-        m_reading.issues.push_back(
-            BankIssue{ line, BankIssue::Kind::Skipped, reason });
+        m_reading.issues.push_back(BankIssue { line, BankIssue::Kind::Skipped, reason });
     }
     bool readValues(const Block& block, BankQuestion& question);
     bool readChoices(const QString& answers, TextFormat format, int line, BankQuestion& question);
@@ -161,11 +160,12 @@ bool GiftQuestionReader::readValues(const Block& block, BankQuestion& question)
         const QStringList items = match.captured(1).split(u' ', Qt::SkipEmptyParts);
         for (const QString& item : items) {
             const QString prefix = item.left(3).toUpper();
-            const BankValueText value{ item.mid(3), block.commentLines[static_cast<std::size_t>(i)] };
+            const BankValueText value { item.mid(3), block.commentLines[static_cast<std::size_t>(i)] };
             if (prefix != QStringLiteral("T::") && prefix != QStringLiteral("S::"))
                 continue;
             if (!parseWholeNumber(value.text)) {
-                skip(block.line, QStringLiteral("'%1' is not a valid integer value (line %2)").arg(value.text).arg(value.line));
+                skip(block.line,
+                    QStringLiteral("'%1' is not a valid integer value (line %2)").arg(value.text).arg(value.line));
                 return false;
             }
             (prefix == QStringLiteral("T::") ? question.time : question.weighting) = value;
@@ -188,8 +188,8 @@ bool GiftQuestionReader::readTrueFalse(const QString& answers, TextFormat format
     const QString rightFeedback = parts.size() > 2 ? shownText(parts.at(2), format) : QString();
     const QString yes = QStringLiteral("True");
     const QString no = QStringLiteral("False");
-    question.answers = right ? QStringList{ yes, no } : QStringList{ no, yes };
-    question.feedback = QStringList{ rightFeedback, wrongFeedback };
+    question.answers = right ? QStringList { yes, no } : QStringList { no, yes };
+    question.feedback = QStringList { rightFeedback, wrongFeedback };
     return true;
 }
 
@@ -283,8 +283,8 @@ void GiftQuestionReader::read(const Block& block)
         return;
     }
     QString answers = text.mid(open + 1, close - open - 1).trimmed();
-    QString questionText = close == text.size() - 1 ? text.left(open)
-                                                    : text.left(open) + QStringLiteral("_____") + text.mid(close + 1);
+    QString questionText
+        = close == text.size() - 1 ? text.left(open) : text.left(open) + QStringLiteral("_____") + text.mid(close + 1);
     questionText = questionText.trimmed();
     const TextFormat format = takeFormat(questionText, TextFormat::Moodle);
     question.text = shownText(questionText, format);
@@ -361,7 +361,7 @@ BankReading readGiftBank(const QStringList& lines)
         if (trimmed.isEmpty()) {
             if (!block.text.isEmpty())
                 reader.read(block);
-            block = Block{};
+            block = Block {};
             continue;
         }
         if (trimmed.startsWith(QStringLiteral("//"))) {
@@ -382,7 +382,7 @@ BankWriting writeGiftBank(const std::vector<BankQuestion>& questions)
     for (std::size_t index = 0; index < questions.size(); ++index) {
         const BankQuestion& question = questions[index];
         if (question.answers.size() < 2) {
-            writing.issues.push_back(BankIssue{ question.line, BankIssue::Kind::Skipped,
+            writing.issues.push_back(BankIssue { question.line, BankIssue::Kind::Skipped,
                 QStringLiteral("fewer than two answers, which GIFT reads as another kind of "
                                "question") });
             continue;
@@ -393,8 +393,7 @@ BankWriting writeGiftBank(const std::vector<BankQuestion>& questions)
         bool plain = question.text.startsWith(QStringLiteral("//")) || startsWithFormat(question.text)
             || looksLikeMarkup(question.text) || looksLikeMarkup(question.generalFeedback);
         for (qsizetype i = 0; i < question.answers.size(); ++i)
-            plain = plain || looksLikeMarkup(question.answers.at(i))
-                || looksLikeMarkup(question.feedback.value(i));
+            plain = plain || looksLikeMarkup(question.answers.at(i)) || looksLikeMarkup(question.feedback.value(i));
 
         writing.written.push_back(index);
         QStringList values;

@@ -9,7 +9,7 @@ namespace {
 
 BankIssue issue(int line, BankIssue::Kind kind, const QString& text)
 {
-    return BankIssue{ line, kind, text };
+    return BankIssue { line, kind, text };
 }
 
 } // namespace
@@ -76,9 +76,9 @@ BankReading readTrivoloBank(const QStringList& lines)
         question.answers.removeLast();
         question.feedback = QStringList(question.answers.size(), QString());
         if (bank.ownTime[i])
-            question.time = BankValueText{ QString::number(*bank.ownTime[i]), question.line };
+            question.time = BankValueText { QString::number(*bank.ownTime[i]), question.line };
         if (bank.ownWeighting[i])
-            question.weighting = BankValueText{ QString::number(*bank.ownWeighting[i]), question.line };
+            question.weighting = BankValueText { QString::number(*bank.ownWeighting[i]), question.line };
         reading.questions.push_back(std::move(question));
     }
     return reading;

@@ -25,7 +25,7 @@ QStringList linesOf(const char* text)
 // A question as the tests write it down: the text, then the answers.
 QStringList shape(const BankQuestion& question)
 {
-    return QStringList{ question.text } + question.answers;
+    return QStringList { question.text } + question.answers;
 }
 
 QStringList skipped(const BankReading& reading)
@@ -152,7 +152,8 @@ TEST(GiftReaderTest, WhatTheQuizCannotAskIsSkippedWithItsLine)
             "9: a matching question", "11: a description (no answer block)", "13: several right answers",
             "15: no answer is fully right (partial credit counts as wrong)", "17: fewer than two answers",
             "19: 6 answers, more than the quiz offers (5)", "21: the answer block has no closing \"}\"",
-            "23: more than one answer block", "26: 'soon' is not a valid integer value (line 25)", "28: an empty answer" }));
+            "23: more than one answer block", "26: 'soon' is not a valid integer value (line 25)",
+            "28: an empty answer" }));
     for (const BankIssue& issue : reading.issues)
         EXPECT_EQ(issue.kind, BankIssue::Kind::Skipped);
 }
@@ -181,8 +182,8 @@ TEST(AikenReaderTest, QuestionsAndTheirErrors)
     ASSERT_EQ(reading.questions.size(), 2u);
     EXPECT_EQ(shape(reading.questions[0]),
         QStringList({ "What is the correct answer?", "Must be this one!", "Is it this one?", "Maybe this answer?" }));
-    EXPECT_EQ(shape(reading.questions[1]),
-        QStringList({ "Spaces trimmed, blank after the label optional", "one", "two" }));
+    EXPECT_EQ(
+        shape(reading.questions[1]), QStringList({ "Spaces trimmed, blank after the label optional", "one", "two" }));
     EXPECT_EQ(skipped(reading),
         QStringList({ "11: \"ANSWER: C\" on line 14 names no choice", "15: \"ANSWER: b\" on line 18 names no choice",
             "19: choice labels must run A, B, C...: line 21 has C where B belongs",
@@ -196,13 +197,13 @@ TEST(BankWriterTest, GiftEscapesAndMarksPlainText)
 {
     BankQuestion question;
     question.text = QStringLiteral("Is 1 < 2 {really}: a=b #1 ~x \\ ?");
-    question.answers = QStringList{ QStringLiteral("%50% yes"), QStringLiteral("no") };
-    question.feedback = QStringList{ QStringLiteral("right"), QString() };
-    question.time = BankValueText{ QStringLiteral("30"), 1 };
+    question.answers = QStringList { QStringLiteral("%50% yes"), QStringLiteral("no") };
+    question.feedback = QStringList { QStringLiteral("right"), QString() };
+    question.time = BankValueText { QStringLiteral("30"), 1 };
     const BankWriting writing = writeGiftBank({ question });
     EXPECT_EQ(writing.lines,
-        QStringList({ "// Trivolo: T::30", "[plain]Is 1 < 2 \\{really\\}\\: a\\=b \\#1 \\~x \\\\ ?{", "\t=[plain]%50% yes#right",
-            "\t~no", "}", "" }));
+        QStringList({ "// Trivolo: T::30", "[plain]Is 1 < 2 \\{really\\}\\: a\\=b \\#1 \\~x \\\\ ?{",
+            "\t=[plain]%50% yes#right", "\t~no", "}", "" }));
     const BankReading back = readGiftBank(writing.lines);
     ASSERT_EQ(back.questions.size(), 1u);
     EXPECT_EQ(shape(back.questions[0]), shape(question));
@@ -224,9 +225,8 @@ TEST(BankWriterTest, WhatAFormatCannotHoldIsSkipped)
     ASSERT_EQ(gift.issues.size(), 1u);
     EXPECT_EQ(gift.issues[0].line, 7);
 
-    const BankWriting aiken = writeAikenBank(
-        { question("A) looks like a choice", { "a", "b" }), question("ANSWER: x", { "a", "b" }), question("?", { "a", "b" }),
-            question("Fine", { "a", "b" }) });
+    const BankWriting aiken = writeAikenBank({ question("A) looks like a choice", { "a", "b" }),
+        question("ANSWER: x", { "a", "b" }), question("?", { "a", "b" }), question("Fine", { "a", "b" }) });
     EXPECT_EQ(aiken.written, std::vector<std::size_t>({ 3 }));
     EXPECT_EQ(aiken.lines, QStringList({ "Fine", "A) a", "B) b", "ANSWER: A", "" }));
 

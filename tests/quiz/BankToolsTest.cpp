@@ -43,7 +43,9 @@ TEST_F(BankToolsTest, TheCheckerListsEveryProblemWithItsLine)
         int status;
     };
     const Row rows[] = {
-        { "good.txt", "Q::a?\nA::x::y\n", { "good.txt: trivolo bank, 1 question(s), 0 skipped, 0 error(s), 0 warning(s): Start Quiz can use it" }, 0 },
+        { "good.txt", "Q::a?\nA::x::y\n",
+            { "good.txt: trivolo bank, 1 question(s), 0 skipped, 0 error(s), 0 warning(s): Start Quiz can use it" },
+            0 },
         { "odd.txt",
             "T::300\n Q::indented\nNote Q::inside\nQ::one?\nA::only\nQ::two?\nS::-1\nA::1::2::3::4::5::6\nQ::"
                 + QByteArray(300, 'x') + "\nA::x::y\n",
@@ -58,16 +60,21 @@ TEST_F(BankToolsTest, TheCheckerListsEveryProblemWithItsLine)
             0 },
         { "refused.txt", "Q::a?\nT::ten\nA::x::y\nQ::b?\n",
             { "refused.txt:2: error: 'ten' is not a valid integer value",
-                "refused.txt:4: error: Error : The Number of Questions (2) is different to the number of sets of Answers (1) !!",
-                "refused.txt: trivolo bank, 0 question(s), 0 skipped, 2 error(s), 0 warning(s): Start Quiz would refuse it" },
+                "refused.txt:4: error: Error : The Number of Questions (2) is different to the number of sets of "
+                "Answers (1) !!",
+                "refused.txt: trivolo bank, 0 question(s), 0 skipped, 2 error(s), 0 warning(s): Start Quiz would "
+                "refuse it" },
             1 },
         { "empty.txt", "just a comment\n",
             { "empty.txt: error: Error : No Questions were found !",
-                "empty.txt: trivolo bank, 0 question(s), 0 skipped, 1 error(s), 0 warning(s): Start Quiz would refuse it" },
+                "empty.txt: trivolo bank, 0 question(s), 0 skipped, 1 error(s), 0 warning(s): Start Quiz would refuse "
+                "it" },
             1 },
         { "large.txt", "Q::a?\nA::x::y\n" + QByteArray(kBankSizeLimit, '\n'),
-            { "large.txt: error: the file holds more than 32758 bytes; Start Quiz refuses it with \"Text greater than 32K\"",
-                "large.txt: trivolo bank, 1 question(s), 0 skipped, 1 error(s), 0 warning(s): Start Quiz would refuse it" },
+            { "large.txt: error: the file holds more than 32758 bytes; Start Quiz refuses it with \"Text greater than "
+              "32K\"",
+                "large.txt: trivolo bank, 1 question(s), 0 skipped, 1 error(s), 0 warning(s): Start Quiz would refuse "
+                "it" },
             1 },
         { "bank.gift", "// Trivolo: S::256\nWho? {=a ~b}\n\nEssay? {}\n",
             { "bank.gift:1: warning: the weighting 256 keeps only its low 8 bits: the question gets 0",
@@ -77,7 +84,8 @@ TEST_F(BankToolsTest, TheCheckerListsEveryProblemWithItsLine)
         { "bank.aiken", "Which?\nA) x\nB) y\nANSWER: C\n",
             { "bank.aiken:1: warning: question skipped: \"ANSWER: C\" on line 4 names no choice",
                 "bank.aiken: error: Error : No Questions were found !",
-                "bank.aiken: aiken bank, 0 question(s), 1 skipped, 1 error(s), 1 warning(s): Start Quiz would refuse it" },
+                "bank.aiken: aiken bank, 0 question(s), 1 skipped, 1 error(s), 1 warning(s): Start Quiz would refuse "
+                "it" },
             1 },
     };
     for (const Row& row : rows) {
@@ -98,7 +106,8 @@ TEST_F(BankToolsTest, TheConverterWritesTheOtherFormatAndCountsWhatItSkips)
     const QString gift = write(QStringLiteral("in.gift"),
         "// Trivolo: T::30 S::2\n::Capital::What is the capital of France? {\n=Paris#Right.\n~Berlin\n}\n\n"
         "Essay {}\n");
-    const BankToolResult toTrivolo = convertBankFile(gift, folder.filePath(QStringLiteral("out.txt")), BankFormat::Trivolo);
+    const BankToolResult toTrivolo
+        = convertBankFile(gift, folder.filePath(QStringLiteral("out.txt")), BankFormat::Trivolo);
     EXPECT_EQ(shown(toTrivolo),
         QStringList({ "in.gift:7: warning: question skipped: an essay question",
             "out.txt: 1 question(s) converted from gift to trivolo, 1 skipped" }));
@@ -114,7 +123,8 @@ TEST_F(BankToolsTest, TheConverterWritesTheOtherFormatAndCountsWhatItSkips)
 
     // Nothing to convert: the output is not written and the status is 1.
     const QString essays = write(QStringLiteral("essays.gift"), "Essay {}\n");
-    const BankToolResult none = convertBankFile(essays, folder.filePath(QStringLiteral("none.txt")), BankFormat::Trivolo);
+    const BankToolResult none
+        = convertBankFile(essays, folder.filePath(QStringLiteral("none.txt")), BankFormat::Trivolo);
     EXPECT_EQ(none.exitStatus, 1);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.txt"))));
     const BankToolResult unreadable = convertBankFile(
@@ -138,9 +148,11 @@ TEST_F(BankToolsTest, TheCommandLineChoosesTheToolAndTheFormat)
     EXPECT_EQ(runBankCommand({ "trivolo", "--convert", gift, forced, "--to=trivolo" })->exitStatus, 0);
     EXPECT_EQ(read(QStringLiteral("out.txt")), "Q::Who?\nA::a::b\n");
 
-    for (const QStringList& wrong : { QStringList{ "trivolo", "--check" }, QStringList{ "trivolo", "--check", "a", "b" },
-             QStringList{ "trivolo", "--convert", gift }, QStringList{ "trivolo", "--convert", gift, forced, "--to", "csv" },
-             QStringList{ "trivolo", "--check", gift, "--convert" }, QStringList{ "trivolo", "--check", gift, "--fast" } }) {
+    for (const QStringList& wrong : { QStringList { "trivolo", "--check" },
+             QStringList { "trivolo", "--check", "a", "b" }, QStringList { "trivolo", "--convert", gift },
+             QStringList { "trivolo", "--convert", gift, forced, "--to", "csv" },
+             QStringList { "trivolo", "--check", gift, "--convert" },
+             QStringList { "trivolo", "--check", gift, "--fast" } }) {
         SCOPED_TRACE(wrong.join(u' ').toStdString());
         const std::optional<BankToolResult> result = runBankCommand(wrong);
         ASSERT_TRUE(result);

@@ -1,5 +1,4 @@
 #include "QuizWindowFixture.h"
-
 #include "app/ui/TMemo.h"
 #include "quiz/QuestionFeedback.h"
 #include "settings/ui/TSettings_Form.h"
