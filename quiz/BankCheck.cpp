@@ -71,7 +71,8 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
             const qsizetype count = answersOf(normaliseAnswerLine(line)).split(QStringLiteral("::")).size() - 1;
             if (count < 2)
                 issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
-                    QStringLiteral("the answer line has %1 answer(s); a question needs at least two").arg(count) });
+                    QStringLiteral("the answer line has %1 answer(s); with fewer than two there is nothing to choose")
+                        .arg(count) });
             else if (count > kMaxAnswers)
                 issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
                     QStringLiteral("the answer line has %1 answers; only the first %2 are offered")

@@ -92,6 +92,8 @@ QString shownText(const QString& hidden, TextFormat format)
     }
     static const QRegularExpression lineBreak(QStringLiteral("\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*"));
     text.replace(lineBreak, QStringLiteral(" "));
+    // An image has no text to show.
+    text.remove(QChar::ObjectReplacementCharacter);
     return text.trimmed();
 }
 

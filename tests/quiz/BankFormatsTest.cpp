@@ -96,6 +96,9 @@ TEST(GiftReaderTest, MultipleChoiceQuestionsAsThePlatformsReadThem)
         { "markdown", "[markdown]Is **this** bold?{=yes ~no}", { "Is this bold?", "yes", "no" } },
         { "plain keeps markup characters", "[plain]Is <b> a tag?{=yes ~no}", { "Is <b> a tag?", "yes", "no" } },
         { "default format takes html", "Is <b>this</b> bold?{=yes ~no}", { "Is this bold?", "yes", "no" } },
+        { "fixed-pitch text", "[html]Type <tt>ls</tt> or <code>dir</code>:<pre>x</pre>{=yes ~no}",
+            { "Type ls or dir: x", "yes", "no" } },
+        { "an image has no text", "[html]<img src=\"picture.png\">Pictured?{=yes ~no}", { "Pictured?", "yes", "no" } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

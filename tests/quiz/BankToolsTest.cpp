@@ -52,7 +52,7 @@ TEST_F(BankToolsTest, TheCheckerListsEveryProblemWithItsLine)
             { "odd.txt:1: warning: the time limit 300 keeps only its low 8 bits: the question gets 44",
                 "odd.txt:2: warning: \"Q::\" is not at the start of the line; the line is ignored",
                 "odd.txt:3: warning: \"Q::\" is not at the start of the line; the line is ignored",
-                "odd.txt:5: warning: the answer line has 1 answer(s); a question needs at least two",
+                "odd.txt:5: warning: the answer line has 1 answer(s); with fewer than two there is nothing to choose",
                 "odd.txt:7: warning: the weighting -1 keeps only its low 8 bits: the question gets 255",
                 "odd.txt:8: warning: the answer line has 6 answers; only the first 5 are offered",
                 "odd.txt:9: warning: the line is 303 characters long; only its first 255 are read",
