@@ -10,7 +10,8 @@
 // A question bank as the quiz uses it: the question lines and the answer lines
 // in file order (the n-th question goes with the n-th answer line) and one
 // record per question. Built by parseQuestionBank from the lines of a bank
-// file; the main window keeps the lines in its hidden lists.
+// file; the quiz session asks from it, and the main window shows its lines
+// in its hidden lists.
 struct QuestionBank {
     // Question lines as read, prefix included.
     QStringList questionLines;
@@ -23,6 +24,13 @@ struct QuestionBank {
     // where the settings' default applies. The converter writes these.
     std::vector<std::optional<quint8>> ownTime;
     std::vector<std::optional<quint8>> ownWeighting;
+    // Per question, a remark to show once it has been answered; empty (or
+    // shorter than the bank) when the bank gives none, as a plain bank never does.
+    QStringList feedback;
+    // Per question, a remark for each answer in the order of its answer line
+    // (the right answer first), shown once that answer has been chosen; empty
+    // (or shorter) as feedback is.
+    std::vector<QStringList> answerFeedback;
 };
 
 // The kinds of bank line, told by the first three characters in either case;

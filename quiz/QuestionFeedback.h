@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 // The feedback texts a GIFT bank gives a question, kept for the review of a
 // finished quiz: one per answer, in the order of the question's answer line
@@ -12,7 +11,3 @@ struct QuestionFeedback {
     QStringList answers;
     QString general;
 };
-
-// The feedback of the loaded bank, indexed by question order from 0 as
-// QuestionInfoTable is; filled by the bank loader, one entry per question.
-extern std::vector<QuestionFeedback> QuestionFeedbackTable;

@@ -5,9 +5,7 @@
 #include "app/ui/TMemo.h"
 #include "quiz/BankImport.h"
 #include "quiz/BankText.h"
-#include "quiz/QuestionBank.h"
 #include "quiz/QuestionFeedback.h"
-#include "quiz/QuestionInfo.h"
 #include "settings/ui/TSettings_Form.h"
 #include "util/FileUtils.h"
 
@@ -31,7 +29,7 @@ public:
 
 } // namespace
 
-bool Load_Question_Bank()
+std::optional<QuestionBank> Load_Question_Bank()
 {
     QuestionBank bank;
     QString skippedMessage;
@@ -42,37 +40,36 @@ bool Load_Question_Bank()
         MainForm1->Answer_List_Memo->clearLines();
         const int defaultTime = Settings_Form->defaultTimeAllowed();
         const int defaultWeighting = Settings_Form->defaultWeighting();
-        QuestionInfoTable = initialQuestionInfo(0, defaultTime, defaultWeighting);
-        QuestionFeedbackTable.clear();
 
         // A missing bank is not reported here: it has no questions, and the
         // check below says so. A GIFT or Aiken bank arrives as the lines of a
         // Trivolo bank, so all three are paired and checked alike.
+        // The lists only show the bank; the quiz reads it from what is returned.
         const QString fileName = Settings_Form->questionBankFile();
-        std::vector<QuestionFeedback> feedback;
+        ImportedBank imported;
         if (fileExists(fileName)) {
-            ImportedBank imported = importBank(readBankFileText(fileName), fileName);
-            MainForm1->Work_Memo->setLines(imported.lines);
-            feedback = std::move(imported.feedback);
+            imported = importBank(readBankFileText(fileName), fileName);
             skippedMessage = skippedQuestionsMessage(imported.issues);
         }
+        MainForm1->Work_Memo->setLines(imported.lines);
 
-        bank = parseQuestionBank(MainForm1->Work_Memo->lines(), defaultTime, defaultWeighting);
+        bank = parseQuestionBank(imported.lines, defaultTime, defaultWeighting);
         MainForm1->Question_List_Memo->setLines(bank.questionLines);
         MainForm1->Answer_List_Memo->setLines(bank.answerLines);
-        QuestionInfoTable = std::move(bank.info);
-        feedback.resize(static_cast<std::size_t>(bank.questionLines.size()));
-        QuestionFeedbackTable = std::move(feedback);
+        for (QuestionFeedback& feedback : imported.feedback) {
+            bank.feedback.append(feedback.general);
+            bank.answerFeedback.push_back(std::move(feedback.answers));
+        }
     }
 
     const QString problem = bankProblem(bank);
     if (!problem.isEmpty()) {
         Show_Error_Box(problem);
-        return false;
+        return std::nullopt;
     }
     // Told before the quiz begins, so the candidate knows why the bank holds
     // fewer questions than its file.
     if (!skippedMessage.isEmpty())
         Show_Information_Box(skippedMessage);
-    return true;
+    return bank;
 }

@@ -1,6 +1,5 @@
 #include "QuizWindowFixture.h"
 #include "app/ui/TMemo.h"
-#include "quiz/QuestionFeedback.h"
 #include "settings/ui/TSettings_Form.h"
 
 #include <QLineEdit>
@@ -50,8 +49,6 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
     // Shown before the introduction replaces the welcome text.
     EXPECT_TRUE(memoWhileBoxShown.contains(QStringLiteral("Welcome to Trivolo v1.0 !")));
     EXPECT_EQ(mainForm->Question_Memo->line(2), "out of a set of 2 questions. ");
-    ASSERT_EQ(QuestionFeedbackTable.size(), 2u);
-    EXPECT_EQ(QuestionFeedbackTable[0].answers, QStringList({ "Right.", "That is Germany's." }));
 
     next();
     EXPECT_EQ(questionShown(), "What is the capital of France?");
@@ -64,6 +61,12 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
     next();
     // The weighting from the comment line: 3 + 1 points of 4.
     EXPECT_EQ(scoreText(), " 4  (100 %)");
+    // The chosen answer's feedback is kept for the review.
+    const QList<AskedQuestion>& asked = mainForm->quizSession().askedQuestions();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].choiceFeedback, QStringList({ "That is Germany's.", "Right." }));
+    EXPECT_EQ(asked[0].feedback, "Right.");
+    EXPECT_EQ(asked[1].feedback, "");
     EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
 }
 

@@ -1,3 +1,0 @@
-#include "quiz/QuestionFeedback.h"
-
-std::vector<QuestionFeedback> QuestionFeedbackTable;
