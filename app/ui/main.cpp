@@ -1,4 +1,5 @@
 #include "about/ui/BuildInfo.h"
+#include "app/BankCommands.h"
 #include "app/CommandLine.h"
 #include "app/FileLocations.h"
 #include "app/ProgramIdentity.h"
@@ -9,12 +10,56 @@
 #include <QIcon>
 #include <cstdio>
 
+namespace {
+
+// The question-bank tools read their own arguments (see runBankCommand);
+// they run before any application object is built, so they need no display.
+std::optional<int> runCommandLineTool(const QStringList& arguments)
+{
+    std::optional<BankToolResult> result;
+    try {
+        result = runBankCommand(arguments);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivolo: %s\n", error.what());
+        return 2;
+    }
+    if (!result)
+        return std::nullopt;
+    for (const QString& line : result->output)
+        std::fprintf(result->exitStatus == 2 ? stderr : stdout, "%s\n", line.toLocal8Bit().constData());
+    return result->exitStatus;
+}
+
+// The bank tools' options as --help lists them. --to alone, without
+// --convert, reaches the parser and is refused there.
+void describeBankTools(CommandLine& commandLine)
+{
+    commandLine.addOption(QCommandLineOption(QStringLiteral("check"),
+        QStringLiteral("trivolo --check FILE: checks the question bank FILE and reports its problems.")));
+    commandLine.addOption(QCommandLineOption(QStringLiteral("convert"),
+        QStringLiteral("trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.")));
+    commandLine.addOption(
+        QCommandLineOption(QStringLiteral("to"),
+            QStringLiteral("The format --convert writes: gift, aiken or trivolo."), QStringLiteral("FORMAT")),
+        [](const QCommandLineParser&, QTextStream&, QTextStream& err) {
+            err << "trivolo: --to is used with --convert\nTry 'trivolo --help' for more information.\n";
+            return CommandLine::kUsageError;
+        });
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    // The command line is read before the application object exists, so
-    // --help, --version and the file commands need no display.
+    const QStringList arguments = commandLineArguments(argc, argv);
+    if (const std::optional<int> status = runCommandLineTool(arguments))
+        return *status;
+
+    // The rest of the command line is read before the application object
+    // exists too, so --help and --version need no display.
     CommandLine commandLine;
-    const CommandLine::Outcome outcome = commandLine.parse(commandLineArguments(argc, argv));
+    describeBankTools(commandLine);
+    const CommandLine::Outcome outcome = commandLine.parse(arguments);
     std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
     if (!outcome.startProgram)
