@@ -126,6 +126,9 @@ QuizSession::Scoring QuizSession::score(int checkedPlace, bool timedOut)
         const QDateTime from = m_shownAt.isValid() ? m_shownAt : now;
         record.scored = true;
         record.chosenPlace = chosen;
+        const QString chosenFeedback = record.choiceFeedback.value(chosen - 1);
+        if (!chosenFeedback.isEmpty())
+            record.feedback = record.feedback.isEmpty() ? chosenFeedback : chosenFeedback + u'\n' + record.feedback;
         record.timedOut = timedOut;
         record.pointsEarned = right ? m_quizState.Question_Weighting : 0;
         // A clock set back while the question was on show gives no negative time.
@@ -186,6 +189,11 @@ QuizSession::Question QuizSession::drawNext()
     record.choices = question.choices;
     record.rightPlace = answers.isEmpty() ? 0 : m_quizState.Correct_Answer_Num;
     record.feedback = m_bank.feedback.value(drawn);
+    if (static_cast<std::size_t>(drawn) < m_bank.answerFeedback.size()) {
+        QStringList answerFeedback = m_bank.answerFeedback[static_cast<std::size_t>(drawn)];
+        answerFeedback.resize(answers.size());
+        record.choiceFeedback = placeAnswers(answerFeedback, m_quizState.Correct_Answer_Num);
+    }
     record.timeAllowed = question.timeAllowed;
     record.pointsPossible = m_quizState.Question_Weighting;
     m_asked.append(record);
