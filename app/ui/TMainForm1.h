@@ -64,6 +64,7 @@ public:
 
     // Menu items.
     void Settings_OptionClick();
+    void Results_OptionClick();
     void ExitOptionClick();
     void View_Readme_file_OptionClick();
     void View_Shareware_Catalog_OptionClick();
@@ -100,6 +101,7 @@ public:
     QMenuBar* MainMenu1;
     QMenu* FileMenu;
     QAction* Settings_Option;
+    QAction* Results_Option;
     QAction* N2;
     QAction* ExitOption;
     QMenu* HelpMenu;
@@ -128,6 +130,7 @@ private:
 
     QList<QObject*> m_components;
     QuizSession m_session;
+    bool m_ticking = false;
     bool m_activated = false;
 };
 
