@@ -28,6 +28,10 @@ public:
     // empty range.
     int percentDone() const;
 
+signals:
+    // The seconds left changed (a tick, or a countdown's start).
+    void progressChanged(int progress);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

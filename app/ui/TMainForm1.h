@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QMainWindow>
 #include <QList>
+#include <QMainWindow>
 
 class QAction;
 class QFrame;
@@ -17,6 +17,7 @@ class QTimer;
 class TGauge;
 class TMediaPlayer;
 class TMemo;
+class MainWindowAccessibility;
 
 // The main window: every control of a quiz, the menus, and the handlers of
 // the window's events. Handlers read the controls, call the core and show the
@@ -37,6 +38,10 @@ public:
 
     // The answer choice with number k (1 to 5), looked up by its name.
     QRadioButton* answerChoice(int k) const;
+
+    // What assistive technology is told about the window (tests replace its
+    // announcer).
+    MainWindowAccessibility* accessibility() const { return m_accessibility; }
 
     // Window events.
     void FormShow();
@@ -110,6 +115,7 @@ private:
     void setTabOrder();
 
     QList<QObject*> m_components;
+    MainWindowAccessibility* m_accessibility = nullptr;
     bool m_activated = false;
 };
 
