@@ -3,13 +3,24 @@
 #include <QAccessible>
 #include <QWidget>
 
+AccessibleEventAnnouncer::AccessibleEventAnnouncer(EventSink send)
+    : m_send(std::move(send))
+{
+}
+
 void AccessibleEventAnnouncer::announce(QObject* source, const QString& text)
 {
     if (!source || text.isEmpty())
         return;
+    const auto deliver = [this](QAccessibleEvent* event) {
+        if (m_send)
+            m_send(event);
+        else
+            QAccessible::updateAccessibility(event);
+    };
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(source, text);
-    QAccessible::updateAccessibility(&announcement);
+    deliver(&announcement);
 #else
     // A screen reader that follows the source hears its new description; one
     // that reads values hears the value at this moment, and only at this
@@ -21,14 +32,14 @@ void AccessibleEventAnnouncer::announce(QObject* source, const QString& text)
             widget->setAccessibleDescription(QString());
         widget->setAccessibleDescription(text);
     }
-    if (!QAccessible::isActive())
+    if (!m_send && !QAccessible::isActive())
         return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(source);
     if (iface && iface->valueInterface()) {
         QAccessibleValueChangeEvent valueChange(source, iface->valueInterface()->currentValue());
-        QAccessible::updateAccessibility(&valueChange);
+        deliver(&valueChange);
     }
     QAccessibleEvent alert(source, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    deliver(&alert);
 #endif
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+class QAccessibleEvent;
 class QObject;
 
 // Speaks a short message to a screen reader on behalf of a control (the
@@ -20,5 +22,13 @@ public:
 // change when the source has a value, and an alert.
 class AccessibleEventAnnouncer : public Announcer {
 public:
+    // Events go to Qt's accessibility (to the desktop's bus while a screen
+    // reader listens), or to send, which tests pass to see them.
+    using EventSink = std::function<void(QAccessibleEvent*)>;
+    explicit AccessibleEventAnnouncer(EventSink send = {});
+
     void announce(QObject* source, const QString& text) override;
+
+private:
+    EventSink m_send;
 };

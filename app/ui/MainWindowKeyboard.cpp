@@ -74,6 +74,13 @@ bool MainWindowKeyboard::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(this, &MainWindowKeyboard::parkFocus, Qt::QueuedConnection);
         }
         return false;
+    case QEvent::Show:
+        // A candidate starts by typing a name.
+        if (widget == m_window && !m_shown) {
+            m_shown = true;
+            m_window->Surname_Edit->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
     case QEvent::EnabledChange:
         if (widget->isEnabled() && (widget == m_window->Next_Question_Button || widget == m_window->Start_Quiz_Button))
             focusWhenUsable(widget);
@@ -119,6 +126,9 @@ bool MainWindowKeyboard::keyPress(QWidget* target, QKeyEvent* event)
         if (target == m_window->First_Name_Edit) {
             if (m_window->Start_Quiz_Button->isEnabled())
                 m_window->Start_Quiz_Button->click();
+            // A quiz that started goes on from its Next button.
+            if (quizRunning() && m_window->Next_Question_Button->isEnabled())
+                m_window->Next_Question_Button->setFocus(Qt::OtherFocusReason);
             return true;
         }
         QPushButton* next = m_window->Next_Question_Button;
@@ -188,10 +198,6 @@ void MainWindowKeyboard::moveAmongChoices(int step)
 void MainWindowKeyboard::parkFocus()
 {
     m_parkPending = false;
-    QWidget* focused = m_window->focusWidget();
-    if (focused && focused->isEnabled() && !focused->isHidden() && !qobject_cast<QPushButton*>(focused)
-        && !qobject_cast<QRadioButton*>(focused))
-        return;
     QPushButton* next = m_window->Next_Question_Button;
     QPushButton* start = m_window->Start_Quiz_Button;
     if (next->isEnabled() && !next->isHidden()) {

@@ -22,7 +22,7 @@ class TMainForm1;
 // disabled or hidden by the quiz (Next while a question is set up, a choice
 // that goes), the focus goes to the Next button once it is usable, to Start
 // Quiz at the end of a quiz, and meanwhile to the question number, never on
-// to Exit. It is always drawn.
+// to Exit. It is always drawn, and starts in the surname box.
 class MainWindowKeyboard : public QObject {
     Q_OBJECT
 public:
@@ -44,4 +44,5 @@ private:
     TMainForm1* m_window;
     bool m_parkPending = false;
     bool m_parked = false;
+    bool m_shown = false;
 };

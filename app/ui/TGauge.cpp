@@ -15,7 +15,6 @@ void TGauge::setMaxValue(int value)
     if (m_progress > value)
         m_progress = value;
     update();
-    emit progressChanged(value);
 }
 
 void TGauge::setProgress(int value)
@@ -24,6 +23,7 @@ void TGauge::setProgress(int value)
         return;
     m_progress = value;
     update();
+    emit progressChanged(value);
 }
 
 void TGauge::setForeColor(const QColor& color)
