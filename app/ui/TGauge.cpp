@@ -50,8 +50,8 @@ void TGauge::paintEvent(QPaintEvent*)
 
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     const qint64 range = static_cast<qint64>(m_maxValue) - m_minValue;
-    const int filled
-        = range <= 0 ? 0 : static_cast<int>(inner.width() * (static_cast<qint64>(m_progress) - m_minValue) / range);
+    const int filled = range <= 0 ? 0
+                                  : static_cast<int>(inner.width() * (static_cast<qint64>(m_progress) - m_minValue) / range);
     const QRect bar(inner.left(), inner.top(), filled, inner.height());
     painter.fillRect(bar, m_foreColor);
 

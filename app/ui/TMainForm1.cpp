@@ -10,13 +10,13 @@
 #include "app/ui/TApplication.h"
 #include "app/ui/TGauge.h"
 #include "app/ui/TMemo.h"
+#include "quiz/ui/Countdown.h"
+#include "quiz/ui/QuestionBankLoading.h"
+#include "quiz/ui/QuestionReveal.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizCounters.h"
 #include "quiz/QuizRandom.h"
 #include "quiz/QuizRules.h"
-#include "quiz/ui/Countdown.h"
-#include "quiz/ui/QuestionBankLoading.h"
-#include "quiz/ui/QuestionReveal.h"
 #include "quiz/ui/ResultsLog.h"
 #include "quiz/ui/RunningAction.h"
 #include "quiz/ui/ScoreDisplay.h"
@@ -68,7 +68,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 {
     // Enabled texts only: a disabled control keeps its greyed look.
     QPalette palette = widget->palette();
-    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, colour);
         palette.setColor(group, QPalette::Text, colour);
         palette.setColor(group, QPalette::ButtonText, colour);
@@ -76,7 +76,8 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-template <typename Widget> Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(left, top, width, height);
@@ -113,8 +114,9 @@ TMainForm1::TMainForm1(QWidget* parent)
     connectHandler(Exit_Button, &QPushButton::clicked, this, &TMainForm1::Exit_ButtonClick);
 
     // The system asking before it shuts down is a close query too.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager&) { runGuarded([this] { FormCloseQuery(); }); });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        runGuarded([this] { FormCloseQuery(); });
+    });
 
     client->installEventFilter(this);
     new MainWindowKeyboard(this);
@@ -172,24 +174,24 @@ void TMainForm1::createControls()
     Correct_So_Far_Num_Edit = place(new QLineEdit(client), "Correct_So_Far_Num_Edit", 464, 8, 73, 21);
     Correct_So_Far_Num_Edit->setReadOnly(true);
 
-    Answer_RadioGroup
-        = place(new QGroupBox(QStringLiteral("Select Your Answer : "), client), "Answer_RadioGroup", 8, 208, 537, 137);
+    Answer_RadioGroup = place(new QGroupBox(QStringLiteral("Select Your Answer : "), client), "Answer_RadioGroup",
+                              8, 208, 537, 137);
 
-    Next_Question_Button = place(
-        new QPushButton(QStringLiteral("Go To Next Question"), client), "Next_Question_Button", 160, 380, 233, 33);
+    Next_Question_Button = place(new QPushButton(QStringLiteral("Go To Next Question"), client),
+                                 "Next_Question_Button", 160, 380, 233, 33);
 
-    QRadioButton** choices[] = { &RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5 };
+    QRadioButton** choices[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};
     for (int k = 1; k <= 5; ++k) {
         const QByteArray name = "RadioButton" + QByteArray::number(k);
-        auto* choice = place(
-            new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(), 24, 228 + (k - 1) * 24, 513, 17);
+        auto* choice = place(new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(),
+                             24, 228 + (k - 1) * 24, 513, 17);
         choice->setFont(timesBold(19));
         *choices[k - 1] = choice;
     }
 
     Exit_Button = place(new QPushButton(QStringLiteral("Exit"), client), "Exit_Button", 440, 380, 89, 33);
-    Start_Quiz_Button
-        = place(new QPushButton(QStringLiteral("Start Quiz"), client), "Start_Quiz_Button", 24, 380, 89, 33);
+    Start_Quiz_Button = place(new QPushButton(QStringLiteral("Start Quiz"), client), "Start_Quiz_Button",
+                              24, 380, 89, 33);
 
     auto hiddenList = [client](const char* name, int left, int top, int width, int height) {
         auto* memo = place(new TMemo(client), name, left, top, width, height);
@@ -211,10 +213,11 @@ void TMainForm1::createControls()
     MediaPlayer1 = place(new TMediaPlayer(Name_Entry_Panel), "MediaPlayer1", 192, 0, 253, 30);
     MediaPlayer1->hide();
 
-    m_components = { Bevel1, Label1, Label3, Question_Timer_Gauge, GroupBox1, Scaling_ListBox, Question_Memo,
-        Question_Num_Edit, Correct_So_Far_Num_Edit, Answer_RadioGroup, Next_Question_Button, RadioButton1, RadioButton2,
-        RadioButton3, RadioButton4, RadioButton5, Exit_Button, Start_Quiz_Button, Question_List_Memo, Answer_List_Memo,
-        Work_Memo, Name_Entry_Panel, Label2, Label4, Surname_Edit, First_Name_Edit, MediaPlayer1 };
+    m_components = {Bevel1, Label1, Label3, Question_Timer_Gauge, GroupBox1, Scaling_ListBox, Question_Memo,
+                    Question_Num_Edit, Correct_So_Far_Num_Edit, Answer_RadioGroup, Next_Question_Button,
+                    RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, Exit_Button,
+                    Start_Quiz_Button, Question_List_Memo, Answer_List_Memo, Work_Memo, Name_Entry_Panel,
+                    Label2, Label4, Surname_Edit, First_Name_Edit, MediaPlayer1};
 }
 
 void TMainForm1::createMenus()
@@ -242,22 +245,22 @@ void TMainForm1::createMenus()
     AboutOption = HelpMenu->addAction(QStringLiteral("&About"));
     AboutOption->setObjectName(QStringLiteral("AboutOption"));
 
-    m_components.append({ MainMenu1, FileMenu, Settings_Option, N2, ExitOption, HelpMenu, View_Readme_file_Option,
-        View_Shareware_Catalog_Option, N1, AboutOption });
+    m_components.append({MainMenu1, FileMenu, Settings_Option, N2, ExitOption, HelpMenu, View_Readme_file_Option,
+                         View_Shareware_Catalog_Option, N1, AboutOption});
 
     connectHandler(Settings_Option, &QAction::triggered, this, &TMainForm1::Settings_OptionClick);
     connectHandler(ExitOption, &QAction::triggered, this, &TMainForm1::ExitOptionClick);
     connectHandler(View_Readme_file_Option, &QAction::triggered, this, &TMainForm1::View_Readme_file_OptionClick);
-    connectHandler(
-        View_Shareware_Catalog_Option, &QAction::triggered, this, &TMainForm1::View_Shareware_Catalog_OptionClick);
+    connectHandler(View_Shareware_Catalog_Option, &QAction::triggered, this,
+                   &TMainForm1::View_Shareware_Catalog_OptionClick);
     connectHandler(AboutOption, &QAction::triggered, this, &TMainForm1::AboutOptionClick);
 }
 
 void TMainForm1::setTabOrder()
 {
-    const QWidget* order[]
-        = { Question_Num_Edit, Correct_So_Far_Num_Edit, Next_Question_Button, RadioButton1, RadioButton2, RadioButton3,
-              RadioButton4, RadioButton5, Exit_Button, Start_Quiz_Button, Surname_Edit, First_Name_Edit };
+    const QWidget* order[] = {Question_Num_Edit, Correct_So_Far_Num_Edit, Next_Question_Button, RadioButton1,
+                              RadioButton2, RadioButton3, RadioButton4, RadioButton5, Exit_Button,
+                              Start_Quiz_Button, Surname_Edit, First_Name_Edit};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 }
@@ -337,8 +340,8 @@ void TMainForm1::FormShow()
     if (Startup_Show_State != Qt::WindowNoState)
         setWindowState(Startup_Show_State);
 
-    Question_Memo->setLines({ QStringLiteral(" "), QStringLiteral("Welcome to Trivolo v1.0 !"), QStringLiteral(" "),
-        QStringLiteral("Please press the \"%1\" button to start.").arg(Start_Quiz_Button->text()) });
+    Question_Memo->setLines({QStringLiteral(" "), QStringLiteral("Welcome to Trivolo v1.0 !"), QStringLiteral(" "),
+                             QStringLiteral("Please press the \"%1\" button to start.").arg(Start_Quiz_Button->text())});
     Next_Question_Button->setEnabled(false);
     Reset_Answer_Choices();
 }
@@ -439,7 +442,7 @@ void TMainForm1::Next_Question_ButtonClick()
             Next_Question_Button->setEnabled(false);
             Play_Sound(MediaPlayer1, QStringLiteral("qend.wav"));
             const Verdict verdict = verdictFor(QuizState.Percent_Score);
-            Question_Memo->setLines({ QStringLiteral(" "), verdict.first, verdict.second });
+            Question_Memo->setLines({QStringLiteral(" "), verdict.first, verdict.second});
             QuizState.Quiz_End_Time = quizClock().now();
             Log_Quiz_Result();
             Reset_Answer_Choices();
