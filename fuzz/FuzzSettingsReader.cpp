@@ -1,7 +1,8 @@
 // The settings file as the settings store reads and writes it, on raw bytes:
 // every key the store reads, as text, integer and boolean, then a write of a
 // value. Reading gives a value or the default; a write puts the value where
-// the next read finds it and keeps every other key's value.
+// the next read finds it and keeps every other key's value; a value written
+// back as it was read changes no byte.
 #include "FuzzInput.h"
 
 #include "settings/IniFile.h"
@@ -33,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<QString> text = iniValue(contents, "quiz", each);
         if (text) {
             FUZZ_CHECK(!text->contains(u'\n'));
+            // Written back as read, a value leaves the file as it was.
+            if (text->size() <= kShortTextLimit && !text->contains(u'\r'))
+                FUZZ_CHECK(iniWithValue(contents, "quiz", each, *text) == contents);
             const std::optional<qint32> number = profileInteger(*text);
             if (number)
                 FUZZ_CHECK(clampInto(*number, 0, 999) >= 0 && clampInto(*number, 0, 999) <= 999);

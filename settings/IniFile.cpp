@@ -1,13 +1,14 @@
 #include "settings/IniFile.h"
 
 #include "settings/SettingsRules.h"
+#include "util/Platform.h"
 #include "util/ShortText.h"
+#include "util/TextDecoding.h"
 #include "util/TrivoloError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <vector>
 
 namespace {
@@ -46,12 +47,11 @@ QByteArray trimmedBlanks(QByteArrayView text)
     return text.sliced(from, to - from).toByteArray();
 }
 
-// A value's text, a leading U+FEFF included (plain UTF-8 decoding would take
-// it for a byte-order mark and drop it).
+// A value's text: UTF-8, or Windows-1252 when the bytes are not UTF-8 (a
+// file saved by an older editor). A leading U+FEFF stays part of the value.
 QString textOf(const QByteArray& value)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return decoder(value);
+    return decodeUtf8OrWindows1252(value);
 }
 
 bool sameName(const QByteArray& text, const QString& name)
@@ -106,13 +106,18 @@ QByteArray lineBreakOf(const QByteArray& contents)
     return newline > 0 && contents.at(newline - 1) == '\r' ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
 }
 
-QByteArray entryLine(const QString& key, const QString& value)
+// The text a value is stored as. A line break in it would start a line of
+// its own and could pass for another key; it is written as a space.
+QString storedText(const QString& value)
 {
-    // A line break in a value would start a line of its own and could pass
-    // for another key; it is written as a space.
     QString flat = toShortText(value);
     flat.replace(u'\r', u' ').replace(u'\n', u' ');
-    return key.toUtf8() + '=' + flat.toUtf8();
+    return flat;
+}
+
+QByteArray entryLine(const QString& key, const QString& value)
+{
+    return key.toUtf8() + '=' + storedText(value).toUtf8();
 }
 
 } // namespace
@@ -154,8 +159,15 @@ QByteArray iniWithValue(const QByteArray& contents, const QString& section, cons
         const LineKind kind = classify(contents, lines[i]);
         if (kind.kind == LineKind::Section)
             break;
-        if (kind.kind == LineKind::Entry && sameName(kind.name, key))
+        if (kind.kind == LineKind::Entry && sameName(kind.name, key)) {
+            // A value written back as it was read keeps its line byte for
+            // byte: its spelling of the key, its blanks and, for a value
+            // saved by an older editor, its Windows-1252 bytes, which UTF-8
+            // would otherwise replace.
+            if (textOf(kind.value) == storedText(value))
+                return contents;
             return contents.left(lines[i].begin) + entry + contents.mid(lines[i].end);
+        }
         if (kind.kind == LineKind::Entry || kind.kind == LineKind::Other)
             last = i;
     }
@@ -193,7 +205,8 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    saveContents(iniWithValue(readContents(), section, key, value));
+    const QByteArray previous = readContents();
+    saveContents(previous, iniWithValue(previous, section, key, value));
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, qint32 value)
@@ -219,17 +232,45 @@ QByteArray IniFile::readContents() const
     return file.readAll();
 }
 
-void IniFile::saveContents(const QByteArray& contents) const
+void IniFile::saveContents(const QByteArray& previous, const QByteArray& contents) const
 {
     const TrivoloError failed(QStringLiteral("Unable to write to %1").arg(m_fileName));
     const QFileInfo existing(m_fileName);
-    if (existing.exists()) {
-        // Replacing by rename would get past both a read-only mark and a
-        // directory or device in that place; neither may be touched.
-        constexpr QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-        if (!existing.isFile() || !(existing.permissions() & writeBits))
-            throw failed;
+    if (!existing.exists()) {
+        replaceContents(contents, failed);
+        return;
     }
+    // Replacing by rename would get past both a read-only mark and a
+    // directory or device in that place; neither may be touched.
+    constexpr QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (!existing.isFile() || !(existing.permissions() & writeBits))
+        throw failed;
+    if (mustWriteInPlace(existing))
+        overwriteContents(previous, contents, failed);
+    else
+        replaceContents(contents, failed);
+}
+
+bool IniFile::mustWriteInPlace(const QFileInfo& existing)
+{
+    // The file a link names is the one saved; a new file goes beside it.
+    const QString target = existing.isSymLink() ? existing.canonicalFilePath() : existing.absoluteFilePath();
+    const std::optional<PlatformFileIdentity> file = platformFileIdentity(target);
+    if (!file)
+        return false;
+    // A new file in its place would belong to whoever saves (an administrator
+    // saving for a user would leave the user a file they cannot write) and
+    // would cut the other names of a file that has several.
+    const PlatformFileIdentity saver = platformProcessIdentity();
+    if (file->owner != saver.owner || file->group != saver.group || file->links > 1)
+        return true;
+    // A shared folder may leave only the settings file writable; then the
+    // file itself is the one place to write.
+    return !platformMayChangeFolder(QFileInfo(target).absolutePath());
+}
+
+void IniFile::replaceContents(const QByteArray& contents, const TrivoloError& failed) const
+{
     // Unbuffered, so that a write the disk refuses fails right here: a
     // buffered save file would flush only on commit and could put an empty
     // or cut file in the old one's place.
@@ -237,4 +278,25 @@ void IniFile::saveContents(const QByteArray& contents) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(contents) != contents.size()
         || !file.commit())
         throw failed;
+}
+
+void IniFile::overwriteContents(
+    const QByteArray& previous, const QByteArray& contents, const TrivoloError& failed) const
+{
+    // Read and write, as write-only would empty the file on opening.
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
+        throw failed;
+    // With the room set aside first, a full disk fails the save before a
+    // byte of the file has changed.
+    if (!platformReserveFileSpace(file.handle(), contents.size()))
+        throw failed;
+    if (file.write(contents) == contents.size() && file.resize(contents.size()) && platformSyncFile(file.handle()))
+        return;
+    // Where the disk could not set room aside and filled up part way, the
+    // previous contents go back over the bytes they held before, which needs
+    // no new room.
+    if (file.seek(0) && file.write(previous) == previous.size())
+        file.resize(previous.size());
+    throw failed;
 }

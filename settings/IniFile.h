@@ -4,21 +4,35 @@
 #include <QString>
 #include <optional>
 
+class QFileInfo;
+class TrivoloError;
+
 // The settings file as the user may also edit it by hand: lines of "[section]"
 // and "key=value", with comments and anything else in between.
 //
 // Reading: section and key names match regardless of case; a missing file,
 // section or key, or a value that is not of the asked kind, gives the
 // caller's default. Integers are decimal, or hexadecimal after "0x" or "$";
-// booleans are integers (0 is false); texts are cut to 255 characters.
+// booleans are integers (0 is false); texts are cut to 255 characters. A text
+// is UTF-8, or Windows-1252 where its bytes are not UTF-8 (a file saved by an
+// older editor).
 //
 // Writing: each write is a save of its own. The key's line is replaced, or a
 // new "key=value" line goes after the last entry of its section; a missing
 // section is added at the end of the file, and a missing file is created.
-// Every other line stays byte for byte as it was. The new contents go to a
-// temporary file that then replaces the old one, so a failed write (a full
-// disk, a crash) leaves the previous file whole. A file whose write
-// permissions are all off counts as read-only and is never replaced.
+// Every other line stays byte for byte as it was, and so does the key's own
+// line when the value written is the one it holds. New text is UTF-8.
+//
+// The new contents go to a temporary file that then replaces the old one, so
+// a failed write (a full disk, a crash) leaves the previous file whole. Where
+// a new file would not be the same file, the contents are written over the
+// old ones instead: when the folder is closed to the saving user, when the
+// file belongs to another user or group, and when it has other names (hard
+// links). The room is set aside first, so a full disk fails before anything
+// changed; the whole new contents are written and flushed to the disk, and a
+// short write puts the old contents back as far as the disk allows. Owner,
+// group, mode and links stay as they were either way. A file whose write
+// permissions are all off counts as read-only and is never written.
 // A failed write throws TrivoloError "Unable to write to <path>"; what earlier
 // writes saved stays saved.
 //
@@ -39,7 +53,10 @@ public:
 
 private:
     QByteArray readContents() const;
-    void saveContents(const QByteArray& contents) const;
+    void saveContents(const QByteArray& previous, const QByteArray& contents) const;
+    static bool mustWriteInPlace(const QFileInfo& existing);
+    void replaceContents(const QByteArray& contents, const TrivoloError& failed) const;
+    void overwriteContents(const QByteArray& previous, const QByteArray& contents, const TrivoloError& failed) const;
 
     QString m_fileName;
 };

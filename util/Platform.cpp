@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString platformProgramPath()
 {
@@ -49,4 +53,43 @@ QString platformFindTextEditor()
             return path;
     }
     return {};
+}
+
+std::optional<PlatformFileIdentity> platformFileIdentity(const QString& path)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return PlatformFileIdentity { info.st_uid, info.st_gid, static_cast<quint64>(info.st_nlink) };
+}
+
+PlatformFileIdentity platformProcessIdentity()
+{
+    return { ::geteuid(), ::getegid(), 1 };
+}
+
+bool platformMayChangeFolder(const QString& folder)
+{
+    // The effective ids decide, as they do for the rename itself.
+    return ::eaccess(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+bool platformReserveFileSpace(int fd, qint64 size)
+{
+    if (size <= 0)
+        return true;
+    int result;
+    do {
+        result = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || (errno != ENOSPC && errno != EDQUOT);
+}
+
+bool platformSyncFile(int fd)
+{
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The few services that differ between operating systems, one small function
 // each, so another system's build replaces only this file's source.
@@ -20,3 +21,32 @@ QStringList platformTextEditorNames();
 // The full path of the first of those editors found on the program search
 // path (PATH); empty when none is there.
 QString platformFindTextEditor();
+
+// Who owns a file and how many names it has (its hard links).
+struct PlatformFileIdentity {
+    quint32 owner;
+    quint32 group;
+    quint64 links;
+};
+
+// The identity of the file at path, a symbolic link followed; no value when
+// there is no such file or it cannot be examined.
+std::optional<PlatformFileIdentity> platformFileIdentity(const QString& path);
+
+// The user and group whose rights the program runs with; a file it creates
+// belongs to them.
+PlatformFileIdentity platformProcessIdentity();
+
+// True when the program may add and remove names in folder, the right that
+// replacing a file by a new one needs.
+bool platformMayChangeFolder(const QString& folder);
+
+// Sets aside room on the disk for the first size bytes of the open file fd
+// without changing its length, so that writing them cannot find the disk
+// full. False only when the disk lacks the room; a file system that cannot
+// set room aside counts as success.
+bool platformReserveFileSpace(int fd, qint64 size);
+
+// Waits until what was written to the open file fd is on the disk; false when
+// the disk reports a failure.
+bool platformSyncFile(int fd);

@@ -36,12 +36,12 @@ QString TOpenDialog::initialName() const
     return m_fileName.isEmpty() ? QString() : QFileInfo(m_fileName).fileName();
 }
 
-bool TOpenDialog::Execute()
+bool TOpenDialog::Execute(const std::function<bool(const QString&)>& acceptable)
 {
     if (g_nextAnswer.set) {
         const std::optional<QString> answer = std::move(g_nextAnswer.fileName);
         g_nextAnswer = {};
-        return answer ? confirm(QDir(initialDirectory()).absoluteFilePath(*answer)) : false;
+        return answer ? confirm(QDir(initialDirectory()).absoluteFilePath(*answer), acceptable) : false;
     }
 
     QFileDialog dialog(m_parent);
@@ -55,12 +55,15 @@ bool TOpenDialog::Execute()
         dialog.selectFile(initialName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    return confirm(dialog.selectedFiles().constFirst());
+    return confirm(dialog.selectedFiles().constFirst(), acceptable);
 }
 
-bool TOpenDialog::confirm(const QString& chosen)
+bool TOpenDialog::confirm(const QString& chosen, const std::function<bool(const QString&)>& acceptable)
 {
-    m_fileName = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    const QString fileName = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    if (acceptable && !acceptable(fileName))
+        return false;
+    m_fileName = fileName;
     QDir::setCurrent(QFileInfo(m_fileName).absolutePath());
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -11,14 +12,19 @@ class QWidget;
 // gives the chosen file's full path. Each run starts with the file chosen
 // last, in that file's folder; the first starts with no name in the current
 // directory. Confirming a choice makes the chosen file's folder the current
-// directory, so relative names in the settings refer to it from then on.
+// directory, so relative names in the settings refer to it from then on. A
+// choice the caller refuses changes none of this.
 class TOpenDialog : public QObject {
     Q_OBJECT
 public:
     explicit TOpenDialog(QWidget* parent);
 
-    // Runs the dialog modally; true when the user confirmed a file.
-    bool Execute();
+    // Runs the dialog modally; true when the user confirmed a file. A caller
+    // that cannot take every path passes acceptable, which sees the chosen
+    // full path before anything changes; when it says no, the dialog keeps
+    // its start folder and name, the current directory stays, and Execute
+    // gives false as for a cancel.
+    bool Execute(const std::function<bool(const QString& chosen)>& acceptable = {});
     // The full path of the file chosen last.
     const QString& fileName() const { return m_fileName; }
 
@@ -32,7 +38,7 @@ public:
     static void setNextAnswer(std::optional<QString> fileName);
 
 private:
-    bool confirm(const QString& chosen);
+    bool confirm(const QString& chosen, const std::function<bool(const QString&)>& acceptable);
 
     QWidget* m_parent;
     QString m_fileName;

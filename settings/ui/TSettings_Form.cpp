@@ -206,16 +206,20 @@ void TSettings_Form::Select_Log_File_ButtonClick()
 
 void TSettings_Form::pickFileInto(QLineEdit* edit)
 {
-    if (!OpenDialog1->Execute())
-        return;
     // The field holds 255 characters: a longer path, cut, would name another
-    // file, which Reset Log could then empty.
-    if (OpenDialog1->fileName().size() > kShortTextLimit) {
+    // file, which Reset Log could then empty. The refusal comes before the
+    // choice takes effect, so the current directory and the dialog's next
+    // start stay where they were.
+    const auto fitsTheField = [](const QString& chosen) {
+        if (chosen.size() <= kShortTextLimit)
+            return true;
         Show_Error_Box(QStringLiteral("The path of the chosen file is longer than %1 characters. "
                                       "Please choose a file with a shorter path.")
                            .arg(kShortTextLimit));
+        return false;
+    };
+    if (!OpenDialog1->Execute(fitsTheField))
         return;
-    }
     edit->setText(OpenDialog1->fileName());
 }
 

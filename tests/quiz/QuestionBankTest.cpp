@@ -209,6 +209,7 @@ TEST(QuestionBankTest, LegacyAndUtf8BanksReadTheSameAccents)
         expected);
     EXPECT_EQ(decodeBankBytes(expected.toUtf8()), expected);
     EXPECT_EQ(decodeBankBytes("\xEF\xBB\xBF" + expected.toUtf8()), expected);
+    EXPECT_EQ(decodeBankBytes("\xEF\xBB\xBF\xEF\xBB\xBF" + expected.toUtf8()), expected);
     // A UTF-8 sequence cut off at the end is not UTF-8: the bytes are read as
     // Windows-1252 characters.
     EXPECT_EQ(decodeBankBytes("Q::caf\xc3"), QString::fromUtf8("Q::cafÃ"));

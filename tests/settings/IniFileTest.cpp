@@ -114,6 +114,15 @@ TEST_P(IniRules, FollowTheProfileFileRules)
 
 const QByteArray kWidth300 = "[quiz]\nwindow_Width=300\n";
 
+// "café", "€ résultats" and a comment in Windows-1252, a key in another case
+// and blanks around a value.
+const QByteArray kLegacy = "; r\xE9glages\r\n"
+                           "[quiz]\r\n"
+                           "QUIZ_Q_AND_A_FILE_EDIT=caf\xE9.txt\r\n"
+                           "Quiz_Results_Log_File_Name_Edit = \x80 r\xE9sultats.log\r\n"
+                           "window_Width = 0x200\r\n"
+                           "window_Height=400\r\n";
+
 INSTANTIATE_TEST_SUITE_P(Table, IniRules,
     ::testing::Values(
         // Reading.
@@ -194,19 +203,45 @@ INSTANTIATE_TEST_SUITE_P(Table, IniRules,
                 return ini.readString("quiz", "y", "none");
             },
             "none", QByteArray("[quiz]\na=x y=1\n") },
-        IniRule { "AByteOrderMarkOpensNoLineOfItsOwn", Place::Normal, QByteArray("\xEF\xBB\xBF[quiz]\r\nwindow_Width=300\r\n"),
+        IniRule { "AByteOrderMarkOpensNoLineOfItsOwn", Place::Normal,
+            QByteArray("\xEF\xBB\xBF[quiz]\r\nwindow_Width=300\r\n"),
             [](IniFile& ini) {
                 ini.writeString("quiz", "Quiz_Q_and_A_File_Edit", QString(QChar(0xFEFF)) + "bank.txt");
                 return readInt(ini, "window_Width", 558) + "|"
                     + QString::number(ini.readString("quiz", "Quiz_Q_and_A_File_Edit", "").size());
             },
-            "300|9", QByteArray("\xEF\xBB\xBF[quiz]\r\nwindow_Width=300\r\nQuiz_Q_and_A_File_Edit=\xEF\xBB\xBF" "bank.txt\r\n") },
+            "300|9",
+            QByteArray("\xEF\xBB\xBF[quiz]\r\nwindow_Width=300\r\nQuiz_Q_and_A_File_Edit=\xEF\xBB\xBF"
+                       "bank.txt\r\n") },
         IniRule { "ALastLineEndingInACarriageReturnKeepsTheNewKey", Place::Normal, QByteArray("[quiz]\nx=1\r"),
             [](IniFile& ini) {
                 ini.writeInteger("quiz", "window_Width", 300);
                 return readInt(ini, "window_Width", 558);
             },
             "300", QByteArray("[quiz]\nx=1\r\nwindow_Width=300\n") },
+        // Texts saved by an older editor, in Windows-1252.
+        IniRule { "AValueNotInUtf8ReadsAsWindows1252", Place::Normal, kLegacy,
+            [](IniFile& ini) {
+                return ini.readString("quiz", "Quiz_Q_and_A_File_Edit", "") + "|"
+                    + ini.readString("quiz", "Quiz_Results_Log_File_Name_Edit", "");
+            },
+            QString::fromUtf8("café.txt|€ résultats.log"), kLegacy },
+        IniRule { "AValueWrittenBackAsItWasReadKeepsItsBytes", Place::Normal, kLegacy,
+            [](IniFile& ini) {
+                for (const char* key : { "Quiz_Q_and_A_File_Edit", "Quiz_Results_Log_File_Name_Edit", "window_Width" })
+                    ini.writeString("quiz", key, ini.readString("quiz", key, ""));
+                ini.writeInteger("quiz", "window_Height", 480);
+                return QString();
+            },
+            "", QByteArray(kLegacy).replace("window_Height=400", "window_Height=480") },
+        IniRule { "AChangedValueIsWrittenInUtf8", Place::Normal, kLegacy,
+            [](IniFile& ini) {
+                ini.writeString("quiz", "Quiz_Q_and_A_File_Edit", QString::fromUtf8("naïve.txt"));
+                return ini.readString("quiz", "Quiz_Q_and_A_File_Edit", "");
+            },
+            QString::fromUtf8("naïve.txt"),
+            QByteArray(kLegacy).replace(
+                "QUIZ_Q_AND_A_FILE_EDIT=caf\xE9.txt", "Quiz_Q_and_A_File_Edit=na\xC3\xAFve.txt") },
         // Failing writes.
         IniRule { "AReadOnlyFileStaysUntouched", Place::ReadOnlyFile, kWidth300,
             [](IniFile& ini) {

@@ -295,4 +295,56 @@ TEST_F(SettingsFormTest, OneOpenFileDialogForBothFieldsThatMovesTheCurrentDirect
     EXPECT_TRUE(boxes[0].text.startsWith("The path of the chosen file is longer than 255 characters."));
 }
 
+TEST_F(SettingsFormTest, ARefusedLongPickChangesNothing)
+{
+    // An earlier pick set where the dialog starts and the current directory.
+    ASSERT_TRUE(QDir(folder->path()).mkpath("quizzes"));
+    TOpenDialog* dialog = settingsForm->OpenDialog1;
+    TOpenDialog::setNextAnswer(pathOf("quizzes/bank.txt"));
+    settingsForm->Select_Quiz_Q_and_A_File_Button->click();
+    ASSERT_EQ(QDir::currentPath(), pathOf("quizzes"));
+    const QString bankField = settingsForm->questionBankFile();
+    const QString logField = settingsForm->resultsLogFile();
+
+    // A folder that exists, deep enough for a file name to reach past 255.
+    const QString deepName = QString(60, u'd') + "/" + QString(60, u'e') + "/" + QString(60, u'f');
+    ASSERT_TRUE(QDir(folder->path()).mkpath(deepName));
+    const QString deep = pathOf(deepName);
+    ASSERT_LT(deep.size(), 250);
+    const auto pathOfLength = [&](qsizetype length) { return deep + "/" + QString(length - deep.size() - 1, u'n'); };
+
+    const struct {
+        const char* way;
+        std::function<void()> pick;
+    } ways[] = {
+        { "Select Log", [&] { settingsForm->Select_Log_File_Button->click(); } },
+        { "log field double-click",
+            [&] { QTest::mouseDClick(settingsForm->Quiz_Results_Log_File_Name_Edit, Qt::LeftButton); } },
+        { "Select Q+A", [&] { settingsForm->Select_Quiz_Q_and_A_File_Button->click(); } },
+        { "Q+A field double-click", [&] { QTest::mouseDClick(settingsForm->Quiz_Q_and_A_File_Edit, Qt::LeftButton); } },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        boxes.clear();
+        TOpenDialog::setNextAnswer(pathOfLength(256));
+        way.pick();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
+        EXPECT_EQ(QDir::currentPath(), pathOf("quizzes"));
+        EXPECT_EQ(dialog->initialDirectory(), pathOf("quizzes"));
+        EXPECT_EQ(dialog->initialName(), "bank.txt");
+        EXPECT_EQ(settingsForm->questionBankFile(), bankField);
+        EXPECT_EQ(settingsForm->resultsLogFile(), logField);
+    }
+
+    // 255 characters fit the field: that pick is taken, and takes effect.
+    boxes.clear();
+    TOpenDialog::setNextAnswer(pathOfLength(255));
+    settingsForm->Select_Log_File_Button->click();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(settingsForm->resultsLogFile(), pathOfLength(255));
+    EXPECT_EQ(QDir::currentPath(), deep);
+    EXPECT_EQ(dialog->initialDirectory(), deep);
+}
+
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
     EXPECT_EQ(settingsFile(),
         "; kept by hand\n"
         "[QUIZ]\n"
-        "window_top_posn=-30\n"
+        "WINDOW_TOP_POSN=-30\n" // unchanged, so kept as it was
         "window_left_posn=-20\n"
         "window_Width=600\n"
         "window_Height=500\n"
@@ -109,6 +109,41 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
         "Question_Letter_Delay_Millisec_SpinEdit=0\n"
         "[sounds]\n"
         "volume=7\n");
+}
+
+TEST_F(SettingsStoreTest, TextsSavedByAnOlderEditorSurviveALoadAndSaveByteForByte)
+{
+    showMainWindow();
+    const QRect frame = mainForm->frameGeometry();
+    struct Row {
+        const char* bank; // the values' bytes in the file
+        const char* log;
+        const char* bankText; // what the fields show, in UTF-8
+        const char* logText;
+    };
+    const Row rows[] = {
+        { "caf\xE9.txt", "\x80 r\xE9sultats.log", "café.txt", "€ résultats.log" },
+        { "caf\xC3\xA9.txt", "r\xC3\xA9sultats.log", "café.txt", "résultats.log" },
+        // A UTF-8 sequence cut short is not UTF-8.
+        { "/srv/quiz/caf\xC3", "\x9F.log", "/srv/quiz/cafÃ", "Ÿ.log" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.bankText);
+        const QByteArray before = QByteArray("; r\xE9glages du quiz\r\n[quiz]\r\n") + "window_top_posn="
+            + QByteArray::number(frame.top()) + "\r\n" + "window_left_posn=" + QByteArray::number(frame.left()) + "\r\n"
+            + "window_Width=" + QByteArray::number(frame.width()) + "\r\n"
+            + "window_Height=" + QByteArray::number(frame.height()) + "\r\n"
+            + "Quiz_Results_Log_File_Name_Edit = " + row.log + "\r\n" + "quiz_q_and_a_file_edit=" + row.bank + "\r\n"
+            + "Default_Time_Allowed_SpinEdit=5\r\nDefault_Question_Weighting_SpinEdit=1\r\n"
+              "Number_Questions_To_Ask_SpinEdit=5\r\nPlay_Sounds_CheckBox=1\r\n"
+              "Question_Letter_Delay_Millisec_SpinEdit=25\r\n[autre]\r\nnom=\xC9mile\r\n";
+        writeFile("trivolo.ini", before);
+        Load_Settings();
+        EXPECT_EQ(settingsForm->questionBankFile(), QString::fromUtf8(row.bankText));
+        EXPECT_EQ(settingsForm->resultsLogFile(), QString::fromUtf8(row.logText));
+        Save_Settings();
+        EXPECT_EQ(settingsFile(), before.toStdString());
+    }
 }
 
 TEST(FrameGeometryKeeperTest, AWindowFramedOnlyWhenShownGetsItsOuterPlaceAndSize)
