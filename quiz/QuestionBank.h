@@ -9,7 +9,8 @@
 // A question bank as the quiz uses it: the question lines and the answer lines
 // in file order (the n-th question goes with the n-th answer line) and one
 // record per question. Built by parseQuestionBank from the lines of a bank
-// file; the main window keeps the lines in its hidden lists.
+// file; the quiz session asks from it, and the main window shows its lines
+// in its hidden lists.
 struct QuestionBank {
     // Question lines as read, prefix included.
     QStringList questionLines;
@@ -17,6 +18,9 @@ struct QuestionBank {
     QStringList answerLines;
     // One record per question, and never fewer than 1000.
     std::vector<QuestionInfo> info;
+    // Per question, a remark to show once it has been answered; empty (or
+    // shorter than the bank) when the bank gives none, as a plain bank never does.
+    QStringList feedback;
 };
 
 // The kinds of bank line, told by the first three characters in either case;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-std::vector<QuestionInfo> QuestionInfoTable;
-
 std::vector<QuestionInfo> initialQuestionInfo(int questionCount, int defaultTimeAllowed, int defaultWeighting)
 {
     QuestionInfo record;

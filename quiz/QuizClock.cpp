@@ -1,8 +1,16 @@
 #include "quiz/QuizClock.h"
 
 namespace {
-QuizClock g_systemClock;
-QuizClock* g_clock = &g_systemClock;
+
+QuizClock* g_replacement = nullptr;
+
+// Hands each reading on to the replacement while one is set, so whoever holds
+// the program's clock sees a replacement put in place after it took hold.
+class ProgramClock final : public QuizClock {
+public:
+    QDateTime now() const override { return g_replacement ? g_replacement->now() : QuizClock::now(); }
+};
+
 } // namespace
 
 QDateTime QuizClock::now() const
@@ -12,10 +20,12 @@ QDateTime QuizClock::now() const
 
 QuizClock& quizClock()
 {
-    return *g_clock;
+    static ProgramClock clock;
+    return clock;
 }
 
 void setQuizClock(QuizClock* clock)
 {
-    g_clock = clock ? clock : &g_systemClock;
+    // The program's own clock in its own place would only ask itself.
+    g_replacement = clock == &quizClock() ? nullptr : clock;
 }

@@ -11,7 +11,10 @@ public:
     virtual QDateTime now() const;
 };
 
-// The clock in use.
+// The program's clock: the system clock, or the one put in its place. The
+// reference stays the same, so a holder (the quiz session) reads the
+// replacement too.
 QuizClock& quizClock();
-// Replaces the clock (nullptr: the system clock again). Not owned.
+// Puts a clock in the system clock's place (nullptr: the system clock again).
+// Not owned.
 void setQuizClock(QuizClock* clock);

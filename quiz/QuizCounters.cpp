@@ -1,7 +1,5 @@
 #include "quiz/QuizCounters.h"
 
-QuizCounters QuizState;
-
 qint32 percentOf(qint32 score, qint32 maxScore)
 {
     if (maxScore <= 0)

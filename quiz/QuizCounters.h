@@ -4,9 +4,10 @@
 #include <QString>
 #include <QtGlobal>
 
-// The counters and times of the quiz in progress. They live as long as the
-// program, are reset at every start of a quiz, and keep their values after a
-// quiz ends until the next start; the results log reads them at the end.
+// The counters and times of the quiz in progress, the QuizState that the
+// quiz session owns. They are reset at every start of a quiz and keep their
+// values after a quiz ends until the next start; the results log reads them
+// at the end.
 // Score and Max_Score are 32-bit, so a long quiz of heavily weighted
 // questions still shows the right percentage.
 struct QuizCounters {
@@ -22,8 +23,6 @@ struct QuizCounters {
     QDateTime Quiz_End_Time;
     QDateTime Quiz_Start_Time;
 };
-
-extern QuizCounters QuizState;
 
 // The texts of the progress box and the score box.
 struct ScoreTexts {

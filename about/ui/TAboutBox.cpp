@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-TAboutBox* AboutBox = nullptr;
 
 namespace {
 

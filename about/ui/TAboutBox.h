@@ -57,4 +57,5 @@ private:
     bool m_closingByOk = false;
 };
 
+// The About box while a ProgramWindows holds it (see there); else nullptr.
 extern TAboutBox* AboutBox;

@@ -14,9 +14,7 @@
 #include "quiz/ui/QuestionBankLoading.h"
 #include "quiz/ui/QuestionReveal.h"
 #include "quiz/QuizClock.h"
-#include "quiz/QuizCounters.h"
 #include "quiz/QuizRandom.h"
-#include "quiz/QuizRules.h"
 #include "quiz/ui/ResultsLog.h"
 #include "quiz/ui/RunningAction.h"
 #include "quiz/ui/ScoreDisplay.h"
@@ -24,7 +22,6 @@
 #include "settings/ui/TSettings_Form.h"
 #include "sound/ui/SoundCues.h"
 #include "sound/ui/TMediaPlayer.h"
-#include "util/TrivoloError.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -43,7 +40,6 @@
 #include <QSessionManager>
 #include <QTimer>
 
-TMainForm1* MainForm1 = nullptr;
 // Linux hands a starting program no show state, so it starts normal; a
 // platform that has one sets this before the first show.
 Qt::WindowStates Startup_Show_State = Qt::WindowNoState;
@@ -88,6 +84,7 @@ Widget* place(Widget* widget, const char* name, int left, int top, int width, in
 
 TMainForm1::TMainForm1(QWidget* parent)
     : QMainWindow(parent)
+    , m_session(quizClock(), quizRandom())
 {
     setObjectName(QStringLiteral("MainForm1"));
     auto* client = new QWidget(this);
@@ -348,7 +345,7 @@ void TMainForm1::FormShow()
 
 void TMainForm1::FormActivate()
 {
-    Play_Sound(MediaPlayer1, QStringLiteral("qroar.wav"));
+    playCue(QuizCue::Roar);
 }
 
 void TMainForm1::FormResize()
@@ -370,30 +367,23 @@ void TMainForm1::FormClose()
 void TMainForm1::Start_Quiz_ButtonClick()
 {
     RunningAction running;
-    if (Surname_Edit->text().isEmpty() || First_Name_Edit->text().isEmpty()) {
-        Play_Sound(MediaPlayer1, QStringLiteral("qstart2.wav"));
-        Show_Error_Box(QStringLiteral("You must enter your Surname and First Name before proceeding with the Quiz."));
+    const QuizSession::NameCheck names = m_session.checkNames(Surname_Edit->text(), First_Name_Edit->text());
+    if (!names.passed) {
+        playCue(names.cue);
+        Show_Error_Box(names.errorText);
         return;
     }
-    quizRandom().seedFromTimeOfDay();
-    QuizState.Quiz_Start_Time = quizClock().now();
-    QuizState.Questions_To_Ask = Settings_Form->numberToAsk();
-    QuizState.Questions_Asked = 0;
-    QuizState.Question_Count = 0;
-    QuizState.Score = 0;
-    QuizState.Max_Score = 0;
-    QuizState.Percent_Score = 0;
+    m_session.begin(Surname_Edit->text(), First_Name_Edit->text(), Settings_Form->numberToAsk());
 
-    if (!Load_Question_Bank())
+    std::optional<QuestionBank> bank = Load_Question_Bank();
+    if (!bank)
         return;
+    const QuizSession::Introduction intro = m_session.open(std::move(*bank));
 
-    Play_Sound(MediaPlayer1, QStringLiteral("qstart.wav"));
+    playCue(intro.cue);
     Name_Entry_Panel->hide();
-    QuizState.Question_Count = static_cast<qint32>(Question_List_Memo->lineCount());
-    if (QuizState.Questions_To_Ask > QuizState.Question_Count)
-        QuizState.Questions_To_Ask = QuizState.Question_Count;
-    Show_Score(false);
-    Next_Question_Button->setText(QStringLiteral("Go to the First Question"));
+    Show_Score(intro.score);
+    Next_Question_Button->setText(intro.nextCaption);
     // Disabling the focused button would hand the focus on along the tab
     // order; the button that goes on takes it instead.
     const bool startHadFocus = Start_Quiz_Button->hasFocus();
@@ -402,97 +392,89 @@ void TMainForm1::Start_Quiz_ButtonClick()
     if (startHadFocus)
         Next_Question_Button->setFocus();
     Reset_Answer_Choices();
-    Question_Memo->setLines(
-        introductionLines(QuizState.Questions_To_Ask, QuizState.Question_Count, Next_Question_Button->text()));
+    Question_Memo->setLines(intro.lines);
     Question_Memo->scrollToTop();
 }
 
 void TMainForm1::Next_Question_ButtonClick()
 {
+    runNextStep(false);
+}
+
+void TMainForm1::runNextStep(bool timedOut)
+{
     RunningAction running;
     Stop_Countdown();
-    Next_Question_Button->setText(QStringLiteral("Go to the Next Question"));
+    const int checked = checkedChoice();
+    const QuizSession::NextStep step = timedOut ? m_session.timeOut(checked) : m_session.next(checked);
+    if (!step.nextCaption.isEmpty())
+        Next_Question_Button->setText(step.nextCaption);
 
-    if (QuizState.Questions_Asked > 0) {
-        // Score the question on show.
-        bool answered = false;
-        bool right = false;
-        for (int k = 1; k <= QuizState.Answer_Count; ++k) {
-            if (answerChoice(k)->isChecked()) {
-                answered = true;
-                right = k == QuizState.Correct_Answer_Num;
-            }
-        }
-        if (right) {
-            QuizState.Score += QuizState.Question_Weighting;
-            Play_Sound(MediaPlayer1, QStringLiteral("qright.wav"));
-        } else if (!answered) {
-            Play_Sound(MediaPlayer1, QStringLiteral("qmoan.wav"));
-        } else {
-            Play_Sound(MediaPlayer1, QStringLiteral("qpain.wav"));
-        }
-        QuizState.Max_Score += QuizState.Question_Weighting;
-        Show_Score(true);
+    if (step.scoring) {
+        playCue(step.scoring->cue);
+        Show_Score(step.scoring->score);
         Stop_Countdown();
-
-        if (QuizState.Questions_Asked >= QuizState.Questions_To_Ask) {
-            // The end of the quiz. A log that cannot be written abandons the
-            // rest: the choices stay, the name panel stays hidden, no verdict box.
-            Start_Quiz_Button->setEnabled(true);
-            Next_Question_Button->setEnabled(false);
-            Play_Sound(MediaPlayer1, QStringLiteral("qend.wav"));
-            const Verdict verdict = verdictFor(QuizState.Percent_Score);
-            Question_Memo->setLines({QStringLiteral(" "), verdict.first, verdict.second});
-            QuizState.Quiz_End_Time = quizClock().now();
-            Log_Quiz_Result();
-            Reset_Answer_Choices();
-            Name_Entry_Panel->show();
-            Show_Information_Box(verdict.first + QStringLiteral("  ") + verdict.second);
-        }
     }
-
-    if (!Next_Question_Button->isEnabled())
+    if (step.quizOver) {
+        // A log that cannot be written abandons the rest: the choices stay,
+        // the name panel stays hidden, no verdict box.
+        Start_Quiz_Button->setEnabled(true);
+        Next_Question_Button->setEnabled(false);
+        const QuizSession::Ending ending = m_session.end();
+        playCue(ending.cue);
+        Question_Memo->setLines(ending.lines);
+        Log_Quiz_Result(m_session.noteEndTime());
+        Reset_Answer_Choices();
+        Name_Entry_Panel->show();
+        Show_Information_Box(ending.boxText);
+    }
+    if (!step.question)
         return;
 
     // Set up the next question. The button gets its focus back when it is
     // usable again, so Space goes on from question to question.
+    const QuizSession::Question& question = *step.question;
     const bool nextHadFocus = Next_Question_Button->hasFocus();
     Next_Question_Button->setEnabled(false);
-    ++QuizState.Questions_Asked;
-    const int drawn = drawQuestion(QuestionInfoTable, QuizState.Question_Count, quizRandom());
-    if (drawn < 0)
-        throw TrivoloError(QStringLiteral("Every question of the bank has been asked"));
-    const QuestionInfo& record = QuestionInfoTable[static_cast<std::size_t>(drawn)];
-    Question_Timer_Gauge->setMaxValue(record.Time_Allowed);
-    QuizState.Question_Weighting = record.Weighting;
-    const QString questionLine = Question_List_Memo->line(drawn);
-    const QString answerLine = Answer_List_Memo->line(drawn);
-
+    Question_Timer_Gauge->setMaxValue(question.timeAllowed);
     Reset_Answer_Choices();
     Question_Memo->clearLines();
     Question_Memo->addLine(QStringLiteral(" "));
-    Show_Score(false);
-    Show_Question_Text(questionTextOf(questionLine));
+    Show_Score(question.score);
+    Show_Question_Text(question.text);
 
-    const QStringList answers = splitAnswers(answersOf(answerLine));
-    QuizState.Answer_Count = static_cast<qint32>(answers.size());
-    QuizState.Correct_Answer_Num = quizRandom().below(QuizState.Answer_Count) + 1;
-    const QStringList choices = placeAnswers(answers, QuizState.Correct_Answer_Num);
-    for (int k = 1; k <= QuizState.Answer_Count; ++k) {
+    const int choiceCount = static_cast<int>(std::min<qsizetype>(question.choices.size(), kMaxAnswers));
+    for (int k = 1; k <= choiceCount; ++k) {
         // An answer is shown as written: "&" would otherwise mark an access key.
-        QString caption = choices.at(k - 1);
+        QString caption = question.choices.at(k - 1);
         answerChoice(k)->setText(caption.replace(u'&', QStringLiteral("&&")));
     }
     Answer_RadioGroup->show();
-    for (int k = 1; k <= QuizState.Answer_Count; ++k)
+    for (int k = 1; k <= choiceCount; ++k)
         answerChoice(k)->show();
+    m_session.answersShown();
 
     Start_Countdown();
     Next_Question_Button->setEnabled(true);
     if (nextHadFocus)
         Next_Question_Button->setFocus();
-    if (QuizState.Questions_Asked == QuizState.Questions_To_Ask)
-        Next_Question_Button->setText(QStringLiteral("Finish the Quiz"));
+    if (question.last)
+        Next_Question_Button->setText(QuizSession::finishCaption());
+}
+
+int TMainForm1::checkedChoice() const
+{
+    for (int k = 1; k <= kMaxAnswers; ++k) {
+        if (answerChoice(k)->isChecked())
+            return k;
+    }
+    return 0;
+}
+
+void TMainForm1::playCue(QuizCue cue)
+{
+    if (cue != QuizCue::None)
+        Play_Sound(MediaPlayer1, cueFileName(cue));
 }
 
 void TMainForm1::Exit_ButtonClick()
@@ -513,11 +495,11 @@ void TMainForm1::Question_TimerTimer()
     {
         const QScopedValueRollback<bool> inTick(ticking, true);
         Question_Timer_Gauge->setProgress(Question_Timer_Gauge->progress() - 1);
-        Play_Sound(MediaPlayer1, QStringLiteral("qtimer.wav"));
+        playCue(QuizCue::Tick);
         const int percentLeft = countdownPercent(Question_Timer_Gauge->progress(), Question_Timer_Gauge->maxValue());
         Question_Timer_Gauge->setForeColor(countdownColor(countdownColour(percentLeft)));
         if (Question_Timer_Gauge->progress() == 0) {
-            Next_Question_ButtonClick();
+            runNextStep(true);
             Question_Timer_Gauge->setForeColor(countdownColor(CountdownColour::Lime));
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QMainWindow>
+#include "quiz/QuizSession.h"
+
 #include <QList>
+#include <QMainWindow>
 
 class QAction;
 class QFrame;
@@ -20,8 +22,9 @@ class TMemo;
 class MainWindowAccessibility;
 
 // The main window: every control of a quiz, the menus, and the handlers of
-// the window's events. Handlers read the controls, call the core and show the
-// result; the rules themselves live in the core library.
+// the window's events. Handlers read the controls, pass the click, the choice
+// and the tick to the quiz session and show what it returns; the rules
+// themselves live in the core library.
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -42,6 +45,9 @@ public:
     // What assistive technology is told about the window (tests replace its
     // announcer).
     MainWindowAccessibility* accessibility() const { return m_accessibility; }
+    // The quiz in progress, or the last one: its counters, its records of
+    // the questions asked and the choices that may be chosen now.
+    const QuizSession& quizSession() const { return m_session; }
 
     // Window events.
     void FormShow();
@@ -114,11 +120,19 @@ private:
     void createMenus();
     void setTabOrder();
 
+    // The Next step, from the button or from the countdown's time-out.
+    void runNextStep(bool timedOut);
+    // The number of the checked answer choice, 0 when none is.
+    int checkedChoice() const;
+    void playCue(QuizCue cue);
+
     QList<QObject*> m_components;
     MainWindowAccessibility* m_accessibility = nullptr;
+    QuizSession m_session;
     bool m_activated = false;
 };
 
+// The main window while a ProgramWindows holds it (see there); else nullptr.
 extern TMainForm1* MainForm1;
 
 // The show state the program was started with (normal, minimized or

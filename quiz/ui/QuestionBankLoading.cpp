@@ -4,8 +4,6 @@
 #include "app/ui/TMainForm1.h"
 #include "app/ui/TMemo.h"
 #include "quiz/BankText.h"
-#include "quiz/QuestionBank.h"
-#include "quiz/QuestionInfo.h"
 #include "settings/ui/TSettings_Form.h"
 #include "util/FileUtils.h"
 
@@ -29,7 +27,7 @@ public:
 
 } // namespace
 
-bool Load_Question_Bank()
+std::optional<QuestionBank> Load_Question_Bank()
 {
     QuestionBank bank;
     {
@@ -39,24 +37,25 @@ bool Load_Question_Bank()
         MainForm1->Answer_List_Memo->clearLines();
         const int defaultTime = Settings_Form->defaultTimeAllowed();
         const int defaultWeighting = Settings_Form->defaultWeighting();
-        QuestionInfoTable = initialQuestionInfo(0, defaultTime, defaultWeighting);
 
         // A missing bank is not reported here: it has no questions, and the
         // check below says so.
+        // The lists only show the bank; the quiz reads it from what is returned.
         const QString fileName = Settings_Form->questionBankFile();
+        QStringList lines;
         if (fileExists(fileName))
-            MainForm1->Work_Memo->setLines(readBankFile(fileName));
+            lines = readBankFile(fileName);
+        MainForm1->Work_Memo->setLines(lines);
 
-        bank = parseQuestionBank(MainForm1->Work_Memo->lines(), defaultTime, defaultWeighting);
+        bank = parseQuestionBank(lines, defaultTime, defaultWeighting);
         MainForm1->Question_List_Memo->setLines(bank.questionLines);
         MainForm1->Answer_List_Memo->setLines(bank.answerLines);
-        QuestionInfoTable = std::move(bank.info);
     }
 
     const QString problem = bankProblem(bank);
     if (!problem.isEmpty()) {
         Show_Error_Box(problem);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return bank;
 }

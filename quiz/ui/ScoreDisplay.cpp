@@ -5,9 +5,8 @@
 
 #include <QLineEdit>
 
-void Show_Score(bool rightAfterScoring)
+void Show_Score(const ScoreTexts& texts)
 {
-    const ScoreTexts texts = scoreTexts(QuizState, rightAfterScoring);
     MainForm1->Question_Num_Edit->setText(texts.progress);
     MainForm1->Correct_So_Far_Num_Edit->setText(texts.score);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Writes the progress box and the score box of the main window from
-// QuizState (see scoreTexts); rightAfterScoring when an answer has just been
-// scored.
-void Show_Score(bool rightAfterScoring);
+struct ScoreTexts;
+
+// Writes the progress box and the score box of the main window.
+void Show_Score(const ScoreTexts& texts);

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-TSettings_Form* Settings_Form = nullptr;
 
 namespace {
 

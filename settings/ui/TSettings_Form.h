@@ -79,4 +79,5 @@ private:
     bool m_shownBefore = false;
 };
 
+// The settings dialog while a ProgramWindows holds it (see there); else nullptr.
 extern TSettings_Form* Settings_Form;

@@ -127,6 +127,31 @@ TEST_F(CountdownTest, ATimeOutScoresTheCheckedAnswer)
     EXPECT_EQ(questionShown(), "Next?");
 }
 
+TEST_F(CountdownTest, TheQuizKeepsWhatWasShownAndHowEachAnswerCame)
+{
+    writeBank("Q::Timed?\nA::yes::no\nT::1\nQ::Clicked?\nA::R::W\n");
+    scriptDraws({ 0, 1, 0, 0 });
+    startQuiz();
+    next();
+    const QStringList timedChoices = shownChoices();
+    EXPECT_EQ(mainForm->quizSession().shownPlaces(), QList<int>({ 1, 2 }));
+    choose("no");
+    tick();
+    choose("R");
+    next();
+
+    const QList<AskedQuestion>& asked = mainForm->quizSession().askedQuestions();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].choices, timedChoices);
+    EXPECT_EQ(asked[0].chosenPlace, 1);
+    EXPECT_TRUE(asked[0].timedOut);
+    EXPECT_FALSE(asked[0].right());
+    EXPECT_EQ(asked[1].chosenPlace, 1);
+    EXPECT_FALSE(asked[1].timedOut);
+    EXPECT_TRUE(asked[1].right());
+    EXPECT_TRUE(mainForm->quizSession().shownPlaces().isEmpty());
+}
+
 TEST_F(CountdownTest, ATimeOutOnTheLastQuestionEndsTheQuiz)
 {
     writeBank("Q::Only?\nA::yes::no\nT::2\n");

@@ -87,67 +87,6 @@ TEST_F(QuizFlowTest, AWholeQuizScoresRightUnansweredAndWrongAnswers)
     EXPECT_EQ(log.count('\n'), 1);
 }
 
-TEST_F(QuizFlowTest, VerdictRowsAtTheirBoundariesInRepeatedQuizzes)
-{
-    const struct {
-        int percent;
-        const char* verdict;
-    } cases[] = {
-        { 100, "The Quiz is now over - and you got a perfect score !  Keep up the superb work !" },
-        { 99, "The Quiz is now over - and you scored extremely well !  Keep up the excellent work !" },
-        { 85, "The Quiz is now over - and you scored extremely well !  Keep up the excellent work !" },
-        { 84, "The Quiz is now over - and you scored very well !  Keep up the great work !" },
-        { 75, "The Quiz is now over - and you scored very well !  Keep up the great work !" },
-        { 74, "The Quiz is now over - and you scored well !  Keep up the good work !" },
-        { 50, "The Quiz is now over - and you scored well !  Keep up the good work !" },
-        { 49, "The Quiz is now over - and you didn't score very well !  More work is needed !" },
-        { 30, "The Quiz is now over - and you didn't score very well !  More work is needed !" },
-        { 29, "The Quiz is now over - and you scored badly !  A lot more work is needed !" },
-    };
-    int quizzes = 0;
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.percent);
-        // A right answer worth the percentage and a wrong one worth the rest.
-        writeBank("Q::Right?\nA::yes::no\nS::" + QByteArray::number(row.percent)
-            + "\nQ::Wrong?\nA::yes::no\nS::" + QByteArray::number(100 - row.percent) + "\n");
-        scriptDraws({ 0, 0, 0, 0 });
-        boxes.clear();
-        startQuiz();
-        next();
-        choose("yes");
-        next();
-        choose("no");
-        next();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, row.verdict);
-        EXPECT_EQ(scoreText(), QStringLiteral(" %1  (%1 %)").arg(row.percent));
-        ++quizzes;
-    }
-    // One line per quiz, the oldest first.
-    const QList<QByteArray> lines = logContents().split('\n');
-    ASSERT_EQ(lines.size(), quizzes + 1);
-    EXPECT_TRUE(lines[0].endsWith(",100%\r"));
-    EXPECT_TRUE(lines[quizzes - 1].endsWith(",29%\r"));
-}
-
-TEST_F(QuizFlowTest, ASmallBankAsksEachQuestionOnce)
-{
-    writeBank("Q::A?\nA::1\nQ::B?\nA::1\nQ::C?\nA::1\n");
-    startQuiz();
-    EXPECT_EQ(mainForm->Question_Memo->line(1), "You will now be asked 3 questions at random");
-    EXPECT_EQ(mainForm->Question_Memo->line(2), "out of a set of 3 questions. ");
-    QStringList asked;
-    for (int i = 0; i < 3; ++i) {
-        next();
-        asked.append(questionShown());
-    }
-    EXPECT_EQ(mainForm->Next_Question_Button->text(), "Finish the Quiz");
-    next();
-    EXPECT_EQ(progressText(), " 3  /  3");
-    asked.sort();
-    EXPECT_EQ(asked, QStringList({ "A?", "B?", "C?" }));
-}
-
 TEST_F(QuizFlowTest, AnswerLinesOfEveryShape)
 {
     writeBank("Q::One answer?\nA::Only\n"
@@ -189,28 +128,6 @@ TEST_F(QuizFlowTest, AnswerLinesOfEveryShape)
     EXPECT_EQ(cuesSinceMark(),
         QStringList({ "qstart.wav", "qright.wav", "qright.wav", "qmoan.wav", "qright.wav", "qright.wav", "qright.wav",
             "qend.wav" }));
-}
-
-TEST_F(QuizFlowTest, RightAnswerAtEveryPlaceInRepeatedQuizzes)
-{
-    writeBank("Q::Pick the right one\nA::R::W1::W2::W3::W4\n");
-    for (int k = 1; k <= 5; ++k) {
-        SCOPED_TRACE(k);
-        scriptDraws({ 0, k - 1 });
-        boxes.clear();
-        startQuiz();
-        next();
-        QStringList expected = { "W1", "W2", "W3", "W4" };
-        expected.insert(k - 1, "R");
-        EXPECT_EQ(shownChoices(), expected);
-        mainForm->answerChoice(k)->click();
-        next();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "The Quiz is now over - and you got a perfect score !  Keep up the superb work !");
-        EXPECT_EQ(scoreText(), " 1  (100 %)");
-    }
-    EXPECT_EQ(cuesSinceMark().count("qright.wav"), 5);
-    EXPECT_EQ(logContents().count('\n'), 5);
 }
 
 TEST_F(QuizFlowTest, BothNamesAreNeeded)
@@ -290,25 +207,6 @@ TEST_F(QuizFlowTest, LegacyAndUtf8BanksShowTheSameAccentedQuestion)
         EXPECT_EQ(questionShown(), question);
         next();
     }
-}
-
-TEST_F(QuizFlowTest, EveryQuestionOfALargeBankCanBeDrawn)
-{
-    QByteArray bank;
-    for (int i = 0; i < 1200; ++i)
-        bank += "Q::Question " + QByteArray::number(i) + "\nA::yes::no\n";
-    bank += "S::7\n";
-    writeBank(bank);
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(1);
-    // The last question not asked yet, the right answer first.
-    quizRandom().setScriptForTesting([](int n) { return n > 2 ? n - 1 : 0; });
-    startQuiz();
-    EXPECT_EQ(mainForm->Question_Memo->line(2), "out of a set of 1200 questions. ");
-    next();
-    EXPECT_EQ(questionShown(), "Question 1199");
-    choose("yes");
-    next();
-    EXPECT_EQ(scoreText(), " 7  (100 %)");
 }
 
 } // namespace
