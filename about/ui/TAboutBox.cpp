@@ -1,6 +1,7 @@
 #include "about/ui/TAboutBox.h"
 
 #include "about/ui/BuildInfo.h"
+#include "app/ui/BlackText.h"
 #include "app/ui/TApplication.h"
 #include "util/Platform.h"
 
@@ -52,12 +53,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setFixedSize(339, 283);
     // The box's own font, which the two address buttons use.
     setFont(sansSerif(13, true));
-    QPalette black = palette();
-    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-        black.setColor(group, QPalette::WindowText, Qt::black);
-        black.setColor(group, QPalette::ButtonText, Qt::black);
-    }
-    setPalette(black);
+    setBlackText(this);
 
     const QFont small = sansSerif(11, false);
     const QFont smallBold = sansSerif(11, true);

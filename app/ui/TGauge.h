@@ -28,6 +28,13 @@ public:
     // empty range.
     int percentDone() const;
 
+    // The background, and the colours the percentage is written in over the
+    // bar and over the empty part: black or white, whichever reads better on
+    // what lies under it (white on lime or yellow would all but vanish).
+    static QColor backgroundColour() { return Qt::white; }
+    QColor textColourOnBar() const;
+    QColor textColourOnBackground() const;
+
 signals:
     // The seconds left changed (a tick, or a countdown's start).
     void progressChanged(int progress);

@@ -3,6 +3,7 @@
 #include "about/ui/TAboutBox.h"
 #include "about/ui/TextFileViewing.h"
 #include "app/ui/AnswerChoice.h"
+#include "app/ui/BlackText.h"
 #include "app/ui/LayoutScaler.h"
 #include "app/ui/MainWindowAccessibility.h"
 #include "app/ui/MainWindowKeyboard.h"
@@ -60,18 +61,6 @@ QFont timesBold(int pixelHeight)
     return font;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    // Enabled texts only: a disabled control keeps its greyed look.
-    QPalette palette = widget->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::ButtonText, colour);
-    }
-    widget->setPalette(palette);
-}
-
 template <typename Widget>
 Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
 {
@@ -91,8 +80,9 @@ TMainForm1::TMainForm1(QWidget* parent)
     client->setObjectName(QStringLiteral("Client_Area"));
     QFont systemFont(QStringLiteral("System"));
     systemFont.setPixelSize(13);
+    // Texts without a colour of their own take the desktop's window-text
+    // colour.
     client->setFont(systemFont);
-    setTextColour(client, Qt::black);
     setCentralWidget(client);
 
     createControls();
@@ -157,12 +147,13 @@ void TMainForm1::createControls()
     Question_Memo->setWordWrap(true);
     Question_Memo->setEnabled(false);
     {
-        // Disabled so it never takes the focus, yet shown in black on white.
+        // Disabled so it never takes the focus, yet shown in black on white
+        // whatever the desktop's colours.
         QPalette palette = Question_Memo->palette();
-        palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-        palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
-        palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Text, Qt::black);
+            palette.setColor(group, QPalette::Base, Qt::white);
+        }
         Question_Memo->setPalette(palette);
     }
 
@@ -265,6 +256,12 @@ void TMainForm1::setTabOrder()
 QWidget* TMainForm1::clientArea() const
 {
     return centralWidget();
+}
+
+QSize TMainForm1::designWindowSize() const
+{
+    // The menu bar's share of the window is whatever it takes now.
+    return size() - clientArea()->size() + QSize(kClientWidth, kClientHeight);
 }
 
 QRadioButton* TMainForm1::answerChoice(int k) const
@@ -545,7 +542,7 @@ void Reset_Answer_Choices()
         choice->setAutoExclusive(false);
         choice->setChecked(false);
         choice->setAutoExclusive(true);
-        setTextColour(choice, Qt::black);
+        setBlackText(choice);
     }
     MainForm1->Answer_RadioGroup->hide();
 }

@@ -39,6 +39,10 @@ public:
     // The client area: the part of the window under the menu bar.
     QWidget* clientArea() const;
 
+    // The window's size inside its frame at which the client area has its
+    // design size, 550 by 418: the size of the first run.
+    QSize designWindowSize() const;
+
     // The answer choice with number k (1 to 5), looked up by its name.
     QRadioButton* answerChoice(int k) const;
 

@@ -60,11 +60,46 @@ void FrameGeometryKeeper::setOuterLeft(QWidget* window, int left)
 void FrameGeometryKeeper::setOuterWidth(QWidget* window, int width)
 {
     apply(window, wanted(window, [width](QRect& outer) { outer.setWidth(width); }));
+    if (auto* keeper = window->findChild<FrameGeometryKeeper*>(QString(), Qt::FindDirectChildrenOnly))
+        keeper->m_innerWidth = false;
 }
 
 void FrameGeometryKeeper::setOuterHeight(QWidget* window, int height)
 {
     apply(window, wanted(window, [height](QRect& outer) { outer.setHeight(height); }));
+    if (auto* keeper = window->findChild<FrameGeometryKeeper*>(QString(), Qt::FindDirectChildrenOnly))
+        keeper->m_innerHeight = false;
+}
+
+void FrameGeometryKeeper::setInnerWidth(QWidget* window, int width)
+{
+    const int extra = frameExtra(window).width();
+    apply(window, wanted(window, [width, extra](QRect& outer) { outer.setWidth(width + extra); }));
+    if (auto* keeper = window->findChild<FrameGeometryKeeper*>(QString(), Qt::FindDirectChildrenOnly)) {
+        keeper->m_innerWidth = true;
+        keeper->m_inner.setWidth(width);
+    }
+}
+
+void FrameGeometryKeeper::setInnerHeight(QWidget* window, int height)
+{
+    const int extra = frameExtra(window).height();
+    apply(window, wanted(window, [height, extra](QRect& outer) { outer.setHeight(height + extra); }));
+    if (auto* keeper = window->findChild<FrameGeometryKeeper*>(QString(), Qt::FindDirectChildrenOnly)) {
+        keeper->m_innerHeight = true;
+        keeper->m_inner.setHeight(height);
+    }
+}
+
+QRect FrameGeometryKeeper::framedOuter() const
+{
+    QRect outer = m_outer;
+    const QSize extra = frameExtra(m_window);
+    if (m_innerWidth)
+        outer.setWidth(m_inner.width() + extra.width());
+    if (m_innerHeight)
+        outer.setHeight(m_inner.height() + extra.height());
+    return outer;
 }
 
 bool FrameGeometryKeeper::eventFilter(QObject* watched, QEvent* event)
@@ -78,7 +113,7 @@ bool FrameGeometryKeeper::eventFilter(QObject* watched, QEvent* event)
             if (frameKnown(m_window)) {
                 // Once only: from here on the frame is known to every change.
                 if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-                    apply(m_window, m_outer);
+                    apply(m_window, framedOuter());
                 m_window->removeEventFilter(this);
                 deleteLater();
             }

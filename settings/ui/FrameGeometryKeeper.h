@@ -14,6 +14,10 @@ class QWidget;
 // window saved and restored run after run keeps its place and size instead of
 // creeping by its frame each time. Without a window manager there is no frame
 // and nothing to correct.
+//
+// A side may instead be given the size of what lies inside the frame (the
+// first run's design size): the frame then adds to the outer size, and the
+// outer size the window ends up with is the one the settings file keeps.
 class FrameGeometryKeeper : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +25,8 @@ public:
     static void setOuterLeft(QWidget* window, int left);
     static void setOuterWidth(QWidget* window, int width);
     static void setOuterHeight(QWidget* window, int height);
+    static void setInnerWidth(QWidget* window, int width);
+    static void setInnerHeight(QWidget* window, int height);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +37,14 @@ private:
     static QRect wanted(QWidget* window, const std::function<void(QRect&)>& change);
     static void apply(QWidget* window, const QRect& outer);
 
+    // The outer rectangle, with the inner sizes asked for in place of the
+    // outer ones, for the frame now known.
+    QRect framedOuter() const;
+
     QWidget* m_window;
     QRect m_outer;
+    // The sides sized from inside, and their inner sizes.
+    bool m_innerWidth = false;
+    bool m_innerHeight = false;
+    QSize m_inner;
 };

@@ -1,9 +1,9 @@
 #include "settings/ui/SettingsStore.h"
 
 #include "app/ui/TMainForm1.h"
-#include "settings/ui/FrameGeometryKeeper.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRules.h"
+#include "settings/ui/FrameGeometryKeeper.h"
 #include "settings/ui/TSettings_Form.h"
 #include "settings/ui/TSpinEdit.h"
 #include "util/FileUtils.h"
@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <optional>
 
 namespace {
 
@@ -27,6 +28,17 @@ const QString kWeighting = QStringLiteral("Default_Question_Weighting_SpinEdit")
 const QString kNumberToAsk = QStringLiteral("Number_Questions_To_Ask_SpinEdit");
 const QString kPlaySounds = QStringLiteral("Play_Sounds_CheckBox");
 const QString kLetterDelay = QStringLiteral("Question_Letter_Delay_Millisec_SpinEdit");
+
+// The integer the file holds for the key, or none when the key is missing or
+// holds no integer (where a read gives the default). A held value reads the
+// same whatever the default, a default never does.
+std::optional<qint32> storedInteger(const IniFile& ini, const QString& key)
+{
+    const qint32 value = ini.readInteger(kSection, key, 0);
+    if (value != ini.readInteger(kSection, key, 1))
+        return std::nullopt;
+    return value;
+}
 
 } // namespace
 
@@ -52,8 +64,19 @@ void Load_Settings()
         FrameGeometryKeeper::setOuterTop(window, top);
         const int left = lowWord(ini.readInteger(kSection, kLeft, 100));
         FrameGeometryKeeper::setOuterLeft(window, left);
-        FrameGeometryKeeper::setOuterWidth(window, lowWord(ini.readInteger(kSection, kWidth, 558)));
-        FrameGeometryKeeper::setOuterHeight(window, lowWord(ini.readInteger(kSection, kHeight, 464)));
+        // A stored size is the outer one. Without one (the first run) the
+        // window takes the size at which its client area has the design
+        // size, whatever the frame around it, so the layout shows unscaled;
+        // the outer size this gives is what the close stores.
+        const QSize design = window->designWindowSize();
+        if (const std::optional<qint32> width = storedInteger(ini, kWidth))
+            FrameGeometryKeeper::setOuterWidth(window, lowWord(*width));
+        else
+            FrameGeometryKeeper::setInnerWidth(window, design.width());
+        if (const std::optional<qint32> height = storedInteger(ini, kHeight))
+            FrameGeometryKeeper::setOuterHeight(window, lowWord(*height));
+        else
+            FrameGeometryKeeper::setInnerHeight(window, design.height());
         // Some platforms nudge a window that reaches past the screen's top or
         // left edge when it is resized; the stored place is where it goes.
         window->move(left, top);

@@ -1,6 +1,7 @@
 #include "settings/ui/TSettings_Form.h"
 
 #include "about/ui/TextFileViewing.h"
+#include "app/ui/BlackText.h"
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TApplication.h"
 #include "settings/ui/TOpenDialog.h"
@@ -80,13 +81,7 @@ TSettings_Form::TSettings_Form(QWidget* parent)
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(445, 426);
     setFont(dialogFont());
-    QPalette black = palette();
-    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-        black.setColor(group, QPalette::WindowText, Qt::black);
-        black.setColor(group, QPalette::ButtonText, Qt::black);
-        black.setColor(group, QPalette::Text, Qt::black);
-    }
-    setPalette(black);
+    setBlackText(this);
 
     Bevel1 = place(new QFrame(this), "Bevel1", 8, 8, 433, 381);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -2,10 +2,12 @@
 #include "app/ui/TGauge.h"
 #include "app/ui/TMainForm1.h"
 #include "app/ui/TMemo.h"
+#include "quiz/ui/Countdown.h"
 #include "sound/ui/TMediaPlayer.h"
 
 #include <QListWidget>
 #include "support/MainWindowFixture.h"
+#include "util/ColourContrast.h"
 #include "util/TrivoloError.h"
 
 #include <QAction>
@@ -19,11 +21,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <map>
 
 namespace {
 
 using MainWindowTest = MainWindowFixture;
+
+Rgb rgbOf(const QColor& colour)
+{
+    return { colour.red(), colour.green(), colour.blue() };
+}
 
 TEST_F(MainWindowTest, ComponentsInCreationOrderWithTheirNames)
 {
@@ -227,6 +236,142 @@ TEST(GaugeTest, ProgressStaysWithinItsRange)
     EXPECT_EQ(gauge.progress(), 3);
     gauge.setMaxValue(0);
     EXPECT_EQ(gauge.percentDone(), 0);
+}
+
+// The three windows under a dark desktop palette, as a dark desktop theme
+// hands the program.
+class DarkDesktopTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        m_previous = QApplication::palette();
+        QPalette dark;
+        for (const auto& [role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>> {
+                 { QPalette::Window, QColor(53, 53, 53) }, { QPalette::WindowText, Qt::white },
+                 { QPalette::Base, QColor(42, 42, 42) }, { QPalette::Text, Qt::white },
+                 { QPalette::Button, QColor(53, 53, 53) }, { QPalette::ButtonText, Qt::white } })
+            dark.setColor(role, colour);
+        QApplication::setPalette(dark);
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        QApplication::setPalette(m_previous);
+    }
+
+    // The colour a widget's text is drawn in and the colour under it.
+    static std::pair<QColor, QColor> textAndBackground(const QWidget* widget)
+    {
+        const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const QPalette& palette = widget->palette();
+        if (qobject_cast<const QPushButton*>(widget))
+            return { palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button) };
+        if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget))
+            return { palette.color(group, QPalette::Text), palette.color(group, QPalette::Base) };
+        const QWidget* under = widget;
+        while (!under->isWindow() && !under->autoFillBackground())
+            under = under->parentWidget();
+        return { palette.color(group, widget->foregroundRole()),
+            under->palette().color(group, under->backgroundRole()) };
+    }
+
+    // Every enabled text control of the window, and the question area.
+    static void expectEveryTextReads(const QWidget* window)
+    {
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            const bool text = qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+                || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
+            if (!text || !widget->isVisible() || (!widget->isEnabled() && widget->objectName() != "Question_Memo"))
+                continue;
+            const auto [foreground, background] = textAndBackground(widget);
+            EXPECT_GE(contrastRatio(rgbOf(foreground), rgbOf(background)), kReadableContrast)
+                << widget->objectName().toStdString() << ": " << foreground.name().toStdString() << " on "
+                << background.name().toStdString();
+        }
+    }
+
+private:
+    QPalette m_previous;
+};
+
+TEST_F(DarkDesktopTest, TextsTakeTheWindowTextColourAndTheNamedBlackKeepsALightBackground)
+{
+    writeFile("quizqst.txt", "Q::Which planet is closest to the sun?\nA::Mercury::Venus::Mars\n");
+    settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(0);
+    showMainWindow();
+    // Texts without a colour of their own are the desktop's.
+    for (const QLabel* label : { mainForm->Label1, mainForm->Label3, mainForm->Label2, mainForm->Label4 })
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white)) << label->objectName().toStdString();
+    expectEveryTextReads(mainForm);
+
+    mainForm->Surname_Edit->setText("Smith");
+    mainForm->First_Name_Edit->setText("Anna");
+    mainForm->Start_Quiz_Button->click();
+    mainForm->Next_Question_Button->click();
+    ASSERT_TRUE(mainForm->RadioButton1->isVisible());
+    // The question and the answers stay black, on white.
+    EXPECT_EQ(textAndBackground(mainForm->Question_Memo), std::make_pair(QColor(Qt::black), QColor(Qt::white)));
+    EXPECT_EQ(textAndBackground(mainForm->RadioButton1).first, QColor(Qt::black));
+    expectEveryTextReads(mainForm);
+
+    // The dialogs' texts are black too, on a background of their own.
+    for (QWidget* dialog : { static_cast<QWidget*>(settingsForm), static_cast<QWidget*>(aboutBox) }) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        expectEveryTextReads(dialog);
+        dialog->hide();
+    }
+}
+
+TEST(GaugeTest, ThePercentageReadsOnEveryFillAndOnTheEmptyPart)
+{
+    // Every state of a ten-second countdown in the colour the countdown gives
+    // it, on the design-size bar and on one scaled down so far that the
+    // figure reaches into even a short red bar. Drawn without smoothing, each
+    // pixel inside the border is the fill, the background or the figure, and
+    // every pixel of the figure must contrast with what lies under it.
+    std::map<QRgb, int> figurePixelsOn;
+    for (const int width : { 537, 40 }) {
+        for (int left = 10; left >= 0; --left) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", " << left << " of 10 seconds left");
+            TGauge gauge;
+            gauge.resize(width, 29);
+            QFont font(QStringLiteral("Arial"));
+            font.setBold(true);
+            font.setPixelSize(13);
+            font.setStyleStrategy(QFont::NoAntialias);
+            gauge.setFont(font);
+            gauge.setMaxValue(10);
+            gauge.setProgress(left);
+            const QColor fill = countdownColor(countdownColour(countdownPercent(left, 10)));
+            gauge.setForeColor(fill);
+
+            const QImage image = gauge.grab().toImage();
+            const QRect inner = gauge.rect().adjusted(1, 1, -1, -1);
+            const int barEnd = inner.left() + inner.width() * left / 10;
+            int worst = 0;
+            double lowest = 21;
+            for (int y = inner.top(); y <= inner.bottom(); ++y) {
+                for (int x = inner.left(); x <= inner.right(); ++x) {
+                    const QColor under = x < barEnd ? fill : TGauge::backgroundColour();
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (pixel == under)
+                        continue;
+                    ++figurePixelsOn[under.rgb()];
+                    const double contrast = contrastRatio(rgbOf(pixel), rgbOf(under));
+                    if (contrast < lowest) {
+                        lowest = contrast;
+                        worst = x;
+                    }
+                }
+            }
+            EXPECT_GE(lowest, kReadableContrast) << "at x " << worst;
+        }
+    }
+    // Each fill and the empty part had some of the figure on it.
+    for (const QColor under : { QColor(0, 255, 0), QColor(255, 255, 0), QColor(255, 0, 0), QColor(Qt::white) })
+        EXPECT_GT(figurePixelsOn[under.rgb()], 0) << under.name().toStdString();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "settings/ui/SettingsStore.h"
 
+#include "app/ui/TMainForm1.h"
+#include "app/ui/TMemo.h"
 #include "settings/ui/FrameGeometryKeeper.h"
 #include "settings/ui/TSpinEdit.h"
 #include "support/MainWindowFixture.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QTest>
@@ -25,24 +28,41 @@ protected:
     }
 };
 
-const QByteArray kFirstRunFile = "[quiz]\n"
-                                 "window_top_posn=100\n"
-                                 "window_left_posn=100\n"
-                                 "window_Width=558\n"
-                                 "window_Height=464\n"
-                                 "Quiz_Results_Log_File_Name_Edit=trivolo.log\n"
-                                 "Quiz_Q_and_A_File_Edit=quizqst.txt\n"
-                                 "Default_Time_Allowed_SpinEdit=5\n"
-                                 "Default_Question_Weighting_SpinEdit=1\n"
-                                 "Number_Questions_To_Ask_SpinEdit=5\n"
-                                 "Play_Sounds_CheckBox=1\n"
-                                 "Question_Letter_Delay_Millisec_SpinEdit=25\n";
+// The file a first run leaves, for the outer size it stored.
+std::string firstRunFile(QSize outer)
+{
+    return QStringLiteral("[quiz]\n"
+                          "window_top_posn=100\n"
+                          "window_left_posn=100\n"
+                          "window_Width=%1\n"
+                          "window_Height=%2\n"
+                          "Quiz_Results_Log_File_Name_Edit=trivolo.log\n"
+                          "Quiz_Q_and_A_File_Edit=quizqst.txt\n"
+                          "Default_Time_Allowed_SpinEdit=5\n"
+                          "Default_Question_Weighting_SpinEdit=1\n"
+                          "Number_Questions_To_Ask_SpinEdit=5\n"
+                          "Play_Sounds_CheckBox=1\n"
+                          "Question_Letter_Delay_Millisec_SpinEdit=25\n")
+        .arg(outer.width())
+        .arg(outer.height())
+        .toStdString();
+}
 
-TEST_F(SettingsStoreTest, FirstRunOpensWithTheDefaultsAndSavesTheElevenKeysInOrder)
+TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenKeysInOrder)
 {
     ASSERT_FALSE(QFile::exists(pathOf("trivolo.ini")));
     showMainWindow();
-    EXPECT_EQ(mainForm->frameGeometry(), QRect(100, 100, 558, 464));
+    // The offscreen platform frames its windows as a window manager does;
+    // with the old system's outer size the client area would be cut by the
+    // frame and every control and font scaled down.
+    const QRect outer = mainForm->frameGeometry();
+    ASSERT_NE(outer.size(), mainForm->size()) << "the platform gives no frame";
+    EXPECT_EQ(outer.topLeft(), QPoint(100, 100));
+    EXPECT_EQ(mainForm->clientArea()->size(), QSize(550, 418));
+    EXPECT_EQ(mainForm->Scaling_ListBox->item(0)->text(), "550 418 W/H Mainform1");
+    EXPECT_EQ(mainForm->Next_Question_Button->geometry(), QRect(160, 380, 233, 33));
+    EXPECT_EQ(mainForm->Question_Memo->font().pixelSize(), 21);
+
     EXPECT_EQ(settingsForm->resultsLogFile(), "trivolo.log");
     EXPECT_EQ(settingsForm->questionBankFile(), "quizqst.txt");
     EXPECT_EQ(settingsForm->defaultTimeAllowed(), 5);
@@ -52,8 +72,42 @@ TEST_F(SettingsStoreTest, FirstRunOpensWithTheDefaultsAndSavesTheElevenKeysInOrd
     EXPECT_EQ(settingsForm->letterDelayMs(), 25);
 
     mainForm->close();
-    EXPECT_EQ(settingsFile(), kFirstRunFile.toStdString());
+    EXPECT_EQ(settingsFile(), firstRunFile(outer.size()));
     EXPECT_TRUE(boxes.empty());
+
+    // The next run restores that outer size, and with it the same layout.
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>();
+    mainForm = &windows->mainForm;
+    aboutBox = &windows->aboutBox;
+    settingsForm = &windows->settingsForm;
+    showMainWindow();
+    EXPECT_EQ(mainForm->frameGeometry(), outer);
+    EXPECT_EQ(mainForm->clientArea()->size(), QSize(550, 418));
+}
+
+TEST_F(SettingsStoreTest, OnlyTheSideTheFileLacksTakesTheDesignSize)
+{
+    const struct {
+        QByteArray file;
+        bool designWidth;
+        bool designHeight;
+    } cases[] = {
+        { "[quiz]\nwindow_Width=600\n", false, true },
+        { "[quiz]\nwindow_Height=500\n", true, false },
+        // A width that is no number reads as the default: the design size.
+        { "[quiz]\nwindow_Width=wide\nwindow_Height=500\n", true, false },
+    };
+    showMainWindow();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.file.toStdString());
+        writeFile("trivolo.ini", row.file);
+        Load_Settings();
+        const QSize frame = mainForm->frameGeometry().size() - mainForm->size();
+        EXPECT_EQ(mainForm->frameGeometry().size(),
+            QSize(row.designWidth ? mainForm->designWindowSize().width() + frame.width() : 600,
+                row.designHeight ? mainForm->designWindowSize().height() + frame.height() : 500));
+    }
 }
 
 TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
