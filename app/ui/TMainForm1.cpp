@@ -19,6 +19,7 @@
 #include "quiz/ui/ResultsLog.h"
 #include "quiz/ui/RunningAction.h"
 #include "quiz/ui/ScoreDisplay.h"
+#include "results/ui/ResultsWindow.h"
 #include "settings/ui/SettingsStore.h"
 #include "settings/ui/TSettings_Form.h"
 #include "sound/ui/SoundCues.h"
@@ -217,6 +218,8 @@ void TMainForm1::createMenus()
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     Settings_Option = FileMenu->addAction(QStringLiteral("&Settings"));
     Settings_Option->setObjectName(QStringLiteral("Settings_Option"));
+    Results_Option = FileMenu->addAction(QStringLiteral("Res&ults"));
+    Results_Option->setObjectName(QStringLiteral("Results_Option"));
     N2 = FileMenu->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     ExitOption = FileMenu->addAction(QStringLiteral("E&xit"));
@@ -237,6 +240,7 @@ void TMainForm1::createMenus()
                          View_Shareware_Catalog_Option, N1, AboutOption});
 
     connectHandler(Settings_Option, &QAction::triggered, this, &TMainForm1::Settings_OptionClick);
+    connectHandler(Results_Option, &QAction::triggered, this, &TMainForm1::Results_OptionClick);
     connectHandler(ExitOption, &QAction::triggered, this, &TMainForm1::ExitOptionClick);
     connectHandler(View_Readme_file_Option, &QAction::triggered, this, &TMainForm1::View_Readme_file_OptionClick);
     connectHandler(View_Shareware_Catalog_Option, &QAction::triggered, this,
@@ -483,19 +487,19 @@ void TMainForm1::Question_TimerTimer()
 {
     // A tick that arrives while an earlier one still runs (a message box open
     // in it keeps delivering ticks) does nothing, so one time-out never moves
-    // on more than one question. A stopped countdown takes no tick either, so
-    // the share below never meets a maximum of 0.
-    static bool ticking = false;
-    if (ticking || !Question_Timer->isActive())
+    // on more than one question. A stopped countdown takes no tick either.
+    if (m_ticking || !Question_Timer->isActive())
         return;
     RunningAction running;
     {
-        const QScopedValueRollback<bool> inTick(ticking, true);
-        Question_Timer_Gauge->setProgress(Question_Timer_Gauge->progress() - 1);
-        playCue(QuizCue::Tick);
-        const int percentLeft = countdownPercent(Question_Timer_Gauge->progress(), Question_Timer_Gauge->maxValue());
-        Question_Timer_Gauge->setForeColor(countdownColor(countdownColour(percentLeft)));
-        if (Question_Timer_Gauge->progress() == 0) {
+        const QScopedValueRollback<bool> inTick(m_ticking, true);
+        const QuizSession::Tick tick = m_session.tick();
+        if (!tick.counting)
+            return;
+        Question_Timer_Gauge->setProgress(tick.secondsLeft);
+        playCue(tick.cue);
+        Question_Timer_Gauge->setForeColor(countdownColor(tick.colour));
+        if (tick.timeUp) {
             runNextStep(true);
             Question_Timer_Gauge->setForeColor(countdownColor(CountdownColour::Lime));
         }
@@ -510,6 +514,12 @@ void TMainForm1::Settings_OptionClick()
 {
     if (Settings_Form)
         Settings_Form->exec();
+}
+
+void TMainForm1::Results_OptionClick()
+{
+    // The log named in the settings at this moment, as a quiz would write it.
+    Show_Results_Window(this, Settings_Form ? Settings_Form->resultsLogFile() : QString());
 }
 
 void TMainForm1::ExitOptionClick()

@@ -68,6 +68,7 @@ public:
 
     // Menu items.
     void Settings_OptionClick();
+    void Results_OptionClick();
     void ExitOptionClick();
     void View_Readme_file_OptionClick();
     void View_Shareware_Catalog_OptionClick();
@@ -104,6 +105,7 @@ public:
     QMenuBar* MainMenu1;
     QMenu* FileMenu;
     QAction* Settings_Option;
+    QAction* Results_Option;
     QAction* N2;
     QAction* ExitOption;
     QMenu* HelpMenu;
@@ -133,6 +135,7 @@ private:
     QList<QObject*> m_components;
     MainWindowAccessibility* m_accessibility = nullptr;
     QuizSession m_session;
+    bool m_ticking = false;
     bool m_activated = false;
 };
 
