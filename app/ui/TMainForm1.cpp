@@ -482,19 +482,19 @@ void TMainForm1::Question_TimerTimer()
 {
     // A tick that arrives while an earlier one still runs (a message box open
     // in it keeps delivering ticks) does nothing, so one time-out never moves
-    // on more than one question. A stopped countdown takes no tick either, so
-    // the share below never meets a maximum of 0.
-    static bool ticking = false;
-    if (ticking || !Question_Timer->isActive())
+    // on more than one question. A stopped countdown takes no tick either.
+    if (m_ticking || !Question_Timer->isActive())
         return;
     RunningAction running;
     {
-        const QScopedValueRollback<bool> inTick(ticking, true);
-        Question_Timer_Gauge->setProgress(Question_Timer_Gauge->progress() - 1);
-        playCue(QuizCue::Tick);
-        const int percentLeft = countdownPercent(Question_Timer_Gauge->progress(), Question_Timer_Gauge->maxValue());
-        Question_Timer_Gauge->setForeColor(countdownColor(countdownColour(percentLeft)));
-        if (Question_Timer_Gauge->progress() == 0) {
+        const QScopedValueRollback<bool> inTick(m_ticking, true);
+        const QuizSession::Tick tick = m_session.tick();
+        if (!tick.counting)
+            return;
+        Question_Timer_Gauge->setProgress(tick.secondsLeft);
+        playCue(tick.cue);
+        Question_Timer_Gauge->setForeColor(countdownColor(tick.colour));
+        if (tick.timeUp) {
             runNextStep(true);
             Question_Timer_Gauge->setForeColor(countdownColor(CountdownColour::Lime));
         }

@@ -130,6 +130,7 @@ private:
 
     QList<QObject*> m_components;
     QuizSession m_session;
+    bool m_ticking = false;
     bool m_activated = false;
 };
 
