@@ -8,9 +8,15 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+void platformReturnFreedMemory()
+{
+    malloc_trim(0);
+}
 
 QString platformProgramPath()
 {

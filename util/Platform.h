@@ -14,6 +14,11 @@ QString platformProgramPath();
 // free-resources figure).
 int platformFreeMemoryPercent();
 
+// Hands the memory the program has freed back to the system (the C
+// library otherwise keeps it for later allocations). Called once the start
+// is over, whose passing work (font and icon look-ups) frees a good deal.
+void platformReturnFreedMemory();
+
 // The names of the plain-text editors looked for, the most usual desktop
 // ones first.
 QStringList platformTextEditorNames();

@@ -68,7 +68,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel1->setMidLineWidth(1);
 
     ProgramIcon = place(new QLabel(Panel1), "ProgramIcon", 8, 8, 65, 57);
-    ProgramIcon->setPixmap(BuildInfo::programPicture());
+    // Drawn at the first show, like the OK button's tick: the picture takes
+    // a large font of its own, which the program's start need not wait for.
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setToolTip(QStringLiteral("Hey, don't poke me there !!"));
 
@@ -161,6 +162,8 @@ void TAboutBox::showEvent(QShowEvent* event)
 {
     if (OKButton->icon().isNull())
         OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    if (ProgramIcon->pixmap().isNull())
+        ProgramIcon->setPixmap(BuildInfo::programPicture());
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         Files_Label->setLines(filePathLines());

@@ -281,6 +281,12 @@ bool TMainForm1::event(QEvent* event)
         m_activated = true;
         runGuarded([this] { FormActivate(); });
     }
+    // The window itself is painted first, its controls after it in the same
+    // pass; the signal waits until the whole pass is done.
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &TMainForm1::firstPainted);
+    }
     return QMainWindow::event(event);
 }
 

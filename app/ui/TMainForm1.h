@@ -53,6 +53,12 @@ public:
     // the questions asked and the choices that may be chosen now.
     const QuizSession& quizSession() const { return m_session; }
 
+signals:
+    // Once per run, as soon as the window's first picture has gone to the
+    // screen: work that need not hold the window back waits for this.
+    void firstPainted();
+
+public:
     // Window events.
     void FormShow();
     void FormActivate();
@@ -137,6 +143,7 @@ private:
     QuizSession m_session;
     bool m_ticking = false;
     bool m_activated = false;
+    bool m_painted = false;
 };
 
 // The main window while a ProgramWindows holds it (see there); else nullptr.

@@ -6,6 +6,7 @@
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TApplication.h"
 #include "quiz/ui/RunningAction.h"
+#include "util/Platform.h"
 
 #include <QIcon>
 #include <cstdio>
@@ -39,8 +40,8 @@ void describeBankTools(CommandLine& commandLine)
     commandLine.addOption(QCommandLineOption(QStringLiteral("convert"),
         QStringLiteral("trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.")));
     commandLine.addOption(
-        QCommandLineOption(QStringLiteral("to"),
-            QStringLiteral("The format --convert writes: gift, aiken or trivolo."), QStringLiteral("FORMAT")),
+        QCommandLineOption(QStringLiteral("to"), QStringLiteral("The format --convert writes: gift, aiken or trivolo."),
+            QStringLiteral("FORMAT")),
         [](const QCommandLineParser&, QTextStream&, QTextStream& err) {
             err << "trivolo: --to is used with --convert\nTry 'trivolo --help' for more information.\n";
             return CommandLine::kUsageError;
@@ -69,7 +70,6 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(ProgramIdentity::version);
     QGuiApplication::setDesktopFileName(ProgramIdentity::desktopId);
     TApplication application(argc, argv);
-    application.setWindowIcon(QIcon::fromTheme(ProgramIdentity::desktopId, QIcon(BuildInfo::programPicture())));
     // Closing the main window quits only once a running reveal or Next action
     // has finished (see quitWhenIdle).
     application.setQuitOnLastWindowClosed(false);
@@ -82,5 +82,17 @@ int main(int argc, char* argv[])
     // All three windows live until the program ends.
     ProgramWindows windows;
     windows.mainForm.show();
+    // The icon comes once the window is on the screen: the look-up in the
+    // desktop's icon theme and the drawing of the picture would hold the
+    // first window back by several milliseconds, and the window system takes
+    // a window's icon at any time. The memory the start freed goes back to
+    // the system after it.
+    QObject::connect(
+        &windows.mainForm, &TMainForm1::firstPainted, &application,
+        [&application] {
+            application.setWindowIcon(QIcon::fromTheme(ProgramIdentity::desktopId, QIcon(BuildInfo::programPicture())));
+            platformReturnFreedMemory();
+        },
+        Qt::SingleShotConnection);
     return application.exec();
 }

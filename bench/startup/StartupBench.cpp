@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
@@ -51,6 +52,7 @@ double nowMs()
 
 struct Sample {
     double startMs = 0;
+    double cpuMs = 0;
     double rssMiB = 0;
     double pssMiB = 0;
     int libraries = 0;
@@ -123,6 +125,26 @@ int sharedLibraries(pid_t pid)
             paths.insert(line.substr(slash));
     }
     return static_cast<int>(paths.size());
+}
+
+// Processor time the process has used so far, all its threads, in ms: less
+// at the mercy of other load on the machine than the time to the map.
+double processorMs(pid_t pid)
+{
+    const std::string taskDir = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    if (DIR* dir = opendir(taskDir.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream stat(taskDir + "/" + entry->d_name + "/schedstat");
+            double runNs = 0;
+            if (stat >> runNs)
+                ns += runNs;
+        }
+        closedir(dir);
+    }
+    return ns / 1e6;
 }
 
 int removeEntry(const char* path, const struct stat*, int, FTW*)
@@ -255,6 +277,7 @@ Sample runOnce(const std::string& program, const std::string& display, Watcher& 
         fail(program + " mapped no window within 20 s");
     }
     sample.startMs = mappedAt - t0;
+    sample.cpuMs = processorMs(pid);
     usleep(2000 * 1000);
     const std::string proc = "/proc/" + std::to_string(pid);
     sample.rssMiB = procKiB(readFile(proc + "/status"), "VmRSS");
@@ -366,14 +389,16 @@ int main(int argc, char* argv[])
             std::printf("%s (%d shared libraries mapped, median)\n", name,
                 static_cast<int>(summarise(column(*samples, &Sample::libraries)).median));
             printRow("exec to first map", "ms", *samples, &Sample::startMs);
+            printRow("processor time by then", "ms", *samples, &Sample::cpuMs);
             printRow("resident (VmRSS)", "MiB", *samples, &Sample::rssMiB);
             printRow("proportional (Pss)", "MiB", *samples, &Sample::pssMiB);
         }
         auto ratio = [&](double Sample::*field) {
             return summarise(column(programSamples, field)).median / summarise(column(floorSamples, field)).median;
         };
-        std::printf("ratios trivolo/floor of the medians: start-up %.2f, resident %.2f, proportional %.2f\n",
-            ratio(&Sample::startMs), ratio(&Sample::rssMiB), ratio(&Sample::pssMiB));
+        std::printf("ratios trivolo/floor of the medians: start-up %.2f, resident %.2f, proportional %.2f, "
+                    "processor time %.2f\n",
+            ratio(&Sample::startMs), ratio(&Sample::rssMiB), ratio(&Sample::pssMiB), ratio(&Sample::cpuMs));
     }
     kill(xvfb.pid, SIGTERM);
     waitpid(xvfb.pid, nullptr, 0);

@@ -68,7 +68,11 @@ TEST_F(AboutBoxTest, ControlsWithTheirTextsFontsAndTooltips)
     for (QLabel* text : { aboutBox->Author_and_Date, aboutBox->Developed_using, aboutBox->Copyright })
         EXPECT_FALSE(text->text().isEmpty()) << text->objectName().toStdString();
     EXPECT_EQ(aboutBox->ProgramIcon->toolTip(), "Hey, don't poke me there !!");
-    EXPECT_FALSE(aboutBox->ProgramIcon->pixmap().isNull());
+    // The picture and the OK button's tick come with the first showing.
+    whileOpen([this] {
+        EXPECT_FALSE(aboutBox->ProgramIcon->pixmap().isNull());
+        EXPECT_FALSE(aboutBox->OKButton->icon().isNull());
+    });
     EXPECT_EQ(aboutBox->Email_Button->toolTip(), "Click to copy EMail Address to Windows' Clipboard.");
     EXPECT_EQ(aboutBox->WEB_Button->toolTip(), "Click to copy WEB Page Address to Windows' Clipboard.");
     EXPECT_EQ(aboutBox->WEB_Button->parentWidget(), aboutBox->Panel1);
