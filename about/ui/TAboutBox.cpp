@@ -86,8 +86,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     WEB_Button = place(new QPushButton(Panel1), "WEB_Button", 144, 178, 169, 27);
     WEB_Button->setToolTip(QStringLiteral("Click to copy WEB Page Address to Windows' Clipboard."));
 
-    OKButton = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
-        "OKButton", 131, 248, 77, 27);
+    // Its tick comes from the icon theme, looked up at the first show: the
+    // look-up would cost the program's start several milliseconds.
+    OKButton = place(new QPushButton(QStringLiteral("OK"), this), "OKButton", 131, 248, 77, 27);
     OKButton->setFont(smallBold);
     OKButton->setDefault(true);
 
@@ -160,6 +161,8 @@ QStringList TAboutBox::filePathLines()
 
 void TAboutBox::showEvent(QShowEvent* event)
 {
+    if (OKButton->icon().isNull())
+        OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         Files_Label->setLines(filePathLines());
