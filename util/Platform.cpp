@@ -59,6 +59,22 @@ QString platformFindTextEditor()
 }
 
 namespace {
+bool g_desktopOpenerEnabled = true;
+} // namespace
+
+QString platformFindDesktopOpener()
+{
+    if (!g_desktopOpenerEnabled)
+        return {};
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
+void setDesktopOpenerEnabledForTesting(bool enabled)
+{
+    g_desktopOpenerEnabled = enabled;
+}
+
+namespace {
 
 void onLockWaitExpired(int)
 {

@@ -1,7 +1,9 @@
 #include "about/ui/TAboutBox.h"
 
 #include "about/ui/BuildInfo.h"
+#include "app/FileLocations.h"
 #include "app/ui/BlackText.h"
+#include "app/ui/PathLabel.h"
 #include "app/ui/TApplication.h"
 #include "util/Platform.h"
 
@@ -92,6 +94,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     Hidden_EditBox = place(new QLineEdit(QStringLiteral("Hidden_EditBox"), this), "Hidden_EditBox", 216, 246, 121, 24);
     Hidden_EditBox->hide();
 
+    Files_Label = place(new PathLabel(Panel1), "Files_Label", 8, 128, 305, 24);
+    Files_Label->setFont(small);
+
     connectHandler(Email_Button, &QPushButton::clicked, this, &TAboutBox::Email_ButtonClick);
     connectHandler(WEB_Button, &QPushButton::clicked, this, &TAboutBox::WEB_ButtonClick);
     connectHandler(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
@@ -144,10 +149,18 @@ void TAboutBox::copyToClipboard(const QString& text)
     Hidden_EditBox->copy();
 }
 
+QStringList TAboutBox::filePathLines()
+{
+    const FileLocations locations = FileLocations::current();
+    return { QStringLiteral("Settings: ") + FileLocations::displayPath(locations.settingsFile()),
+        QStringLiteral("Bank and log folder: ") + FileLocations::displayPath(locations.dataFolder()) };
+}
+
 void TAboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        Files_Label->setLines(filePathLines());
         runGuarded([this] { FormActivate(); });
         OKButton->setFocus(Qt::OtherFocusReason);
     }
