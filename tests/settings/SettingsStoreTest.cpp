@@ -52,11 +52,13 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenK
 {
     ASSERT_FALSE(QFile::exists(pathOf("trivolo.ini")));
     showMainWindow();
-    // The offscreen platform frames its windows as a window manager does;
-    // with the old system's outer size the client area would be cut by the
-    // frame and every control and font scaled down.
+    // The offscreen platform frames its windows at once, a window manager a
+    // moment after they are mapped; with the old system's outer size the
+    // client area would be cut by the frame and every control and font
+    // scaled down.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainForm->frameGeometry().size() != mainForm->size(); }, 5000))
+        << "the platform gives no frame";
     const QRect outer = mainForm->frameGeometry();
-    ASSERT_NE(outer.size(), mainForm->size()) << "the platform gives no frame";
     EXPECT_EQ(outer.topLeft(), QPoint(100, 100));
     EXPECT_EQ(mainForm->clientArea()->size(), QSize(550, 418));
     EXPECT_EQ(mainForm->Scaling_ListBox->item(0)->text(), "550 418 W/H Mainform1");
