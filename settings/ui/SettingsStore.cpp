@@ -101,7 +101,7 @@ void Save_Settings()
     IniFile ini(Settings_File_Path());
 
     if (MainForm1) {
-        const QRect frame = MainForm1->frameGeometry();
+        const QRect frame = FrameGeometryKeeper::outerGeometry(MainForm1);
         ini.writeInteger(kSection, kTop, frame.top());
         ini.writeInteger(kSection, kLeft, frame.left());
         ini.writeInteger(kSection, kWidth, frame.width());

@@ -29,11 +29,17 @@ protected:
 
     // The offscreen platform frames a window at once, a window manager a
     // moment after it is mapped. On X11 the frame reaches Qt through the
-    // events that follow; on a heavily loaded display these sometimes never
-    // come, and Qt goes on as if the window had no frame.
+    // events that follow; on a heavily loaded display Qt sometimes takes the
+    // frame while it is still being built, or never hears of it, and goes on
+    // as if the window had none.
     bool waitForFrame() const
     {
-        return QTest::qWaitFor([&] { return mainForm->frameGeometry().size() != mainForm->size(); }, 5000);
+        return QTest::qWaitFor([&] { return outerGeometry().size() != mainForm->size(); }, 5000);
+    }
+
+    QRect outerGeometry() const
+    {
+        return FrameGeometryKeeper::outerGeometry(mainForm);
     }
 };
 
@@ -67,9 +73,9 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenK
         GTEST_SKIP() << "the window manager's frame never reached the window";
     // A window manager carries out the window's move to its place a moment
     // later too.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mainForm->frameGeometry().topLeft() == QPoint(100, 100); }, 5000))
-        << "the frame stays at " << mainForm->frameGeometry().x() << "," << mainForm->frameGeometry().y();
-    const QRect outer = mainForm->frameGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outerGeometry().topLeft() == QPoint(100, 100); }, 5000))
+        << "the frame stays at " << outerGeometry().x() << "," << outerGeometry().y();
+    const QRect outer = outerGeometry();
     EXPECT_EQ(mainForm->clientArea()->size(), QSize(550, 418));
     EXPECT_EQ(mainForm->Scaling_ListBox->item(0)->text(), "550 418 W/H Mainform1");
     EXPECT_EQ(mainForm->Next_Question_Button->geometry(), QRect(160, 380, 233, 33));
@@ -96,8 +102,8 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenK
     showMainWindow();
     if (!waitForFrame())
         GTEST_SKIP() << "the window manager's frame never reached the window";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mainForm->frameGeometry() == outer; }, 5000));
-    EXPECT_EQ(mainForm->frameGeometry(), outer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outerGeometry() == outer; }, 5000));
+    EXPECT_EQ(outerGeometry(), outer);
     EXPECT_EQ(mainForm->clientArea()->size(), QSize(550, 418));
 }
 
@@ -183,7 +189,8 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
 TEST_F(SettingsStoreTest, TextsSavedByAnOlderEditorSurviveALoadAndSaveByteForByte)
 {
     showMainWindow();
-    const QRect frame = mainForm->frameGeometry();
+    waitForFrame();
+    const QRect frame = outerGeometry();
     struct Row {
         const char* bank; // the values' bytes in the file
         const char* log;
