@@ -19,8 +19,12 @@ struct AskedQuestion {
     // question without answers, which can only be passed unanswered.
     int rightPlace = 0;
     // The bank's remark on the question, shown after it is answered; empty
-    // when the bank has none.
+    // when the bank has none. Once the answer is scored, the remark on the
+    // chosen answer comes first, on a line of its own.
     QString feedback;
+    // The bank's remark on each answer, placed as choices are; empty when the
+    // bank has none.
+    QStringList choiceFeedback;
     // Seconds allowed; 0 is no limit.
     int timeAllowed = 0;
     // The question's weighting: what a right answer earns.

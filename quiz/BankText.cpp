@@ -24,6 +24,14 @@ QString decodeBankBytes(const QByteArray& bytes)
 
 QStringList splitBankLines(const QString& text)
 {
+    QStringList lines = splitTextLines(text);
+    for (QString& line : lines)
+        line = toShortText(line);
+    return lines;
+}
+
+QStringList splitTextLines(const QString& text)
+{
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
@@ -31,17 +39,17 @@ QStringList splitBankLines(const QString& text)
         const QChar c = text.at(i);
         if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(toShortText(text.mid(start, i - start)));
+        lines.append(text.mid(start, i - start));
         if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(toShortText(text.mid(start)));
+        lines.append(text.mid(start));
     return lines;
 }
 
-QStringList readBankLines(QIODevice& device, const QString& fileName)
+QString readBankText(QIODevice& device, const QString& fileName)
 {
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         throw TrivoloError(QStringLiteral("Cannot open file %1").arg(fileName));
@@ -61,7 +69,18 @@ QStringList readBankLines(QIODevice& device, const QString& fileName)
     if (got > kBankSizeLimit)
         throw TrivoloError(QStringLiteral("Text greater than 32K"));
     bytes.truncate(got);
-    return splitBankLines(decodeBankBytes(bytes));
+    return decodeBankBytes(bytes);
+}
+
+QString readBankFileText(const QString& fileName)
+{
+    QFile file(fileName);
+    return readBankText(file, fileName);
+}
+
+QStringList readBankLines(QIODevice& device, const QString& fileName)
+{
+    return splitBankLines(readBankText(device, fileName));
 }
 
 QStringList readBankFile(const QString& fileName)

@@ -14,6 +14,13 @@ class QIODevice;
 // than 32K".
 inline constexpr qint64 kBankSizeLimit = 32758;
 
+// The text of the bank file fileName, decoded as decodeBankBytes does; the
+// same failures as readBankFile.
+QString readBankFileText(const QString& fileName);
+
+// The same for a device (opened for reading here when it is not open yet).
+QString readBankText(QIODevice& device, const QString& fileName);
+
 // The lines of the bank file fileName. Throws TrivoloError "Cannot open file
 // <name>" when it cannot be opened, "Text greater than 32K" when it is too
 // large. Reads at most one byte past the limit, never the whole of a huge file.
@@ -30,3 +37,7 @@ QString decodeBankBytes(const QByteArray& bytes);
 // The lines of text: CR LF, a lone LF and a lone CR each end a line; every
 // line is cut to 255 characters.
 QStringList splitBankLines(const QString& text);
+
+// The same lines, none cut: the readers of the learning platforms' formats
+// join a question from several lines, and only its parts are held to 255.
+QStringList splitTextLines(const QString& text);

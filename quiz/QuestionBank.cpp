@@ -54,11 +54,11 @@ struct BankValue {
         perQuestion[index] = value;
     }
 
-    quint8 valueFor(std::size_t question, quint8 fallback) const
+    std::optional<quint8> valueFor(std::size_t question) const
     {
         if (question < perQuestion.size() && perQuestion[question])
-            return *perQuestion[question];
-        return forAll.value_or(fallback);
+            return perQuestion[question];
+        return forAll;
     }
 };
 
@@ -92,8 +92,12 @@ QuestionBank parseQuestionBank(const QStringList& lines, int defaultTimeAllowed,
     bank.info = initialQuestionInfo(static_cast<int>(bank.questionLines.size()), defaultTimeAllowed, defaultWeighting);
     for (std::size_t i = 0; i < bank.info.size(); ++i) {
         QuestionInfo& record = bank.info[i];
-        record.Time_Allowed = time.valueFor(i, record.Time_Allowed);
-        record.Weighting = weighting.valueFor(i, record.Weighting);
+        record.Time_Allowed = time.valueFor(i).value_or(record.Time_Allowed);
+        record.Weighting = weighting.valueFor(i).value_or(record.Weighting);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(bank.questionLines.size()); ++i) {
+        bank.ownTime.push_back(time.valueFor(i));
+        bank.ownWeighting.push_back(weighting.valueFor(i));
     }
     return bank;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // A question bank as the quiz uses it: the question lines and the answer lines
@@ -18,9 +19,18 @@ struct QuestionBank {
     QStringList answerLines;
     // One record per question, and never fewer than 1000.
     std::vector<QuestionInfo> info;
+    // One entry per question line: the time limit and the weighting the bank
+    // itself gives the question (its own line or the bank-wide one); none
+    // where the settings' default applies. The converter writes these.
+    std::vector<std::optional<quint8>> ownTime;
+    std::vector<std::optional<quint8>> ownWeighting;
     // Per question, a remark to show once it has been answered; empty (or
     // shorter than the bank) when the bank gives none, as a plain bank never does.
     QStringList feedback;
+    // Per question, a remark for each answer in the order of its answer line
+    // (the right answer first), shown once that answer has been chosen; empty
+    // (or shorter) as feedback is.
+    std::vector<QStringList> answerFeedback;
 };
 
 // The kinds of bank line, told by the first three characters in either case;

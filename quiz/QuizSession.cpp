@@ -126,6 +126,9 @@ QuizSession::Scoring QuizSession::score(int checkedPlace, bool timedOut)
         const QDateTime from = m_shownAt.isValid() ? m_shownAt : now;
         record.scored = true;
         record.chosenPlace = chosen;
+        const QString chosenFeedback = record.choiceFeedback.value(chosen - 1);
+        if (!chosenFeedback.isEmpty())
+            record.feedback = record.feedback.isEmpty() ? chosenFeedback : chosenFeedback + u'\n' + record.feedback;
         record.timedOut = timedOut;
         record.pointsEarned = right ? m_quizState.Question_Weighting : 0;
         // A clock set back while the question was on show gives no negative time.
@@ -186,6 +189,11 @@ QuizSession::Question QuizSession::drawNext()
     record.choices = question.choices;
     record.rightPlace = answers.isEmpty() ? 0 : m_quizState.Correct_Answer_Num;
     record.feedback = m_bank.feedback.value(drawn);
+    if (static_cast<std::size_t>(drawn) < m_bank.answerFeedback.size()) {
+        QStringList answerFeedback = m_bank.answerFeedback[static_cast<std::size_t>(drawn)];
+        answerFeedback.resize(answers.size());
+        record.choiceFeedback = placeAnswers(answerFeedback, m_quizState.Correct_Answer_Num);
+    }
     record.timeAllowed = question.timeAllowed;
     record.pointsPossible = m_quizState.Question_Weighting;
     m_asked.append(record);
@@ -200,7 +208,26 @@ void QuizSession::answersShown()
     if (m_phase != Phase::Revealing || m_asked.isEmpty() || m_asked.last().scored)
         return;
     m_shownAt = m_clock->now();
+    m_secondsLeft = m_asked.last().timeAllowed;
     m_phase = Phase::Answering;
+}
+
+QuizSession::Tick QuizSession::tick()
+{
+    Tick tick;
+    const int allowed = m_asked.isEmpty() ? 0 : m_asked.last().timeAllowed;
+    // Only a running countdown counts down, so the share below never meets
+    // a limit of 0, and seconds left never go below 0.
+    if (m_phase != Phase::Answering || allowed <= 0 || m_secondsLeft <= 0)
+        return tick;
+    --m_secondsLeft;
+    tick.counting = true;
+    tick.secondsLeft = m_secondsLeft;
+    tick.cue = QuizCue::Tick;
+    tick.percentLeft = countdownPercent(m_secondsLeft, allowed);
+    tick.colour = countdownColour(tick.percentLeft);
+    tick.timeUp = m_secondsLeft == 0;
+    return tick;
 }
 
 QList<int> QuizSession::shownPlaces() const

@@ -2,8 +2,11 @@
 
 #include "about/ui/TAboutBox.h"
 #include "about/ui/TextFileViewing.h"
+#include "app/ui/AnswerChoice.h"
 #include "app/ui/BlackText.h"
 #include "app/ui/LayoutScaler.h"
+#include "app/ui/MainWindowAccessibility.h"
+#include "app/ui/MainWindowKeyboard.h"
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TApplication.h"
 #include "app/ui/TGauge.h"
@@ -16,6 +19,7 @@
 #include "quiz/ui/ResultsLog.h"
 #include "quiz/ui/RunningAction.h"
 #include "quiz/ui/ScoreDisplay.h"
+#include "results/ui/ResultsWindow.h"
 #include "settings/ui/SettingsStore.h"
 #include "settings/ui/TSettings_Form.h"
 #include "sound/ui/SoundCues.h"
@@ -103,6 +107,8 @@ TMainForm1::TMainForm1(QWidget* parent)
     });
 
     client->installEventFilter(this);
+    new MainWindowKeyboard(this);
+    m_accessibility = new MainWindowAccessibility(this);
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -166,7 +172,7 @@ void TMainForm1::createControls()
     QRadioButton** choices[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};
     for (int k = 1; k <= 5; ++k) {
         const QByteArray name = "RadioButton" + QByteArray::number(k);
-        auto* choice = place(new QRadioButton(QString::fromLatin1(name), client), name.constData(),
+        auto* choice = place(new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(),
                              24, 228 + (k - 1) * 24, 513, 17);
         choice->setFont(timesBold(19));
         *choices[k - 1] = choice;
@@ -212,6 +218,8 @@ void TMainForm1::createMenus()
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     Settings_Option = FileMenu->addAction(QStringLiteral("&Settings"));
     Settings_Option->setObjectName(QStringLiteral("Settings_Option"));
+    Results_Option = FileMenu->addAction(QStringLiteral("Res&ults"));
+    Results_Option->setObjectName(QStringLiteral("Results_Option"));
     N2 = FileMenu->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     ExitOption = FileMenu->addAction(QStringLiteral("E&xit"));
@@ -232,6 +240,7 @@ void TMainForm1::createMenus()
                          View_Shareware_Catalog_Option, N1, AboutOption});
 
     connectHandler(Settings_Option, &QAction::triggered, this, &TMainForm1::Settings_OptionClick);
+    connectHandler(Results_Option, &QAction::triggered, this, &TMainForm1::Results_OptionClick);
     connectHandler(ExitOption, &QAction::triggered, this, &TMainForm1::ExitOptionClick);
     connectHandler(View_Readme_file_Option, &QAction::triggered, this, &TMainForm1::View_Readme_file_OptionClick);
     connectHandler(View_Shareware_Catalog_Option, &QAction::triggered, this,
@@ -478,19 +487,19 @@ void TMainForm1::Question_TimerTimer()
 {
     // A tick that arrives while an earlier one still runs (a message box open
     // in it keeps delivering ticks) does nothing, so one time-out never moves
-    // on more than one question. A stopped countdown takes no tick either, so
-    // the share below never meets a maximum of 0.
-    static bool ticking = false;
-    if (ticking || !Question_Timer->isActive())
+    // on more than one question. A stopped countdown takes no tick either.
+    if (m_ticking || !Question_Timer->isActive())
         return;
     RunningAction running;
     {
-        const QScopedValueRollback<bool> inTick(ticking, true);
-        Question_Timer_Gauge->setProgress(Question_Timer_Gauge->progress() - 1);
-        playCue(QuizCue::Tick);
-        const int percentLeft = countdownPercent(Question_Timer_Gauge->progress(), Question_Timer_Gauge->maxValue());
-        Question_Timer_Gauge->setForeColor(countdownColor(countdownColour(percentLeft)));
-        if (Question_Timer_Gauge->progress() == 0) {
+        const QScopedValueRollback<bool> inTick(m_ticking, true);
+        const QuizSession::Tick tick = m_session.tick();
+        if (!tick.counting)
+            return;
+        Question_Timer_Gauge->setProgress(tick.secondsLeft);
+        playCue(tick.cue);
+        Question_Timer_Gauge->setForeColor(countdownColor(tick.colour));
+        if (tick.timeUp) {
             runNextStep(true);
             Question_Timer_Gauge->setForeColor(countdownColor(CountdownColour::Lime));
         }
@@ -505,6 +514,12 @@ void TMainForm1::Settings_OptionClick()
 {
     if (Settings_Form)
         Settings_Form->exec();
+}
+
+void TMainForm1::Results_OptionClick()
+{
+    // The log named in the settings at this moment, as a quiz would write it.
+    Show_Results_Window(this, Settings_Form ? Settings_Form->resultsLogFile() : QString());
 }
 
 void TMainForm1::ExitOptionClick()

@@ -1,9 +1,12 @@
 #include "quiz/ui/QuestionBankLoading.h"
 
+#include "app/FileLocations.h"
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TMainForm1.h"
 #include "app/ui/TMemo.h"
+#include "quiz/BankImport.h"
 #include "quiz/BankText.h"
+#include "quiz/QuestionFeedback.h"
 #include "settings/ui/TSettings_Form.h"
 #include "util/FileUtils.h"
 
@@ -30,6 +33,7 @@ public:
 std::optional<QuestionBank> Load_Question_Bank()
 {
     QuestionBank bank;
+    QString skippedMessage;
     {
         LoadingScope scope;
         MainForm1->Work_Memo->clearLines();
@@ -39,17 +43,24 @@ std::optional<QuestionBank> Load_Question_Bank()
         const int defaultWeighting = Settings_Form->defaultWeighting();
 
         // A missing bank is not reported here: it has no questions, and the
-        // check below says so.
+        // check below says so. A GIFT or Aiken bank arrives as the lines of a
+        // Trivolo bank, so all three are paired and checked alike.
         // The lists only show the bank; the quiz reads it from what is returned.
-        const QString fileName = Settings_Form->questionBankFile();
-        QStringList lines;
-        if (fileExists(fileName))
-            lines = readBankFile(fileName);
-        MainForm1->Work_Memo->setLines(lines);
+        const QString fileName = FileLocations::current().dataFile(Settings_Form->questionBankFile());
+        ImportedBank imported;
+        if (fileExists(fileName)) {
+            imported = importBank(readBankFileText(fileName), fileName);
+            skippedMessage = skippedQuestionsMessage(imported.issues);
+        }
+        MainForm1->Work_Memo->setLines(imported.lines);
 
-        bank = parseQuestionBank(lines, defaultTime, defaultWeighting);
+        bank = parseQuestionBank(imported.lines, defaultTime, defaultWeighting);
         MainForm1->Question_List_Memo->setLines(bank.questionLines);
         MainForm1->Answer_List_Memo->setLines(bank.answerLines);
+        for (QuestionFeedback& feedback : imported.feedback) {
+            bank.feedback.append(feedback.general);
+            bank.answerFeedback.push_back(std::move(feedback.answers));
+        }
     }
 
     const QString problem = bankProblem(bank);
@@ -57,5 +68,9 @@ std::optional<QuestionBank> Load_Question_Bank()
         Show_Error_Box(problem);
         return std::nullopt;
     }
+    // Told before the quiz begins, so the candidate knows why the bank holds
+    // fewer questions than its file.
+    if (!skippedMessage.isEmpty())
+        Show_Information_Box(skippedMessage);
     return bank;
 }

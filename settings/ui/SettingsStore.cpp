@@ -1,5 +1,6 @@
 #include "settings/ui/SettingsStore.h"
 
+#include "app/FileLocations.h"
 #include "app/ui/TMainForm1.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRules.h"
@@ -10,6 +11,8 @@
 #include "util/TextUtils.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <optional>
 
@@ -44,17 +47,19 @@ std::optional<qint32> storedInteger(const IniFile& ini, const QString& key)
 
 QString Settings_File_Path()
 {
-    // Doubled separators are collapsed as Replace_All does, but the path is
-    // not held to 255 characters: a cut path would name another file.
-    QString path = directoryOfPath(programPath()) + QStringLiteral("/trivolo.ini");
-    while (path.contains(QStringLiteral("//")))
-        path.replace(QStringLiteral("//"), QStringLiteral("/"));
-    return path;
+    return FileLocations::current().settingsFile();
 }
 
 void Load_Settings()
 {
-    const IniFile ini(Settings_File_Path());
+    // A user without a settings file of their own starts from the
+    // administrator's, when there is one.
+    const FileLocations locations = FileLocations::current();
+    QString path = locations.settingsFile();
+    const QString starting = locations.startingSettingsFile();
+    if (!starting.isEmpty() && !QFileInfo::exists(path))
+        path = starting;
+    const IniFile ini(path);
 
     // Each value takes effect at once and in this order, as the layout
     // follows every change of size.
@@ -98,7 +103,12 @@ void Load_Settings()
 
 void Save_Settings()
 {
-    IniFile ini(Settings_File_Path());
+    const FileLocations locations = FileLocations::current();
+    // Installed, the user's configuration folder may not exist yet; when it
+    // cannot be made, the first write says so.
+    if (locations.installed())
+        QDir().mkpath(locations.userConfigFolder());
+    IniFile ini(locations.settingsFile());
 
     if (MainForm1) {
         const QRect frame = FrameGeometryKeeper::outerGeometry(MainForm1);

@@ -205,6 +205,33 @@ TEST_F(TextFileViewingTest, TheSettingsDialogViewsItsTwoFilesAsTheyStand)
     EXPECT_EQ(boxes[0].text, "No Log File to View.");
 }
 
+// The desktop's opener (a stand-in xdg-open, first on the program search
+// path) opens files in the application the user chose; the editor list is
+// the fall-back.
+TEST_F(TextFileViewingTest, TheDesktopsOpenerGetsTheFullPathAndTheEditorListIsLeftAlone)
+{
+    installEditor();
+    const QString opener = pathOf("bin/xdg-open");
+    writeFile("bin/xdg-open",
+        "#!/bin/sh\nfor a in \"$@\"; do printf 'opener:%s\\n' \"$a\"; done > '" + record.toUtf8() + ".part'\n" + "mv '"
+            + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setDesktopOpenerEnabledForTesting(true);
+
+    View_Text_File("--help");
+    EXPECT_EQ(editorArguments(), QStringList { "opener:" + QDir::current().absoluteFilePath("--help") });
+    QFile::remove(record);
+    View_Text_File("");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "No Log File to View.");
+
+    // Without an opener (as on a machine that has none), the first editor of
+    // the list takes the name as it stands.
+    setDesktopOpenerEnabledForTesting(false);
+    View_Text_File("results.log");
+    EXPECT_EQ(editorArguments(), QStringList { "results.log" });
+}
+
 TEST_F(TextFileViewingTest, TheReadmeIsNamedAfterTheProgramCutAtItsFirstFullStop)
 {
     setProgramPathForTesting(pathOf("trivolo.v1.bin"));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "quiz/BankFormat.h"
+
+#include <QString>
+#include <QStringList>
+
+// What a command-line bank tool prints, and the exit status it ends with.
+struct BankToolResult {
+    QStringList output;
+    int exitStatus = 0;
+};
+
+// The bank checker: reads the bank fileName (any of the three formats) as
+// Start Quiz would and lists every problem with its line, compiler style
+// ("FILE:LINE: error: ..." or "warning: ..."), then a summary line. Exit
+// status 0 when Start Quiz can use the bank, 1 when it would refuse it, 2 when
+// the file cannot be read at all.
+BankToolResult checkBankFile(const QString& fileName);
+
+// The converter: writes the questions of the bank inFileName (any format) to
+// outFileName in format to; one line per question skipped, with its line, and
+// a closing count. Exit status 0, or 1 when nothing could be converted (the
+// output file is then not written).
+BankToolResult convertBankFile(const QString& inFileName, const QString& outFileName, BankFormat to);
