@@ -1,9 +1,13 @@
 #include "settings/ui/FrameGeometryKeeper.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
+
+// How long after the frame first shows it is kept in place as it changes.
+constexpr int kSettleMs = 2000;
 
 // The frame's share of the outer size; empty while no frame is known.
 QSize frameExtra(const QWidget* window)
@@ -118,11 +122,23 @@ bool FrameGeometryKeeper::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Show:
         case QEvent::WindowActivate:
             if (frameKnown(m_window)) {
-                // Once only: from here on the frame is known to every change.
-                if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-                    apply(m_window, framedOuter());
-                m_window->removeEventFilter(this);
-                deleteLater();
+                // A window manager may show a frame before it has finished
+                // it: the frame is put in place again each time its size
+                // changes, for a short while. A move or resize by the user
+                // leaves the frame's size alone and so is never undone.
+                const QSize extra = frameExtra(m_window);
+                if (extra != m_placedExtra) {
+                    m_placedExtra = extra;
+                    if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                        apply(m_window, framedOuter());
+                }
+                if (!m_settling) {
+                    m_settling = true;
+                    QTimer::singleShot(kSettleMs, this, [this] {
+                        m_window->removeEventFilter(this);
+                        deleteLater();
+                    });
+                }
             }
             break;
         case QEvent::Close:

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -32,9 +34,24 @@ protected:
     // events that follow; on a heavily loaded display Qt sometimes takes the
     // frame while it is still being built, or never hears of it, and goes on
     // as if the window had none.
+    // Once known, the frame can still change while the manager finishes it:
+    // the wait goes on until it has held still for a moment.
     bool waitForFrame() const
     {
-        return QTest::qWaitFor([&] { return outerGeometry().size() != mainForm->size(); }, 5000);
+        if (!QTest::qWaitFor([&] { return outerGeometry().size() != mainForm->size(); }, 5000))
+            return false;
+        QRect last = outerGeometry();
+        QElapsedTimer still;
+        still.start();
+        const QDeadlineTimer deadline(5000);
+        while (still.elapsed() < 300 && !deadline.hasExpired()) {
+            QTest::qWait(20);
+            if (outerGeometry() != last) {
+                last = outerGeometry();
+                still.restart();
+            }
+        }
+        return true;
     }
 
     QRect outerGeometry() const
@@ -75,6 +92,7 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenK
     // later too.
     EXPECT_TRUE(QTest::qWaitFor([&] { return outerGeometry().topLeft() == QPoint(100, 100); }, 5000))
         << "the frame stays at " << outerGeometry().x() << "," << outerGeometry().y();
+    waitForFrame();
     const QRect outer = outerGeometry();
     EXPECT_EQ(mainForm->clientArea()->size(), QSize(550, 418));
     EXPECT_EQ(mainForm->Scaling_ListBox->item(0)->text(), "550 418 W/H Mainform1");
