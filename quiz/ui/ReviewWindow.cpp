@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 ReviewWindow::ReviewWindow(QWidget* parent)
@@ -45,8 +44,7 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     m_copyAll->setObjectName(QStringLiteral("Review_Copy_Button"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("Review_Close_Button"));
-    connect(m_copyAll, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(m_review.asText()); });
+    connect(m_copyAll, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(m_review.asText()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

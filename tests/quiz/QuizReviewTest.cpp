@@ -1,7 +1,6 @@
 #include "quiz/QuizReview.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 // Failures show texts as text.

@@ -1,7 +1,8 @@
+#include "quiz/ui/ReviewWindow.h"
+
 #include "QuizWindowFixture.h"
 #include "app/ui/TMainForm1.h"
 #include "quiz/ui/LastQuizReview.h"
-#include "quiz/ui/ReviewWindow.h"
 #include "settings/ui/SettingsStore.h"
 #include "settings/ui/TSettings_Form.h"
 
@@ -15,7 +16,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <utility>
 
