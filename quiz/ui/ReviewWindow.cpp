@@ -33,6 +33,10 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     m_table->setWordWrap(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(false);
+    // The question takes the width the window has to spare, and the rows
+    // grow and shrink with the wrapped texts as the window is resized.
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->installEventFilter(this);
 
     m_foot = new QLabel(this);
@@ -44,6 +48,9 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     m_copyAll->setObjectName(QStringLiteral("Review_Copy_Button"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("Review_Close_Button"));
+    // Enter in the table closes the window, as in a message box.
+    m_copyAll->setAutoDefault(false);
+    close->setDefault(true);
     connect(m_copyAll, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(m_review.asText()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
