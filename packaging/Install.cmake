@@ -46,6 +46,9 @@ endforeach()
 add_custom_target(trivolo_install_files ALL DEPENDS ${TRIVOLO_MADE_FILES})
 
 install(TARGETS trivolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound module, which the program opens from here, relative to its own
+# folder, when the first cue is to play.
+install(TARGETS trivolo_sound LIBRARY DESTINATION ${TRIVOLO_SOUND_MODULE_INSTALL_DIR})
 # The sample bank, the cue files, the readme and the catalogue: the data
 # folder the installed program finds from its own folder. The readme and the
 # catalogue are opened from the Help menu, so they are data, not
@@ -78,6 +81,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Help menu and the settings dialog open text files through xdg-open when
+# it is there (else a text editor found on PATH).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://trivolo.example.org/")

@@ -86,16 +86,19 @@ TAboutBox::TAboutBox(QWidget* parent)
     WEB_Button = place(new QPushButton(Panel1), "WEB_Button", 144, 178, 169, 27);
     WEB_Button->setToolTip(QStringLiteral("Click to copy WEB Page Address to Windows' Clipboard."));
 
-    OKButton = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
-        "OKButton", 131, 248, 77, 27);
+    // Its tick comes from the icon theme, looked up at the first show: the
+    // look-up would cost the program's start several milliseconds.
+    OKButton = place(new QPushButton(QStringLiteral("OK"), this), "OKButton", 131, 248, 77, 27);
     OKButton->setFont(smallBold);
     OKButton->setDefault(true);
 
     Hidden_EditBox = place(new QLineEdit(QStringLiteral("Hidden_EditBox"), this), "Hidden_EditBox", 216, 246, 121, 24);
     Hidden_EditBox->hide();
 
+    // Two lines between the copyright and the e-mail button: at 10 pixels
+    // both fit the 24 pixels there.
     Files_Label = place(new PathLabel(Panel1), "Files_Label", 8, 128, 305, 24);
-    Files_Label->setFont(small);
+    Files_Label->setFont(sansSerif(10, false));
 
     connectHandler(Email_Button, &QPushButton::clicked, this, &TAboutBox::Email_ButtonClick);
     connectHandler(WEB_Button, &QPushButton::clicked, this, &TAboutBox::WEB_ButtonClick);
@@ -158,6 +161,8 @@ QStringList TAboutBox::filePathLines()
 
 void TAboutBox::showEvent(QShowEvent* event)
 {
+    if (OKButton->icon().isNull())
+        OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         Files_Label->setLines(filePathLines());

@@ -2,8 +2,11 @@
 
 #include "about/ui/TAboutBox.h"
 #include "about/ui/TextFileViewing.h"
+#include "app/ui/AnswerChoice.h"
 #include "app/ui/BlackText.h"
 #include "app/ui/LayoutScaler.h"
+#include "app/ui/MainWindowAccessibility.h"
+#include "app/ui/MainWindowKeyboard.h"
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TApplication.h"
 #include "app/ui/TGauge.h"
@@ -104,6 +107,8 @@ TMainForm1::TMainForm1(QWidget* parent)
     });
 
     client->installEventFilter(this);
+    new MainWindowKeyboard(this);
+    m_accessibility = new MainWindowAccessibility(this);
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -167,7 +172,7 @@ void TMainForm1::createControls()
     QRadioButton** choices[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};
     for (int k = 1; k <= 5; ++k) {
         const QByteArray name = "RadioButton" + QByteArray::number(k);
-        auto* choice = place(new QRadioButton(QString::fromLatin1(name), client), name.constData(),
+        auto* choice = place(new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(),
                              24, 228 + (k - 1) * 24, 513, 17);
         choice->setFont(timesBold(19));
         *choices[k - 1] = choice;

@@ -19,6 +19,7 @@ class QTimer;
 class TGauge;
 class TMediaPlayer;
 class TMemo;
+class MainWindowAccessibility;
 
 // The main window: every control of a quiz, the menus, and the handlers of
 // the window's events. Handlers read the controls, pass the click, the choice
@@ -45,6 +46,9 @@ public:
     // The answer choice with number k (1 to 5), looked up by its name.
     QRadioButton* answerChoice(int k) const;
 
+    // What assistive technology is told about the window (tests replace its
+    // announcer).
+    MainWindowAccessibility* accessibility() const { return m_accessibility; }
     // The quiz in progress, or the last one: its counters, its records of
     // the questions asked and the choices that may be chosen now.
     const QuizSession& quizSession() const { return m_session; }
@@ -129,6 +133,7 @@ private:
     void playCue(QuizCue cue);
 
     QList<QObject*> m_components;
+    MainWindowAccessibility* m_accessibility = nullptr;
     QuizSession m_session;
     bool m_ticking = false;
     bool m_activated = false;

@@ -8,7 +8,7 @@ namespace {
 // The frame's share of the outer size; empty while no frame is known.
 QSize frameExtra(const QWidget* window)
 {
-    return window->frameGeometry().size() - window->geometry().size();
+    return FrameGeometryKeeper::outerGeometry(window).size() - window->geometry().size();
 }
 
 bool frameKnown(const QWidget* window)
@@ -19,10 +19,17 @@ bool frameKnown(const QWidget* window)
 
 } // namespace
 
+QRect FrameGeometryKeeper::outerGeometry(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return frame.contains(inner) ? frame : inner;
+}
+
 FrameGeometryKeeper::FrameGeometryKeeper(QWidget* window)
     : QObject(window)
     , m_window(window)
-    , m_outer(window->frameGeometry())
+    , m_outer(outerGeometry(window))
 {
     setObjectName(QStringLiteral("FrameGeometryKeeper"));
     window->installEventFilter(this);
@@ -33,7 +40,7 @@ QRect FrameGeometryKeeper::wanted(QWidget* window, const std::function<void(QRec
     auto* keeper = window->findChild<FrameGeometryKeeper*>(QString(), Qt::FindDirectChildrenOnly);
     if (!keeper && !frameKnown(window))
         keeper = new FrameGeometryKeeper(window);
-    QRect outer = keeper ? keeper->m_outer : window->frameGeometry();
+    QRect outer = keeper ? keeper->m_outer : outerGeometry(window);
     change(outer);
     if (keeper)
         keeper->m_outer = outer;

@@ -28,6 +28,12 @@ public:
     static void setInnerWidth(QWidget* window, int width);
     static void setInnerHeight(QWidget* window, int height);
 
+    // The window's outer rectangle, frame included. A frame that does not
+    // enclose the window is no frame: on X11 Qt can take the manager's frame
+    // while it is still being built, a pixel across, and keep it. The
+    // window's own rectangle stands in then.
+    static QRect outerGeometry(const QWidget* window);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

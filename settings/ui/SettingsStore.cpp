@@ -111,7 +111,7 @@ void Save_Settings()
     IniFile ini(locations.settingsFile());
 
     if (MainForm1) {
-        const QRect frame = MainForm1->frameGeometry();
+        const QRect frame = FrameGeometryKeeper::outerGeometry(MainForm1);
         ini.writeInteger(kSection, kTop, frame.top());
         ini.writeInteger(kSection, kLeft, frame.left());
         ini.writeInteger(kSection, kWidth, frame.width());

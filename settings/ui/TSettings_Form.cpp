@@ -134,8 +134,9 @@ TSettings_Form::TSettings_Form(QWidget* parent)
         = spinEdit(this, "Question_Letter_Delay_Millisec_SpinEdit", 264, 356, 0, 999, 25, true, delayHint);
     Label6 = label(this, "Label6", "(in Milliseconds)", 320, 360, delayHint);
 
-    OKBtn = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
-        "OKBtn", 184, 396, 77, 27);
+    // Its tick comes from the icon theme, looked up at the first show (a
+    // cost the program's start need not pay).
+    OKBtn = place(new QPushButton(QStringLiteral("OK"), this), "OKBtn", 184, 396, 77, 27);
     OKBtn->setDefault(true);
 
     OpenDialog1 = new TOpenDialog(this);
@@ -182,6 +183,8 @@ void TSettings_Form::showFilePaths()
 
 void TSettings_Form::showEvent(QShowEvent* event)
 {
+    if (!m_shownBefore)
+        OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     QDialog::showEvent(event);
     showFilePaths();
     if (!m_shownBefore) {

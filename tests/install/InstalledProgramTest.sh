@@ -18,8 +18,9 @@ rm -rf "$work"
 mkdir -p "$work/home" "$work/xdg/trivolo" "$work/runtime"
 chmod 700 "$work/runtime"
 home=$work/home
-# The administrator's starting values: one question, shown at once.
-printf '[quiz]\nNumber_Questions_To_Ask_SpinEdit=1\nQuestion_Letter_Delay_Millisec_SpinEdit=0\n' \
+# The administrator's starting values: one question, shown at once, with
+# sounds on, so the start-up cue opens the installed sound module.
+printf '[quiz]\nNumber_Questions_To_Ask_SpinEdit=1\nQuestion_Letter_Delay_Millisec_SpinEdit=0\nPlay_Sounds_CheckBox=1\n' \
   >"$work/xdg/trivolo/trivolo.ini"
 snapshot() { (cd "$root" && find . -printf '%p %y %s %m %T@\n' | sort); }
 before=$(snapshot)
@@ -31,12 +32,15 @@ run() {
 
 # The command line needs no display.
 help=$(run "$program" --help) || fail "--help exit status $?"
-case $help in *"Usage: trivolo"*"--version"*) ;; *) fail "--help printed: $help" ;; esac
+case $help in *"Usage: trivolo"*"--version"*"--check"*"--convert"*) ;; *) fail "--help printed: $help" ;; esac
 [ "$(run "$program" --version)" = "trivolo 1.0" ] || fail "--version"
 status=0
 run "$program" --no-such-option 2>"$work/unknown.err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option gave exit status $status"
 grep -q "no-such-option" "$work/unknown.err" || fail "the unknown option is not named: $(cat "$work/unknown.err")"
+status=0
+run "$program" --to gift 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "--to without --convert gave exit status $status"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
@@ -76,6 +80,13 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 menu_height=$((HEIGHT - 418))
 [ -f "$home/.local/share/trivolo/quizqst.txt" ] || fail "no copy of the sample bank in the user's data folder"
 click "$main" 332 260 && xdotool type --delay 20 Smith  # Surname
+# By the first click the window has been activated, and the start-up cue
+# has opened the sound module from the installed program's library folder (a
+# missing module would have shown an error box instead).
+window_pid=$(xdotool getwindowpid "$main")
+grep -q " $root/usr/.*/trivolo/libtrivolo_sound\.so\$" "/proc/$window_pid/maps" \
+  || fail "the start-up cue did not open the installed sound module"
+if xdotool search --onlyvisible --name "^Error\$" >/dev/null 2>&1; then fail "an error box at start-up"; fi
 click "$main" 332 296 && xdotool type --delay 20 Anna   # First Name
 click "$main" 68 396   # Start Quiz
 click "$main" 276 396  # Go to the First Question

@@ -16,9 +16,11 @@ mkdir -p "$work"
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log"
 
 # Exactly these files, nothing else.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 expected=$(
   {
     echo usr/bin/trivolo
+    echo "usr/$libdir/trivolo/libtrivolo_sound.so"
     echo usr/share/applications/$id.desktop
     echo usr/share/metainfo/$id.metainfo.xml
     echo usr/share/icons/hicolor/scalable/apps/$id.svg
