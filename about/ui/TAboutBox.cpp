@@ -96,8 +96,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     Hidden_EditBox = place(new QLineEdit(QStringLiteral("Hidden_EditBox"), this), "Hidden_EditBox", 216, 246, 121, 24);
     Hidden_EditBox->hide();
 
+    // Two lines between the copyright and the e-mail button: at 10 pixels
+    // both fit the 24 pixels there.
     Files_Label = place(new PathLabel(Panel1), "Files_Label", 8, 128, 305, 24);
-    Files_Label->setFont(small);
+    Files_Label->setFont(sansSerif(10, false));
 
     connectHandler(Email_Button, &QPushButton::clicked, this, &TAboutBox::Email_ButtonClick);
     connectHandler(WEB_Button, &QPushButton::clicked, this, &TAboutBox::WEB_ButtonClick);

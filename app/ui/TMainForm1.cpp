@@ -13,6 +13,7 @@
 #include "app/ui/TMemo.h"
 #include "quiz/ui/Countdown.h"
 #include "quiz/ui/QuestionBankLoading.h"
+#include "quiz/ui/LastQuizReview.h"
 #include "quiz/ui/QuestionReveal.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
@@ -109,6 +110,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     client->installEventFilter(this);
     new MainWindowKeyboard(this);
     m_accessibility = new MainWindowAccessibility(this);
+    m_lastQuizReview = new LastQuizReview(this, Review_Last_Quiz_Option);
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -246,6 +248,13 @@ void TMainForm1::createMenus()
     connectHandler(View_Shareware_Catalog_Option, &QAction::triggered, this,
                    &TMainForm1::View_Shareware_Catalog_OptionClick);
     connectHandler(AboutOption, &QAction::triggered, this, &TMainForm1::AboutOptionClick);
+
+    // Not one of the window's design components: the layout snapshot keeps
+    // its lines as they are.
+    Review_Last_Quiz_Option = new QAction(QStringLiteral("Review &Last Quiz"), FileMenu);
+    Review_Last_Quiz_Option->setObjectName(QStringLiteral("Review_Last_Quiz_Option"));
+    FileMenu->insertAction(N2, Review_Last_Quiz_Option);
+    connectHandler(Review_Last_Quiz_Option, &QAction::triggered, this, &TMainForm1::Review_Last_Quiz_OptionClick);
 }
 
 void TMainForm1::setTabOrder()
@@ -434,6 +443,7 @@ void TMainForm1::runNextStep(bool timedOut)
         Reset_Answer_Choices();
         Name_Entry_Panel->show();
         Show_Information_Box(ending.boxText);
+        m_lastQuizReview->quizEnded(m_session);
     }
     if (!step.question)
         return;
@@ -541,6 +551,11 @@ void TMainForm1::View_Readme_file_OptionClick()
 void TMainForm1::View_Shareware_Catalog_OptionClick()
 {
     View_Catalog_File(AboutBox ? AboutBox->productName() : QString());
+}
+
+void TMainForm1::Review_Last_Quiz_OptionClick()
+{
+    m_lastQuizReview->show();
 }
 
 void TMainForm1::AboutOptionClick()

@@ -20,6 +20,7 @@ class TGauge;
 class TMediaPlayer;
 class TMemo;
 class MainWindowAccessibility;
+class LastQuizReview;
 
 // The main window: every control of a quiz, the menus, and the handlers of
 // the window's events. Handlers read the controls, pass the click, the choice
@@ -49,6 +50,8 @@ public:
     // What assistive technology is told about the window (tests replace its
     // announcer).
     MainWindowAccessibility* accessibility() const { return m_accessibility; }
+    // The review of the quiz just ended, until the names change or a quiz starts.
+    LastQuizReview* lastQuizReview() const { return m_lastQuizReview; }
     // The quiz in progress, or the last one: its counters, its records of
     // the questions asked and the choices that may be chosen now.
     const QuizSession& quizSession() const { return m_session; }
@@ -79,6 +82,7 @@ public:
     void View_Readme_file_OptionClick();
     void View_Shareware_Catalog_OptionClick();
     void AboutOptionClick();
+    void Review_Last_Quiz_OptionClick();
 
     // Controls, in creation order.
     QFrame* Bevel1;
@@ -119,6 +123,8 @@ public:
     QAction* View_Shareware_Catalog_Option;
     QAction* N1;
     QAction* AboutOption;
+    // File > Review Last Quiz, between Results and the separator.
+    QAction* Review_Last_Quiz_Option;
     QTimer* Question_Timer;
 
 protected:
@@ -140,6 +146,7 @@ private:
 
     QList<QObject*> m_components;
     MainWindowAccessibility* m_accessibility = nullptr;
+    LastQuizReview* m_lastQuizReview = nullptr;
     QuizSession m_session;
     bool m_ticking = false;
     bool m_activated = false;

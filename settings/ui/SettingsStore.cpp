@@ -2,6 +2,7 @@
 
 #include "app/FileLocations.h"
 #include "app/ui/TMainForm1.h"
+#include "quiz/ui/LastQuizReview.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRules.h"
 #include "settings/ui/FrameGeometryKeeper.h"
@@ -31,6 +32,12 @@ const QString kWeighting = QStringLiteral("Default_Question_Weighting_SpinEdit")
 const QString kNumberToAsk = QStringLiteral("Number_Questions_To_Ask_SpinEdit");
 const QString kPlaySounds = QStringLiteral("Play_Sounds_CheckBox");
 const QString kLetterDelay = QStringLiteral("Question_Letter_Delay_Millisec_SpinEdit");
+// Whether File > Review Last Quiz may show the last quiz. Not in the settings
+// dialog, so a candidate cannot switch it back on: an exam room writes it
+// into the file by hand, set to 0. It is read only: a save leaves its line as
+// it is, like every line that is not one of the keys written here, and a file
+// without it stays byte for byte the file it was.
+const QString kReviewLastQuiz = QStringLiteral("Review_Last_Quiz_Option");
 
 // The integer the file holds for the key, or none when the key is missing or
 // holds no integer (where a read gives the default). A held value reads the
@@ -99,6 +106,8 @@ void Load_Settings()
     form->Number_Questions_To_Ask_SpinEdit->setValue(ini.readInteger(kSection, kNumberToAsk, 5));
     form->Play_Sounds_CheckBox->setChecked(ini.readBool(kSection, kPlaySounds, true));
     form->Question_Letter_Delay_Millisec_SpinEdit->setValue(ini.readInteger(kSection, kLetterDelay, 25));
+    if (MainForm1)
+        MainForm1->lastQuizReview()->setAllowed(ini.readBool(kSection, kReviewLastQuiz, true));
 }
 
 void Save_Settings()
@@ -111,7 +120,7 @@ void Save_Settings()
     IniFile ini(locations.settingsFile());
 
     if (MainForm1) {
-        const QRect frame = MainForm1->frameGeometry();
+        const QRect frame = FrameGeometryKeeper::outerGeometry(MainForm1);
         ini.writeInteger(kSection, kTop, frame.top());
         ini.writeInteger(kSection, kLeft, frame.left());
         ini.writeInteger(kSection, kWidth, frame.width());

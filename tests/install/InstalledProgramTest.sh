@@ -32,12 +32,15 @@ run() {
 
 # The command line needs no display.
 help=$(run "$program" --help) || fail "--help exit status $?"
-case $help in *"Usage: trivolo"*"--version"*) ;; *) fail "--help printed: $help" ;; esac
+case $help in *"Usage: trivolo"*"--version"*"--check"*"--convert"*) ;; *) fail "--help printed: $help" ;; esac
 [ "$(run "$program" --version)" = "trivolo 1.0" ] || fail "--version"
 status=0
 run "$program" --no-such-option 2>"$work/unknown.err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option gave exit status $status"
 grep -q "no-such-option" "$work/unknown.err" || fail "the unknown option is not named: $(cat "$work/unknown.err")"
+status=0
+run "$program" --to gift 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "--to without --convert gave exit status $status"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!

@@ -3,10 +3,12 @@
 # the files and their places, the desktop entry (desktop-file-validate), the
 # AppStream metainfo (appstreamcli), the icon sizes and the man page; then
 # builds the Debian package and runs lintian on it, which must report no
-# errors. Usage: InstalledTreeTest.sh BUILD_DIR WORK_DIR
+# errors or warnings. MODULE_DIR is the sound module's folder under the
+# prefix. Usage: InstalledTreeTest.sh BUILD_DIR WORK_DIR MODULE_DIR
 set -euo pipefail
 build=$1
 work=$2
+module_dir=$3
 root=$work/root
 id=org.example.Trivolo
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -16,11 +18,10 @@ mkdir -p "$work"
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log"
 
 # Exactly these files, nothing else.
-libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 expected=$(
   {
     echo usr/bin/trivolo
-    echo "usr/$libdir/trivolo/libtrivolo_sound.so"
+    echo "usr/$module_dir/libtrivolo_sound.so"
     echo usr/share/applications/$id.desktop
     echo usr/share/metainfo/$id.metainfo.xml
     echo usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -76,5 +77,5 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6
 $(diff <(echo "$expected") <(echo "$packaged") || true)"
 allow_root=()
 [ "$(id -u)" -ne 0 ] || allow_root=(--allow-root)
-lintian "${allow_root[@]}" --fail-on error "$deb"
+lintian "${allow_root[@]}" --fail-on error,warning "$deb"
 echo "installed tree and package: OK ($deb)"

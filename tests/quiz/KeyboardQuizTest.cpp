@@ -1,8 +1,13 @@
 #include "QuizWindowFixture.h"
 #include "app/ui/TMemo.h"
+#include "quiz/ui/LastQuizReview.h"
+#include "quiz/ui/ReviewWindow.h"
 #include "settings/ui/TSettings_Form.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTableWidget>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +16,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTimer>
 
 // Failures show texts as text.
@@ -128,6 +134,40 @@ TEST_F(KeyboardQuizTest, AWholeQuizByNumbersLettersArrowsEnterAndSpace)
     EXPECT_TRUE(logContents().startsWith("Smith,Anna,"));
     // The next candidate's quiz starts from Start Quiz, never from Exit.
     EXPECT_EQ(focused(), mainForm->Start_Quiz_Button);
+
+    // The review, opened from the File menu by its access key and read and
+    // copied by keys.
+    press(Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == mainForm->FileMenu; }));
+    QTest::keyClick(mainForm->FileMenu, Qt::Key_L);
+    ReviewWindow* review = mainForm->lastQuizReview()->window();
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(review));
+    QTableWidget* table = review->table();
+    const QList<QStringList> rows { { "1", "First?", "R1", "R1", "1 of 1" }, { "2", "Second?", "R2", "R2", "1 of 1" },
+        { "3", "Third?", "R3", "R3", "1 of 1" }, { "4", "Fourth?", "W8", "R4", "0 of 1" } };
+    ASSERT_EQ(table->rowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 5; ++column)
+            cells.append(table->item(row, column)->text());
+        EXPECT_EQ(cells, rows.at(row)) << "row " << row;
+        EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d$").match(table->item(row, 5)->text()).hasMatch());
+    }
+    EXPECT_EQ(review->foot()->text(), "Score: 3 of 4 points, 75%");
+
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(copied.size(), 5); // titles, two rows, the foot, and the last line's end
+    EXPECT_TRUE(copied.at(1).startsWith("3\tThird?\tR3\tR3\t1 of 1\t")) << copied.at(1).toStdString();
+    EXPECT_TRUE(copied.at(2).startsWith("4\tFourth?\tW8\tR4\t0 of 1\t")) << copied.at(2).toStdString();
+    EXPECT_EQ(copied.at(3), "Score: 3 of 4 points, 75%");
+
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_FALSE(review->isVisible());
 }
 
 TEST_F(KeyboardQuizTest, EachKeyChoosesTheAnswerInItsPlaceAmongThoseShown)
