@@ -3,6 +3,7 @@
 #include "quiz/BankText.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
+#include "support/VerdictEdges.h"
 #include "util/TrivoloError.h"
 
 #include <deque>
@@ -207,23 +208,7 @@ TEST_F(QuizSessionTest, TheStepsOfAQuizInTheirOrder)
 
 TEST_F(QuizSessionTest, VerdictBandsAtTheirEdges)
 {
-    const struct {
-        int percent;
-        const char* first;
-        const char* second;
-    } cases[] = {
-        { 100, "The Quiz is now over - and you got a perfect score !", "Keep up the superb work !" },
-        { 99, "The Quiz is now over - and you scored extremely well !", "Keep up the excellent work !" },
-        { 85, "The Quiz is now over - and you scored extremely well !", "Keep up the excellent work !" },
-        { 84, "The Quiz is now over - and you scored very well !", "Keep up the great work !" },
-        { 75, "The Quiz is now over - and you scored very well !", "Keep up the great work !" },
-        { 74, "The Quiz is now over - and you scored well !", "Keep up the good work !" },
-        { 50, "The Quiz is now over - and you scored well !", "Keep up the good work !" },
-        { 49, "The Quiz is now over - and you didn't score very well !", "More work is needed !" },
-        { 30, "The Quiz is now over - and you didn't score very well !", "More work is needed !" },
-        { 29, "The Quiz is now over - and you scored badly !", "A lot more work is needed !" },
-    };
-    for (const auto& row : cases) {
+    for (const VerdictEdge& row : kVerdictEdges) {
         SCOPED_TRACE(row.percent);
         // A right answer worth the percentage and a wrong one worth the rest.
         start("Q::Right?\nA::yes::no\nS::" + QByteArray::number(row.percent)

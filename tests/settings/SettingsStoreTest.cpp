@@ -54,10 +54,7 @@ protected:
         return true;
     }
 
-    QRect outerGeometry() const
-    {
-        return FrameGeometryKeeper::outerGeometry(mainForm);
-    }
+    QRect outerGeometry() const { return FrameGeometryKeeper::outerGeometry(mainForm); }
 };
 
 // The file a first run leaves, for the outer size it stored.
