@@ -3,6 +3,7 @@
 #include "sound/ui/SoundCues.h"
 #include "sound/ui/TMediaPlayer.h"
 #include "support/MainWindowFixture.h"
+#include "support/NullSoundServer.h"
 
 #include <QFile>
 #include <QTest>
@@ -80,6 +81,26 @@ TEST_F(SoundModuleTest, WithSoundsOnTheStartUpCueLoadsThePlayerAndPlays)
     Play_Sound(mainForm->MediaPlayer1, "qright.wav");
     EXPECT_EQ(dynamic_cast<QObject*>(mainForm->MediaPlayer1->cuePlayer()), player);
     EXPECT_EQ(player->property("openFileName").toString(), "qright.wav");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// With a sound output there, the start-up cue's samples reach it, and so do
+// a later cue's.
+TEST_F(SoundModuleTest, WithAnOutputTheStartUpCueReachesIt)
+{
+    NullSoundServer server;
+    if (!server.whyNotRunning().isEmpty())
+        GTEST_SKIP() << server.whyNotRunning().toStdString();
+    startProgram();
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+    auto* player = dynamic_cast<QObject*>(mainForm->MediaPlayer1->cuePlayer());
+    ASSERT_NE(player, nullptr);
+    const auto reached = [player] { return player->property("firstSamplesAt").toLongLong() >= 0; };
+    EXPECT_TRUE(QTest::qWaitFor(reached, 2000)) << "no samples of qroar.wav reached the output";
+
+    Play_Sound(mainForm->MediaPlayer1, "qright.wav");
+    EXPECT_EQ(player->property("openFileName").toString(), "qright.wav");
+    EXPECT_TRUE(QTest::qWaitFor(reached, 2000)) << "no samples of qright.wav reached the output";
     EXPECT_TRUE(boxes.empty());
 }
 
