@@ -68,23 +68,32 @@ QStringList introductionLines(int questionsToAsk, int questionCount, const QStri
     };
 }
 
+int verdictBandOf(int percentScore)
+{
+    // Only an exact 100 is perfect; the other bands are "or more".
+    if (percentScore == 100)
+        return 0;
+    for (int band = 1; band < kVerdictBands - 1; ++band) {
+        if (percentScore >= kVerdictBandFloors[band])
+            return band;
+    }
+    return kVerdictBands - 1;
+}
+
 Verdict verdictFor(int percentScore)
 {
-    if (percentScore == 100)
-        return { QStringLiteral("The Quiz is now over - and you got a perfect score !"),
-            QStringLiteral("Keep up the superb work !") };
-    if (percentScore >= 85)
-        return { QStringLiteral("The Quiz is now over - and you scored extremely well !"),
-            QStringLiteral("Keep up the excellent work !") };
-    if (percentScore >= 75)
-        return { QStringLiteral("The Quiz is now over - and you scored very well !"),
-            QStringLiteral("Keep up the great work !") };
-    if (percentScore >= 50)
-        return { QStringLiteral("The Quiz is now over - and you scored well !"),
-            QStringLiteral("Keep up the good work !") };
-    if (percentScore >= 30)
-        return { QStringLiteral("The Quiz is now over - and you didn't score very well !"),
-            QStringLiteral("More work is needed !") };
-    return { QStringLiteral("The Quiz is now over - and you scored badly !"),
-        QStringLiteral("A lot more work is needed !") };
+    static const Verdict verdicts[kVerdictBands] = {
+        { QStringLiteral("The Quiz is now over - and you got a perfect score !"),
+            QStringLiteral("Keep up the superb work !") },
+        { QStringLiteral("The Quiz is now over - and you scored extremely well !"),
+            QStringLiteral("Keep up the excellent work !") },
+        { QStringLiteral("The Quiz is now over - and you scored very well !"),
+            QStringLiteral("Keep up the great work !") },
+        { QStringLiteral("The Quiz is now over - and you scored well !"), QStringLiteral("Keep up the good work !") },
+        { QStringLiteral("The Quiz is now over - and you didn't score very well !"),
+            QStringLiteral("More work is needed !") },
+        { QStringLiteral("The Quiz is now over - and you scored badly !"),
+            QStringLiteral("A lot more work is needed !") },
+    };
+    return verdicts[verdictBandOf(percentScore)];
 }

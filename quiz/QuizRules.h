@@ -43,3 +43,12 @@ struct Verdict {
     QString second;
 };
 Verdict verdictFor(int percentScore);
+
+// The verdicts' bands of percentages, best first: a perfect score, then 85,
+// 75, 50 and 30 or more, then below 30. kVerdictBandFloors holds the lowest
+// percentage of each band.
+inline constexpr int kVerdictBands = 6;
+inline constexpr int kVerdictBandFloors[kVerdictBands] = { 100, 85, 75, 50, 30, 0 };
+
+// The band (0 = perfect .. 5 = below 30) whose verdict a percentage gets.
+int verdictBandOf(int percentScore);

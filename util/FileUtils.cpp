@@ -7,10 +7,19 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr int kDefaultLockWaitMs = 4000;
+int g_lockWaitMs = kDefaultLockWaitMs;
+
+// Record locks belong to the whole process, and closing any descriptor of a
+// file drops all of them: the program's own threads (the results window
+// reads on one of its own) therefore take turns here before they lock.
+std::mutex g_lockedFileMutex;
 
 // The file descriptor of an open file, closed on every path; a failing close
 // is reported, since it can be where a full disk shows.
@@ -51,6 +60,57 @@ public:
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
+
+    // Locks the whole file against the other programs that share it, shared
+    // for reading, exclusive for writing. Only a regular file is locked: a
+    // device written in a log's place keeps nothing to share.
+    void lock(const QString& fileName, bool exclusive)
+    {
+        struct stat info { };
+        if (::fstat(m_fd, &info) != 0)
+            throw InOutError::fromErrno(errno, false);
+        if (!S_ISREG(info.st_mode))
+            return;
+        const int error = platformLockWholeFile(m_fd, exclusive, g_lockWaitMs);
+        if (error == 0)
+            return;
+        if (error == ETIMEDOUT || error == EDEADLK)
+            throw InOutError::lockedByAnotherProgram(fileName);
+        if (error == ENOLCK || error == EOPNOTSUPP || error == EINVAL)
+            throw InOutError::locksNotSupported(fileName);
+        throw InOutError::fromErrno(error, false);
+    }
+
+    void truncate()
+    {
+        struct stat info { };
+        if (::fstat(m_fd, &info) != 0)
+            throw InOutError::fromErrno(errno, false);
+        if (!S_ISREG(info.st_mode))
+            return;
+        int result;
+        do {
+            result = ::ftruncate(m_fd, 0);
+        } while (result != 0 && errno == EINTR);
+        if (result != 0)
+            throw InOutError::fromErrno(errno, false);
+    }
+
+    QByteArray readAll()
+    {
+        QByteArray bytes;
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw InOutError::fromErrno(errno, false);
+            if (got == 0)
+                return bytes;
+            bytes.append(buffer, got);
+        }
+    }
 
     void writeAll(const QByteArray& bytes)
     {
@@ -99,7 +159,9 @@ void Append_Line_To_File(const QString& fileName, const QString& line)
 {
     // A file the program does not count as existing (a hidden one) is still
     // appended to, never truncated: a results log must not lose its lines.
+    const std::lock_guard<std::mutex> turn(g_lockedFileMutex);
     OpenFile file(fileName, O_WRONLY | O_APPEND | O_CREAT);
+    file.lock(fileName, true);
     file.writeAll(line.toUtf8() + "\r\n");
     file.close();
 }
@@ -108,8 +170,28 @@ void Create_Empty_File(const QString& fileName)
 {
     if (fileName.isEmpty())
         return;
-    OpenFile file(fileName, O_WRONLY | O_CREAT | O_TRUNC);
+    // Emptied only once locked, so a line another program is appending at
+    // this moment is either kept whole or goes with the rest.
+    const std::lock_guard<std::mutex> turn(g_lockedFileMutex);
+    OpenFile file(fileName, O_WRONLY | O_CREAT);
+    file.lock(fileName, true);
+    file.truncate();
     file.close();
+}
+
+QByteArray readFileShared(const QString& fileName)
+{
+    const std::lock_guard<std::mutex> turn(g_lockedFileMutex);
+    OpenFile file(fileName, O_RDONLY);
+    file.lock(fileName, false);
+    QByteArray bytes = file.readAll();
+    file.close();
+    return bytes;
+}
+
+void setFileLockWaitForTesting(int milliseconds)
+{
+    g_lockWaitMs = milliseconds > 0 ? milliseconds : kDefaultLockWaitMs;
 }
 
 bool fileExists(const QString& fileName)

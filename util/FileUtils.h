@@ -7,19 +7,33 @@
 // with the user's text; names are used whole (no length cut).
 
 // Adds line and CR LF after the file's last byte with one write to a file
-// opened for appending, creating the file when missing. Several programs
-// appending to one log at once therefore never interleave their lines. When
+// opened for appending, creating the file when missing. The write is made
+// under an exclusive lock on the whole file, so several programs appending to
+// one log at once, on one machine or on several sharing a network folder,
+// never interleave or cut each other's lines. A lock that another program
+// holds for more than a few seconds gives InOutError "File access denied:
+// <name> is locked by another program"; a file system that keeps no locks
+// gives one saying so, and nothing is written. When
 // the disk fills up part way, the part written is taken off again and
 // InOutError "Disk full" thrown, so the file keeps only whole lines.
 void Append_Line_To_File(const QString& fileName, const QString& line);
 
-// Creates the file, or truncates an existing one to length 0. An empty name
+// Creates the file, or truncates an existing one to length 0, under the same
+// lock as an append, so no line being added is cut in half. An empty name
 // does nothing.
 //
 // Both refuse a FIFO or a socket in the file's place with "File access
 // denied" at once, whether or not anything reads from it; a device (such as
 // /dev/null) is written like a file.
 void Create_Empty_File(const QString& fileName);
+
+// The whole content of the file, read under a shared lock: no append or
+// reset runs meanwhile, so it ends with a whole line. Failures as above
+// ("File not found" for a missing file).
+QByteArray readFileShared(const QString& fileName);
+
+// Test seam: how long a lock is waited for (0: the usual few seconds).
+void setFileLockWaitForTesting(int milliseconds);
 
 // True when a regular, not hidden file of that name exists. A directory, a
 // device, a FIFO and a hidden file (a name starting with ".") do not count;

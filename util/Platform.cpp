@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +56,84 @@ QString platformFindTextEditor()
             return path;
     }
     return {};
+}
+
+namespace {
+
+void onLockWaitExpired(int)
+{
+}
+
+// A real-time signal of the program's own that ends a lock wait: its handler
+// does nothing and is installed without SA_RESTART, so the waiting fcntl
+// returns EINTR.
+int lockWaitSignal()
+{
+    static const int signal = [] {
+        const int number = SIGRTMIN + 3;
+        struct sigaction action { };
+        action.sa_handler = onLockWaitExpired;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        ::sigaction(number, &action, nullptr);
+        return number;
+    }();
+    return signal;
+}
+
+} // namespace
+
+int platformLockWholeFile(int fd, bool exclusive, int timeoutMs)
+{
+    struct flock lock { };
+    lock.l_type = static_cast<short>(exclusive ? F_WRLCK : F_RDLCK);
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0; // to the end of the file, however far it grows
+    if (::fcntl(fd, F_SETLK, &lock) == 0)
+        return 0;
+    if (errno != EACCES && errno != EAGAIN)
+        return errno;
+
+    // Held by another program: wait for it in F_SETLKW, which queues this
+    // request, until a one-shot timer of this thread interrupts the wait.
+    const int signal = lockWaitSignal();
+    sigevent event {};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = signal;
+    event._sigev_un._tid = ::gettid(); // glibc 2.36 names no macro for it
+    timer_t timer;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
+        return errno;
+    sigset_t only;
+    sigset_t previous;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, &previous);
+    itimerspec expiry {};
+    expiry.it_value.tv_sec = timeoutMs / 1000;
+    expiry.it_value.tv_nsec = static_cast<long>(timeoutMs % 1000) * 1000000L;
+    int result = 0;
+    if (::timer_settime(timer, 0, &expiry, nullptr) != 0) {
+        result = errno;
+    } else {
+        while (::fcntl(fd, F_SETLKW, &lock) != 0) {
+            if (errno != EINTR) {
+                result = errno;
+                break;
+            }
+            // Another signal may have interrupted the wait: go on waiting
+            // until the timer itself has run out.
+            itimerspec left {};
+            if (::timer_gettime(timer, &left) != 0 || (left.it_value.tv_sec == 0 && left.it_value.tv_nsec == 0)) {
+                result = ETIMEDOUT;
+                break;
+            }
+        }
+    }
+    ::timer_delete(timer);
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return result;
 }
 
 std::optional<PlatformFileIdentity> platformFileIdentity(const QString& path)

@@ -22,6 +22,15 @@ QStringList platformTextEditorNames();
 // path (PATH); empty when none is there.
 QString platformFindTextEditor();
 
+// Takes a POSIX record lock (fcntl) on the whole of the open file fd, shared
+// for reading or exclusive for writing, waiting at most timeoutMs for
+// another program's lock to be released. Network file systems carry these
+// locks to the server (NFS through its lock manager, SMB through the cifs
+// client). Returns 0 once locked, ETIMEDOUT when the wait ran out, or the
+// system's error, ENOLCK or EOPNOTSUPP when the file system keeps no locks.
+// The lock goes with the close of the file.
+int platformLockWholeFile(int fd, bool exclusive, int timeoutMs);
+
 // Who owns a file and how many names it has (its hard links).
 struct PlatformFileIdentity {
     quint32 owner;

@@ -19,6 +19,19 @@ InOutError::InOutError(int code, QString text)
 {
 }
 
+InOutError InOutError::lockedByAnotherProgram(const QString& fileName)
+{
+    return InOutError(
+        AccessDenied, QStringLiteral("File access denied: %1 is locked by another program").arg(fileName));
+}
+
+InOutError InOutError::locksNotSupported(const QString& fileName)
+{
+    return InOutError(AccessDenied,
+        QStringLiteral("File access denied: %1 cannot be locked, its file system does not support file locks")
+            .arg(fileName));
+}
+
 QString InOutError::textFor(int code)
 {
     switch (code) {

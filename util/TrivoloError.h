@@ -41,6 +41,12 @@ public:
     // file it means the file is missing (2).
     static InOutError fromErrno(int error, bool creating);
 
+    // A lock that another program held for longer than the program waits.
+    static InOutError lockedByAnotherProgram(const QString& fileName);
+    // A file on a file system that keeps no locks, so that sharing it would
+    // not be safe.
+    static InOutError locksNotSupported(const QString& fileName);
+
     static QString textFor(int code);
     int code() const noexcept { return m_code; }
 

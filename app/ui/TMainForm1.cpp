@@ -16,6 +16,7 @@
 #include "quiz/ui/ResultsLog.h"
 #include "quiz/ui/RunningAction.h"
 #include "quiz/ui/ScoreDisplay.h"
+#include "results/ui/ResultsWindow.h"
 #include "settings/ui/SettingsStore.h"
 #include "settings/ui/TSettings_Form.h"
 #include "sound/ui/SoundCues.h"
@@ -212,6 +213,8 @@ void TMainForm1::createMenus()
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     Settings_Option = FileMenu->addAction(QStringLiteral("&Settings"));
     Settings_Option->setObjectName(QStringLiteral("Settings_Option"));
+    Results_Option = FileMenu->addAction(QStringLiteral("Res&ults"));
+    Results_Option->setObjectName(QStringLiteral("Results_Option"));
     N2 = FileMenu->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     ExitOption = FileMenu->addAction(QStringLiteral("E&xit"));
@@ -232,6 +235,7 @@ void TMainForm1::createMenus()
                          View_Shareware_Catalog_Option, N1, AboutOption});
 
     connectHandler(Settings_Option, &QAction::triggered, this, &TMainForm1::Settings_OptionClick);
+    connectHandler(Results_Option, &QAction::triggered, this, &TMainForm1::Results_OptionClick);
     connectHandler(ExitOption, &QAction::triggered, this, &TMainForm1::ExitOptionClick);
     connectHandler(View_Readme_file_Option, &QAction::triggered, this, &TMainForm1::View_Readme_file_OptionClick);
     connectHandler(View_Shareware_Catalog_Option, &QAction::triggered, this,
@@ -505,6 +509,12 @@ void TMainForm1::Settings_OptionClick()
 {
     if (Settings_Form)
         Settings_Form->exec();
+}
+
+void TMainForm1::Results_OptionClick()
+{
+    // The log named in the settings at this moment, as a quiz would write it.
+    Show_Results_Window(this, Settings_Form ? Settings_Form->resultsLogFile() : QString());
 }
 
 void TMainForm1::ExitOptionClick()

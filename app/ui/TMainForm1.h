@@ -64,6 +64,7 @@ public:
 
     // Menu items.
     void Settings_OptionClick();
+    void Results_OptionClick();
     void ExitOptionClick();
     void View_Readme_file_OptionClick();
     void View_Shareware_Catalog_OptionClick();
@@ -100,6 +101,7 @@ public:
     QMenuBar* MainMenu1;
     QMenu* FileMenu;
     QAction* Settings_Option;
+    QAction* Results_Option;
     QAction* N2;
     QAction* ExitOption;
     QMenu* HelpMenu;

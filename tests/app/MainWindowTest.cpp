@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, MenusWithCaptionsAndAccessKeys)
         for (QAction* item : menu->menu()->actions())
             captions.append(item->isSeparator() ? "-" : item->text());
     }
-    EXPECT_EQ(captions, QStringList({"&File", "&Settings", "-", "E&xit", "&Help", "&View Readme file",
+    EXPECT_EQ(captions, QStringList({"&File", "&Settings", "Res&ults", "-", "E&xit", "&Help", "&View Readme file",
                                      "View &Shareware Catalog", "-", "&About"}));
 }
 

@@ -1,10 +1,14 @@
 #include "quiz/ResultsLogLine.h"
 
+#include "util/FileUtils.h"
+#include "util/TrivoloError.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -130,6 +134,94 @@ TEST(ResultsLogLineTest, SeveralProcessesAppendingAtOnceKeepEveryLineWhole)
         // Each writer's lines arrive whole and in its own order.
         EXPECT_EQ(match.captured(2).toInt(), next[static_cast<std::size_t>(writer)]++);
     }
+}
+
+std::unique_ptr<QProcess> startHelper(const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->start(QStringLiteral(LOG_APPEND_HELPER), arguments);
+    return process;
+}
+
+TEST(ResultsLogLineTest, WritersAResetAndAReaderShareOneLogWithoutATornLine)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString log = folder.filePath("shared.log");
+    const QString stop = folder.filePath("stop");
+    constexpr int kWriters = 8;
+    constexpr int kLines = 1000;
+
+    auto reader = startHelper({ "--read", log, stop });
+    auto resetter = startHelper({ "--reset", log, "25", "4" });
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.push_back(startHelper({ log, QString::number(w), QString::number(kLines) }));
+    for (auto& process : writers) {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        ASSERT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+    ASSERT_TRUE(resetter->waitForFinished(60000));
+    ASSERT_EQ(resetter->exitCode(), 0) << resetter->readAllStandardError().toStdString();
+    QFile(stop).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(reader->waitForFinished(60000));
+    // The reader saw only whole lines in every reading.
+    ASSERT_EQ(reader->exitCode(), 0) << reader->readAllStandardError().toStdString();
+
+    // A writer's lines that are left are the ones after the last reset: whole,
+    // in its order, none missing up to its last.
+    const QByteArray contents = readFileShared(log);
+    const QRegularExpression shape(QStringLiteral("^Writer(\\d+),Line(\\d+),x{180},End\\r$"));
+    std::map<int, std::vector<int>> linesOf;
+    if (!contents.isEmpty()) {
+        ASSERT_TRUE(contents.endsWith("\r\n"));
+        for (const QByteArray& line : contents.chopped(1).split('\n')) {
+            const QRegularExpressionMatch match = shape.match(QString::fromLatin1(line));
+            ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+            linesOf[match.captured(1).toInt()].push_back(match.captured(2).toInt());
+        }
+    }
+    for (const auto& [writer, lines] : linesOf) {
+        EXPECT_EQ(lines.back(), kLines - 1) << "writer " << writer;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            ASSERT_EQ(lines[i], lines[i - 1] + 1) << "writer " << writer;
+    }
+}
+
+TEST(ResultsLogLineTest, ALockHeldTooLongIsReportedNamingTheLog)
+{
+    QTemporaryDir folder;
+    const QString log = folder.filePath("held.log");
+    Append_Line_To_File(log, "kept");
+    setFileLockWaitForTesting(300);
+    auto holder = startHelper({ "--hold", log, "20000" });
+    ASSERT_TRUE(holder->waitForReadyRead(10000));
+    ASSERT_EQ(holder->readLine().trimmed(), "locked");
+
+    const std::function<void()> actions[] = {
+        [&] { Append_Line_To_File(log, "waits"); },
+        [&] { Create_Empty_File(log); },
+        [&] { readFileShared(log); },
+    };
+    for (const auto& action : actions) {
+        try {
+            action();
+            ADD_FAILURE() << "no error";
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.code(), InOutError::AccessDenied);
+            EXPECT_EQ(error.message(), QStringLiteral("File access denied: %1 is locked by another program").arg(log));
+        }
+    }
+    holder->kill();
+    holder->waitForFinished();
+
+    // A lock released within the wait is waited for.
+    setFileLockWaitForTesting(0);
+    holder = startHelper({ "--hold", log, "300" });
+    ASSERT_TRUE(holder->waitForReadyRead(10000));
+    Append_Line_To_File(log, "after");
+    EXPECT_EQ(readFileShared(log), "kept\r\nafter\r\n");
+    holder->waitForFinished();
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#include "results/ResultsCsv.h"
+
+#include "util/TrivoloError.h"
+
+#include <QSaveFile>
+
+namespace {
+
+void appendField(QByteArray& out, QStringView text)
+{
+    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
+    if (!quote) {
+        out += text.toUtf8();
+        return;
+    }
+    QString quoted = text.toString();
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    out += '"' + quoted.toUtf8() + '"';
+}
+
+} // namespace
+
+QByteArray resultsCsv(const std::vector<const ResultsRow*>& rows)
+{
+    QByteArray out("Surname,First name,Date,Start,End,Seconds,Percentage\r\n");
+    out.reserve(static_cast<qsizetype>(rows.size()) * 64 + out.size());
+    for (const ResultsRow* row : rows) {
+        for (int column = 0; column < ResultsRow::ColumnCount; ++column) {
+            if (column > 0)
+                out += ',';
+            appendField(out, row->field(column));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void exportResultsCsv(const QString& fileName, const std::vector<const ResultsRow*>& rows)
+{
+    QSaveFile file(fileName);
+    const QByteArray bytes = resultsCsv(rows);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    if (!written || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw TrivoloError(QStringLiteral("Unable to write to %1 (%2)").arg(fileName, reason));
+    }
+}

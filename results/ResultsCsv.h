@@ -1,0 +1,21 @@
+#pragma once
+
+#include "results/ResultsRow.h"
+
+#include <QString>
+#include <vector>
+
+class QIODevice;
+
+// Exporting rows of the results log as a comma-separated file (RFC 4180):
+// UTF-8, a header line, CR LF after every record, a field in double quotes
+// with its quotes doubled when it holds a comma, a quote or a line break.
+// The texts are those of the log, as the results window shows them.
+
+// The header and the records of rows, in their order.
+QByteArray resultsCsv(const std::vector<const ResultsRow*>& rows);
+
+// Writes them to fileName through a QSaveFile, so an existing file is
+// replaced whole or not at all. Throws TrivoloError "Unable to write to
+// <name> (<reason>)" on failure.
+void exportResultsCsv(const QString& fileName, const std::vector<const ResultsRow*>& rows);

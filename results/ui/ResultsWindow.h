@@ -1,0 +1,101 @@
+#pragma once
+
+#include "results/ResultsLogReader.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QThread;
+class QTimer;
+class ResultsFilterModel;
+class ResultsHistogram;
+class ResultsTableModel;
+
+// The results window (File > Results): the results log as a table that
+// sorts by any column and filters by name or date, the figures and the
+// histogram of the rows shown, and their export to a comma-separated file.
+// It reads the log again whenever the log changes while it is open, keeping
+// the sort and the filter; a large log is read on a thread of its own while
+// a progress bar runs and the window stays in use.
+class ResultsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultsWindow(QWidget* owner = nullptr);
+    ~ResultsWindow() override;
+
+    // Shows the log fileName (relative to the current directory); an empty
+    // name is a log turned off in the settings.
+    void setLogFile(const QString& fileName);
+    const QString& logFile() const { return m_logFile; }
+
+    // Reads the log again now.
+    void reload();
+    bool isReading() const { return m_reading != nullptr; }
+
+    void Export_ButtonClick();
+
+    // Test seam: the next export does not open a file picker but writes to
+    // fileName, or, with no value, is cancelled. Each answer is used once.
+    static void setNextExportFileName(std::optional<QString> fileName);
+
+    // Logs at least this large are read off the window's thread: a smaller
+    // one reads in a few milliseconds, well within one frame.
+    static constexpr qint64 kBackgroundReadBytes = 64 * 1024;
+
+signals:
+    // A reading of the log has been put on view (or has failed and said so).
+    void contentShown();
+
+private:
+    struct ReadJob;
+
+    void scheduleReload();
+    void pollForChange();
+    void startBackgroundRead();
+    void finishBackgroundRead(const std::shared_ptr<ReadJob>& job);
+    void showContent(ResultsLogContent content);
+    void showReadError(const QString& message);
+    void updateFigures();
+    void watch();
+
+    QString m_logFile;
+    QLocale m_locale;
+    ResultsTableModel* m_model;
+    ResultsFilterModel* m_proxy;
+    QLabel* m_fileLabel;
+    QLabel* m_statusLabel;
+    QLineEdit* m_filterEdit;
+    QLabel* m_countLabel;
+    QLabel* m_figuresLabel;
+    ResultsHistogram* m_histogram;
+    QTableView* m_table;
+    QProgressBar* m_progress;
+    QPushButton* m_exportButton;
+    QPushButton* m_closeButton;
+    QFileSystemWatcher* m_watcher;
+    QTimer* m_reloadTimer;
+    QTimer* m_pollTimer;
+    QTimer* m_progressTimer;
+
+    std::shared_ptr<ReadJob> m_reading;
+    QThread* m_readThread = nullptr;
+    bool m_reloadAgain = false;
+    // The log as last read, to notice a change that no notification reports
+    // (an append by another machine on a network share).
+    qint64 m_seenSize = -1;
+    QDateTime m_seenModified;
+    QString m_statusText;
+};
+
+// Opens the results window on logFile, owned by owner, or brings the open
+// one to the front showing logFile. Returns it.
+ResultsWindow* Show_Results_Window(QWidget* owner, const QString& logFile);
