@@ -8,8 +8,8 @@
 
 #include "results/ResultsFigures.h"
 #include "results/ResultsLogReader.h"
-#include "results/ui/ResultsFilterModel.h"
-#include "results/ui/ResultsTableModel.h"
+#include "results/ResultsFilterModel.h"
+#include "results/ResultsTableModel.h"
 #include "results/ui/ResultsWindow.h"
 
 #include <QCoreApplication>

@@ -208,7 +208,26 @@ void QuizSession::answersShown()
     if (m_phase != Phase::Revealing || m_asked.isEmpty() || m_asked.last().scored)
         return;
     m_shownAt = m_clock->now();
+    m_secondsLeft = m_asked.last().timeAllowed;
     m_phase = Phase::Answering;
+}
+
+QuizSession::Tick QuizSession::tick()
+{
+    Tick tick;
+    const int allowed = m_asked.isEmpty() ? 0 : m_asked.last().timeAllowed;
+    // Only a running countdown counts down, so the share below never meets
+    // a limit of 0, and seconds left never go below 0.
+    if (m_phase != Phase::Answering || allowed <= 0 || m_secondsLeft <= 0)
+        return tick;
+    --m_secondsLeft;
+    tick.counting = true;
+    tick.secondsLeft = m_secondsLeft;
+    tick.cue = QuizCue::Tick;
+    tick.percentLeft = countdownPercent(m_secondsLeft, allowed);
+    tick.colour = countdownColour(tick.percentLeft);
+    tick.timeUp = m_secondsLeft == 0;
+    return tick;
 }
 
 QList<int> QuizSession::shownPlaces() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/AskedQuestion.h"
+#include "quiz/CountdownRules.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuestionInfo.h"
 #include "quiz/QuizCounters.h"
@@ -33,7 +34,9 @@ class QuizRandom;
 //   Next:      next(the checked choice); then end() and noteEndTime() when
 //              it says the quiz is over, else answersShown once the new
 //              question's choices are in view;
-//   time-out:  timeOut(the checked choice), which is Next as the countdown's.
+//   a tick:    tick(), each second of a countdown; when it says the time is
+//              up, timeOut(the checked choice), which is Next as the
+//              countdown's.
 // A session holds the last quiz's counters and records until the next begin.
 class QuizSession {
 public:
@@ -103,6 +106,20 @@ public:
         std::optional<Question> question;
     };
 
+    // One second of the countdown gone: the seconds left (the bar's
+    // progress), the cue, the bar's colour by the share of time left, and
+    // whether the time is up.
+    struct Tick {
+        // False when no countdown runs (no question in view, or one without
+        // a limit): the tick changes nothing.
+        bool counting = false;
+        int secondsLeft = 0;
+        int percentLeft = 0;
+        QuizCue cue = QuizCue::None;
+        CountdownColour colour = CountdownColour::Lime;
+        bool timeUp = false;
+    };
+
     // Neither is owned; both must outlive the session.
     QuizSession(QuizClock& clock, QuizRandom& random);
 
@@ -128,8 +145,11 @@ public:
     NextStep timeOut(int checkedPlace);
 
     // The choices of the question drawn last are in view: the answer's time
-    // runs from here.
+    // runs from here, and so does its countdown when it has a limit.
     void answersShown();
+
+    // A second of the countdown of the question in view has gone.
+    Tick tick();
 
     // The quiz is over (a Next step said so, and the window has played the
     // answer's cue and shown the score): the end cue and the verdict.
@@ -170,6 +190,7 @@ private:
     QuestionBank m_bank;
     QList<AskedQuestion> m_asked;
     QDateTime m_shownAt;
+    int m_secondsLeft = 0;
     QString m_surname;
     QString m_firstName;
 };

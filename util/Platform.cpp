@@ -8,9 +8,15 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+void platformReturnFreedMemory()
+{
+    malloc_trim(0);
+}
 
 QString platformProgramPath()
 {
@@ -56,6 +62,22 @@ QString platformFindTextEditor()
             return path;
     }
     return {};
+}
+
+namespace {
+bool g_desktopOpenerEnabled = true;
+} // namespace
+
+QString platformFindDesktopOpener()
+{
+    if (!g_desktopOpenerEnabled)
+        return {};
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
+void setDesktopOpenerEnabledForTesting(bool enabled)
+{
+    g_desktopOpenerEnabled = enabled;
 }
 
 namespace {

@@ -14,6 +14,11 @@ QString platformProgramPath();
 // free-resources figure).
 int platformFreeMemoryPercent();
 
+// Hands the memory the program has freed back to the system (the C
+// library otherwise keeps it for later allocations). Called once the start
+// is over, whose passing work (font and icon look-ups) frees a good deal.
+void platformReturnFreedMemory();
+
 // The names of the plain-text editors looked for, the most usual desktop
 // ones first.
 QStringList platformTextEditorNames();
@@ -21,6 +26,15 @@ QStringList platformTextEditorNames();
 // The full path of the first of those editors found on the program search
 // path (PATH); empty when none is there.
 QString platformFindTextEditor();
+
+// The full path of the desktop's opener of files (xdg-open), which starts the
+// application the user chose for a file's type; empty when it is not on the
+// program search path.
+QString platformFindDesktopOpener();
+
+// Test seam: with false, platformFindDesktopOpener() finds none, so a test
+// sees the editor list whatever the machine has installed.
+void setDesktopOpenerEnabledForTesting(bool enabled);
 
 // Takes a POSIX record lock (fcntl) on the whole of the open file fd, shared
 // for reading or exclusive for writing, waiting at most timeoutMs for

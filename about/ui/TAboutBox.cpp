@@ -1,7 +1,9 @@
 #include "about/ui/TAboutBox.h"
 
 #include "about/ui/BuildInfo.h"
+#include "app/FileLocations.h"
 #include "app/ui/BlackText.h"
+#include "app/ui/PathLabel.h"
 #include "app/ui/TApplication.h"
 #include "util/Platform.h"
 
@@ -66,7 +68,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel1->setMidLineWidth(1);
 
     ProgramIcon = place(new QLabel(Panel1), "ProgramIcon", 8, 8, 65, 57);
-    ProgramIcon->setPixmap(BuildInfo::programPicture());
+    // Drawn at the first show, like the OK button's tick: the picture takes
+    // a large font of its own, which the program's start need not wait for.
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setToolTip(QStringLiteral("Hey, don't poke me there !!"));
 
@@ -84,13 +87,19 @@ TAboutBox::TAboutBox(QWidget* parent)
     WEB_Button = place(new QPushButton(Panel1), "WEB_Button", 144, 178, 169, 27);
     WEB_Button->setToolTip(QStringLiteral("Click to copy WEB Page Address to Windows' Clipboard."));
 
-    OKButton = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
-        "OKButton", 131, 248, 77, 27);
+    // Its tick comes from the icon theme, looked up at the first show: the
+    // look-up would cost the program's start several milliseconds.
+    OKButton = place(new QPushButton(QStringLiteral("OK"), this), "OKButton", 131, 248, 77, 27);
     OKButton->setFont(smallBold);
     OKButton->setDefault(true);
 
     Hidden_EditBox = place(new QLineEdit(QStringLiteral("Hidden_EditBox"), this), "Hidden_EditBox", 216, 246, 121, 24);
     Hidden_EditBox->hide();
+
+    // Two lines between the copyright and the e-mail button: at 10 pixels
+    // both fit the 24 pixels there.
+    Files_Label = place(new PathLabel(Panel1), "Files_Label", 8, 128, 305, 24);
+    Files_Label->setFont(sansSerif(10, false));
 
     connectHandler(Email_Button, &QPushButton::clicked, this, &TAboutBox::Email_ButtonClick);
     connectHandler(WEB_Button, &QPushButton::clicked, this, &TAboutBox::WEB_ButtonClick);
@@ -144,10 +153,22 @@ void TAboutBox::copyToClipboard(const QString& text)
     Hidden_EditBox->copy();
 }
 
+QStringList TAboutBox::filePathLines()
+{
+    const FileLocations locations = FileLocations::current();
+    return { QStringLiteral("Settings: ") + FileLocations::displayPath(locations.settingsFile()),
+        QStringLiteral("Bank and log folder: ") + FileLocations::displayPath(locations.dataFolder()) };
+}
+
 void TAboutBox::showEvent(QShowEvent* event)
 {
+    if (OKButton->icon().isNull())
+        OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    if (ProgramIcon->pixmap().isNull())
+        ProgramIcon->setPixmap(BuildInfo::programPicture());
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        Files_Label->setLines(filePathLines());
         runGuarded([this] { FormActivate(); });
         OKButton->setFocus(Qt::OtherFocusReason);
     }

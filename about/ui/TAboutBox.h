@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class PathLabel;
 
 // The About box: the product texts, a free-resources figure refreshed at
 // each showing, and two buttons that copy the contact addresses to the
@@ -45,6 +47,13 @@ public:
     QPushButton* WEB_Button;
     QPushButton* OKButton;
     QLineEdit* Hidden_EditBox;
+    // Where the settings file and the bank and log are, refreshed at each
+    // showing (a file picked in the settings dialog moves the current
+    // directory).
+    PathLabel* Files_Label;
+
+    // The lines Files_Label shows.
+    static QStringList filePathLines();
 
 protected:
     void showEvent(QShowEvent* event) override;

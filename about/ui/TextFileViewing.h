@@ -2,24 +2,26 @@
 
 #include <QString>
 
-// Shows text files in the desktop's plain-text editor, started as a program
-// of its own: the readme and the catalogue from the Help menu, the results
-// log and the question bank from the settings dialog.
+// Shows text files in the application the user chose for them (through the
+// desktop's opener, xdg-open), or else in the first desktop text editor
+// found, started as a program of its own: the readme and the catalogue from
+// the Help menu, the results log and the question bank from the settings
+// dialog.
 
-// Opens fileName in the editor and returns at once. With no editor on the
-// program search path it says "Windows Notepad could not be found."; with
-// an empty name, "No Log File to View." (in that order of checks). The file
-// itself is not checked: the editor reports a missing one. The name reaches
-// the editor as one argument, exactly as given, and is never seen by a
-// shell.
+// Opens fileName and returns at once. With neither the opener nor an editor
+// on the program search path it says "Windows Notepad could not be found.";
+// with an empty name, "No Log File to View." (in that order of checks). The
+// file itself is not checked: the application reports a missing one. The
+// opener gets the file's full path; an editor gets the name exactly as
+// given, as one argument; neither is ever seen by a shell.
 void View_Text_File(const QString& fileName);
 
-// The readme beside the program: the program file's name up to its first
-// full stop, then ".txt".
+// The readme (beside the program, or in the installed data folder): the
+// program file's name up to its first full stop, then ".txt".
 void View_Readme_File();
 
-// The catalogue "catalog.txt" beside the program, or a message naming
-// productCaption that it is missing.
+// The catalogue "catalog.txt" (beside the program, or in the installed data
+// folder), or a message naming productCaption that it is missing.
 void View_Catalog_File(const QString& productCaption);
 
 // The readme's full path (used by View_Readme_File).

@@ -35,6 +35,7 @@ void TGauge::setProgress(int value)
         return;
     m_progress = value;
     update();
+    emit progressChanged(value);
 }
 
 void TGauge::setForeColor(const QColor& color)

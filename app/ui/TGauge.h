@@ -35,6 +35,10 @@ public:
     QColor textColourOnBar() const;
     QColor textColourOnBackground() const;
 
+signals:
+    // The seconds left changed (a tick, or a countdown's start).
+    void progressChanged(int progress);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,14 +2,18 @@
 
 #include "about/ui/TAboutBox.h"
 #include "about/ui/TextFileViewing.h"
+#include "app/ui/AnswerChoice.h"
 #include "app/ui/BlackText.h"
 #include "app/ui/LayoutScaler.h"
+#include "app/ui/MainWindowAccessibility.h"
+#include "app/ui/MainWindowKeyboard.h"
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TApplication.h"
 #include "app/ui/TGauge.h"
 #include "app/ui/TMemo.h"
 #include "quiz/ui/Countdown.h"
 #include "quiz/ui/QuestionBankLoading.h"
+#include "quiz/ui/LastQuizReview.h"
 #include "quiz/ui/QuestionReveal.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
@@ -104,6 +108,9 @@ TMainForm1::TMainForm1(QWidget* parent)
     });
 
     client->installEventFilter(this);
+    new MainWindowKeyboard(this);
+    m_accessibility = new MainWindowAccessibility(this);
+    m_lastQuizReview = new LastQuizReview(this, Review_Last_Quiz_Option);
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -167,7 +174,7 @@ void TMainForm1::createControls()
     QRadioButton** choices[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};
     for (int k = 1; k <= 5; ++k) {
         const QByteArray name = "RadioButton" + QByteArray::number(k);
-        auto* choice = place(new QRadioButton(QString::fromLatin1(name), client), name.constData(),
+        auto* choice = place(new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(),
                              24, 228 + (k - 1) * 24, 513, 17);
         choice->setFont(timesBold(19));
         *choices[k - 1] = choice;
@@ -241,6 +248,13 @@ void TMainForm1::createMenus()
     connectHandler(View_Shareware_Catalog_Option, &QAction::triggered, this,
                    &TMainForm1::View_Shareware_Catalog_OptionClick);
     connectHandler(AboutOption, &QAction::triggered, this, &TMainForm1::AboutOptionClick);
+
+    // Not one of the window's design components: the layout snapshot keeps
+    // its lines as they are.
+    Review_Last_Quiz_Option = new QAction(QStringLiteral("Review &Last Quiz"), FileMenu);
+    Review_Last_Quiz_Option->setObjectName(QStringLiteral("Review_Last_Quiz_Option"));
+    FileMenu->insertAction(N2, Review_Last_Quiz_Option);
+    connectHandler(Review_Last_Quiz_Option, &QAction::triggered, this, &TMainForm1::Review_Last_Quiz_OptionClick);
 }
 
 void TMainForm1::setTabOrder()
@@ -275,6 +289,12 @@ bool TMainForm1::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
         runGuarded([this] { FormActivate(); });
+    }
+    // The window itself is painted first, its controls after it in the same
+    // pass; the signal waits until the whole pass is done.
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &TMainForm1::firstPainted);
     }
     return QMainWindow::event(event);
 }
@@ -423,6 +443,7 @@ void TMainForm1::runNextStep(bool timedOut)
         Reset_Answer_Choices();
         Name_Entry_Panel->show();
         Show_Information_Box(ending.boxText);
+        m_lastQuizReview->quizEnded(m_session);
     }
     if (!step.question)
         return;
@@ -482,19 +503,19 @@ void TMainForm1::Question_TimerTimer()
 {
     // A tick that arrives while an earlier one still runs (a message box open
     // in it keeps delivering ticks) does nothing, so one time-out never moves
-    // on more than one question. A stopped countdown takes no tick either, so
-    // the share below never meets a maximum of 0.
-    static bool ticking = false;
-    if (ticking || !Question_Timer->isActive())
+    // on more than one question. A stopped countdown takes no tick either.
+    if (m_ticking || !Question_Timer->isActive())
         return;
     RunningAction running;
     {
-        const QScopedValueRollback<bool> inTick(ticking, true);
-        Question_Timer_Gauge->setProgress(Question_Timer_Gauge->progress() - 1);
-        playCue(QuizCue::Tick);
-        const int percentLeft = countdownPercent(Question_Timer_Gauge->progress(), Question_Timer_Gauge->maxValue());
-        Question_Timer_Gauge->setForeColor(countdownColor(countdownColour(percentLeft)));
-        if (Question_Timer_Gauge->progress() == 0) {
+        const QScopedValueRollback<bool> inTick(m_ticking, true);
+        const QuizSession::Tick tick = m_session.tick();
+        if (!tick.counting)
+            return;
+        Question_Timer_Gauge->setProgress(tick.secondsLeft);
+        playCue(tick.cue);
+        Question_Timer_Gauge->setForeColor(countdownColor(tick.colour));
+        if (tick.timeUp) {
             runNextStep(true);
             Question_Timer_Gauge->setForeColor(countdownColor(CountdownColour::Lime));
         }
@@ -530,6 +551,11 @@ void TMainForm1::View_Readme_file_OptionClick()
 void TMainForm1::View_Shareware_Catalog_OptionClick()
 {
     View_Catalog_File(AboutBox ? AboutBox->productName() : QString());
+}
+
+void TMainForm1::Review_Last_Quiz_OptionClick()
+{
+    m_lastQuizReview->show();
 }
 
 void TMainForm1::AboutOptionClick()

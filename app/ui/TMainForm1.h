@@ -19,6 +19,8 @@ class QTimer;
 class TGauge;
 class TMediaPlayer;
 class TMemo;
+class MainWindowAccessibility;
+class LastQuizReview;
 
 // The main window: every control of a quiz, the menus, and the handlers of
 // the window's events. Handlers read the controls, pass the click, the choice
@@ -45,10 +47,21 @@ public:
     // The answer choice with number k (1 to 5), looked up by its name.
     QRadioButton* answerChoice(int k) const;
 
+    // What assistive technology is told about the window (tests replace its
+    // announcer).
+    MainWindowAccessibility* accessibility() const { return m_accessibility; }
+    // The review of the quiz just ended, until the names change or a quiz starts.
+    LastQuizReview* lastQuizReview() const { return m_lastQuizReview; }
     // The quiz in progress, or the last one: its counters, its records of
     // the questions asked and the choices that may be chosen now.
     const QuizSession& quizSession() const { return m_session; }
 
+signals:
+    // Once per run, as soon as the window's first picture has gone to the
+    // screen: work that need not hold the window back waits for this.
+    void firstPainted();
+
+public:
     // Window events.
     void FormShow();
     void FormActivate();
@@ -69,6 +82,7 @@ public:
     void View_Readme_file_OptionClick();
     void View_Shareware_Catalog_OptionClick();
     void AboutOptionClick();
+    void Review_Last_Quiz_OptionClick();
 
     // Controls, in creation order.
     QFrame* Bevel1;
@@ -109,6 +123,8 @@ public:
     QAction* View_Shareware_Catalog_Option;
     QAction* N1;
     QAction* AboutOption;
+    // File > Review Last Quiz, between Results and the separator.
+    QAction* Review_Last_Quiz_Option;
     QTimer* Question_Timer;
 
 protected:
@@ -129,8 +145,12 @@ private:
     void playCue(QuizCue cue);
 
     QList<QObject*> m_components;
+    MainWindowAccessibility* m_accessibility = nullptr;
+    LastQuizReview* m_lastQuizReview = nullptr;
     QuizSession m_session;
+    bool m_ticking = false;
     bool m_activated = false;
+    bool m_painted = false;
 };
 
 // The main window while a ProgramWindows holds it (see there); else nullptr.

@@ -45,6 +45,34 @@ void TMemo::scrollToTop()
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
+void TMemo::setNamedByText(bool named)
+{
+    m_namedByText = named;
+    updateName();
+}
+
+void TMemo::setTextAhead(const QStringList& lines)
+{
+    m_textAhead = lines;
+    updateName();
+}
+
+void TMemo::updateName()
+{
+    if (!m_namedByText)
+        return;
+    // The blank spacer lines say nothing; the others are read as one text.
+    QStringList spoken;
+    for (const QString& line : m_textAhead.isEmpty() ? m_lines : m_textAhead) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            spoken.append(trimmed);
+    }
+    const QString name = spoken.join(u' ');
+    if (name != accessibleName())
+        setAccessibleName(name);
+}
+
 void TMemo::showEvent(QShowEvent* event)
 {
     render();
@@ -53,6 +81,7 @@ void TMemo::showEvent(QShowEvent* event)
 
 void TMemo::render()
 {
+    updateName();
     // The hidden lists are never looked at: their document is not kept up
     // to date while they are hidden, which keeps a large bank's load cheap.
     if (isHidden() && !m_centered) {

@@ -27,12 +27,22 @@ public:
     // Brings the view back to the first line.
     void scrollToTop();
 
+    // For the question area: assistive technology reads the box's whole text
+    // as its name. While a text is revealed letter by letter, the text ahead
+    // (the lines the box will hold once the reveal ends) is read instead of
+    // the partial line; pass {} when the reveal has ended.
+    void setNamedByText(bool named);
+    void setTextAhead(const QStringList& lines);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void render();
+    void updateName();
 
     QStringList m_lines;
+    QStringList m_textAhead;
     bool m_centered = false;
+    bool m_namedByText = false;
 };

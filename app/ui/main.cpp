@@ -1,19 +1,22 @@
+#include "about/ui/BuildInfo.h"
 #include "app/BankCommands.h"
+#include "app/CommandLine.h"
+#include "app/FileLocations.h"
+#include "app/ProgramIdentity.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TApplication.h"
 #include "quiz/ui/RunningAction.h"
+#include "util/Platform.h"
 
+#include <QIcon>
 #include <cstdio>
 
 namespace {
 
-// The command-line tools run before any application object is built, so
-// they need no display.
-std::optional<int> runCommandLineTool(int argc, char* argv[])
+// The question-bank tools read their own arguments (see runBankCommand);
+// they run before any application object is built, so they need no display.
+std::optional<int> runCommandLineTool(const QStringList& arguments)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     std::optional<BankToolResult> result;
     try {
         result = runBankCommand(arguments);
@@ -28,21 +31,68 @@ std::optional<int> runCommandLineTool(int argc, char* argv[])
     return result->exitStatus;
 }
 
+// The bank tools' options as --help lists them. --to alone, without
+// --convert, reaches the parser and is refused there.
+void describeBankTools(CommandLine& commandLine)
+{
+    commandLine.addOption(QCommandLineOption(QStringLiteral("check"),
+        QStringLiteral("trivolo --check FILE: checks the question bank FILE and reports its problems.")));
+    commandLine.addOption(QCommandLineOption(QStringLiteral("convert"),
+        QStringLiteral("trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.")));
+    commandLine.addOption(
+        QCommandLineOption(QStringLiteral("to"), QStringLiteral("The format --convert writes: gift, aiken or trivolo."),
+            QStringLiteral("FORMAT")),
+        [](const QCommandLineParser&, QTextStream&, QTextStream& err) {
+            err << "trivolo: --to is used with --convert\nTry 'trivolo --help' for more information.\n";
+            return CommandLine::kUsageError;
+        });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = runCommandLineTool(argc, argv))
+    const QStringList arguments = commandLineArguments(argc, argv);
+    if (const std::optional<int> status = runCommandLineTool(arguments))
         return *status;
 
+    // The rest of the command line is read before the application object
+    // exists too, so --help and --version need no display.
+    CommandLine commandLine;
+    describeBankTools(commandLine);
+    const CommandLine::Outcome outcome = commandLine.parse(arguments);
+    std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
+    if (!outcome.startProgram)
+        return outcome.exitCode;
+
+    QCoreApplication::setApplicationName(ProgramIdentity::applicationName);
+    QCoreApplication::setApplicationVersion(ProgramIdentity::version);
+    QGuiApplication::setDesktopFileName(ProgramIdentity::desktopId);
     TApplication application(argc, argv);
     // Closing the main window quits only once a running reveal or Next action
     // has finished (see quitWhenIdle).
     application.setQuitOnLastWindowClosed(false);
     setQuitAction([] { QCoreApplication::quit(); });
 
+    // Installed, the user's data folder is made on the first run, with a copy
+    // of the sample bank.
+    FileLocations::current().prepareUserDataFolder();
+
     // All three windows live until the program ends.
     ProgramWindows windows;
     windows.mainForm.show();
+    // The icon comes once the window is on the screen: the look-up in the
+    // desktop's icon theme and the drawing of the picture would hold the
+    // first window back by several milliseconds, and the window system takes
+    // a window's icon at any time. The memory the start freed goes back to
+    // the system after it.
+    QObject::connect(
+        &windows.mainForm, &TMainForm1::firstPainted, &application,
+        [&application] {
+            application.setWindowIcon(QIcon::fromTheme(ProgramIdentity::desktopId, QIcon(BuildInfo::programPicture())));
+            platformReturnFreedMemory();
+        },
+        Qt::SingleShotConnection);
     return application.exec();
 }

@@ -1,5 +1,6 @@
 #include "quiz/ui/QuestionBankLoading.h"
 
+#include "app/FileLocations.h"
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TMainForm1.h"
 #include "app/ui/TMemo.h"
@@ -45,7 +46,7 @@ std::optional<QuestionBank> Load_Question_Bank()
         // check below says so. A GIFT or Aiken bank arrives as the lines of a
         // Trivolo bank, so all three are paired and checked alike.
         // The lists only show the bank; the quiz reads it from what is returned.
-        const QString fileName = Settings_Form->questionBankFile();
+        const QString fileName = FileLocations::current().dataFile(Settings_Form->questionBankFile());
         ImportedBank imported;
         if (fileExists(fileName)) {
             imported = importBank(readBankFileText(fileName), fileName);

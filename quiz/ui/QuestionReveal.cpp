@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
@@ -18,6 +19,9 @@ void Show_Question_Text(const QString& text)
         memo->addLine(text);
         return;
     }
+    // A screen reader reads the whole question at once, not letter by letter.
+    memo->setTextAhead({ QStringLiteral(" "), text });
+    const auto revealed = qScopeGuard([memo] { memo->setTextAhead({}); });
     QString shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
         shown += text.at(i);

@@ -1,5 +1,6 @@
 #include "quiz/ui/ResultsLog.h"
 
+#include "app/FileLocations.h"
 #include "quiz/ResultsLogLine.h"
 #include "settings/ui/TSettings_Form.h"
 #include "util/FileUtils.h"
@@ -8,7 +9,7 @@
 
 void Log_Quiz_Result(const ResultsLogEntry& entry)
 {
-    const QString logName = Settings_Form->resultsLogFile();
+    const QString logName = FileLocations::current().dataFile(Settings_Form->resultsLogFile());
     if (logName.isEmpty())
         return;
     // The append creates a missing log. An existing file is never emptied

@@ -3,9 +3,9 @@
 #include "app/ui/TApplication.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFigures.h"
-#include "results/ui/ResultsFilterModel.h"
+#include "results/ResultsFilterModel.h"
 #include "results/ui/ResultsHistogram.h"
-#include "results/ui/ResultsTableModel.h"
+#include "results/ResultsTableModel.h"
 #include "util/TrivoloError.h"
 
 #include <QFileDialog>

@@ -1,14 +1,18 @@
 #include "settings/ui/FrameGeometryKeeper.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 
+// How long after the frame first shows it is kept in place as it changes.
+constexpr int kSettleMs = 2000;
+
 // The frame's share of the outer size; empty while no frame is known.
 QSize frameExtra(const QWidget* window)
 {
-    return window->frameGeometry().size() - window->geometry().size();
+    return FrameGeometryKeeper::outerGeometry(window).size() - window->geometry().size();
 }
 
 bool frameKnown(const QWidget* window)
@@ -19,10 +23,17 @@ bool frameKnown(const QWidget* window)
 
 } // namespace
 
+QRect FrameGeometryKeeper::outerGeometry(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return frame.contains(inner) ? frame : inner;
+}
+
 FrameGeometryKeeper::FrameGeometryKeeper(QWidget* window)
     : QObject(window)
     , m_window(window)
-    , m_outer(window->frameGeometry())
+    , m_outer(outerGeometry(window))
 {
     setObjectName(QStringLiteral("FrameGeometryKeeper"));
     window->installEventFilter(this);
@@ -33,7 +44,7 @@ QRect FrameGeometryKeeper::wanted(QWidget* window, const std::function<void(QRec
     auto* keeper = window->findChild<FrameGeometryKeeper*>(QString(), Qt::FindDirectChildrenOnly);
     if (!keeper && !frameKnown(window))
         keeper = new FrameGeometryKeeper(window);
-    QRect outer = keeper ? keeper->m_outer : window->frameGeometry();
+    QRect outer = keeper ? keeper->m_outer : outerGeometry(window);
     change(outer);
     if (keeper)
         keeper->m_outer = outer;
@@ -111,11 +122,23 @@ bool FrameGeometryKeeper::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Show:
         case QEvent::WindowActivate:
             if (frameKnown(m_window)) {
-                // Once only: from here on the frame is known to every change.
-                if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-                    apply(m_window, framedOuter());
-                m_window->removeEventFilter(this);
-                deleteLater();
+                // A window manager may show a frame before it has finished
+                // it: the frame is put in place again each time its size
+                // changes, for a short while. A move or resize by the user
+                // leaves the frame's size alone and so is never undone.
+                const QSize extra = frameExtra(m_window);
+                if (extra != m_placedExtra) {
+                    m_placedExtra = extra;
+                    if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                        apply(m_window, framedOuter());
+                }
+                if (!m_settling) {
+                    m_settling = true;
+                    QTimer::singleShot(kSettleMs, this, [this] {
+                        m_window->removeEventFilter(this);
+                        deleteLater();
+                    });
+                }
             }
             break;
         case QEvent::Close:

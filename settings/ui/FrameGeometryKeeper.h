@@ -10,7 +10,9 @@ class QWidget;
 // the user sees it and as the settings file keeps it. Until the window
 // manager has framed the window its frame is not known, and the window is
 // first placed and sized as if it had none; the keeper then watches the
-// window and, once the frame shows, puts the frame where the values say. So a
+// window and, once the frame shows, puts the frame where the values say (and
+// again, for a short while, each time the frame's size changes as the manager
+// finishes it). So a
 // window saved and restored run after run keeps its place and size instead of
 // creeping by its frame each time. Without a window manager there is no frame
 // and nothing to correct.
@@ -27,6 +29,12 @@ public:
     static void setOuterHeight(QWidget* window, int height);
     static void setInnerWidth(QWidget* window, int width);
     static void setInnerHeight(QWidget* window, int height);
+
+    // The window's outer rectangle, frame included. A frame that does not
+    // enclose the window is no frame: on X11 Qt can take the manager's frame
+    // while it is still being built, a pixel across, and keep it. The
+    // window's own rectangle stands in then.
+    static QRect outerGeometry(const QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,4 +55,7 @@ private:
     bool m_innerWidth = false;
     bool m_innerHeight = false;
     QSize m_inner;
+    // The frame's share of the size when the frame was last put in place.
+    QSize m_placedExtra;
+    bool m_settling = false;
 };

@@ -1,6 +1,8 @@
 #include "settings/ui/SettingsStore.h"
 
+#include "app/FileLocations.h"
 #include "app/ui/TMainForm1.h"
+#include "quiz/ui/LastQuizReview.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRules.h"
 #include "settings/ui/FrameGeometryKeeper.h"
@@ -10,6 +12,8 @@
 #include "util/TextUtils.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <optional>
 
@@ -28,6 +32,12 @@ const QString kWeighting = QStringLiteral("Default_Question_Weighting_SpinEdit")
 const QString kNumberToAsk = QStringLiteral("Number_Questions_To_Ask_SpinEdit");
 const QString kPlaySounds = QStringLiteral("Play_Sounds_CheckBox");
 const QString kLetterDelay = QStringLiteral("Question_Letter_Delay_Millisec_SpinEdit");
+// Whether File > Review Last Quiz may show the last quiz. Not in the settings
+// dialog, so a candidate cannot switch it back on: an exam room writes it
+// into the file by hand, set to 0. It is read only: a save leaves its line as
+// it is, like every line that is not one of the keys written here, and a file
+// without it stays byte for byte the file it was.
+const QString kReviewLastQuiz = QStringLiteral("Review_Last_Quiz_Option");
 
 // The integer the file holds for the key, or none when the key is missing or
 // holds no integer (where a read gives the default). A held value reads the
@@ -44,17 +54,19 @@ std::optional<qint32> storedInteger(const IniFile& ini, const QString& key)
 
 QString Settings_File_Path()
 {
-    // Doubled separators are collapsed as Replace_All does, but the path is
-    // not held to 255 characters: a cut path would name another file.
-    QString path = directoryOfPath(programPath()) + QStringLiteral("/trivolo.ini");
-    while (path.contains(QStringLiteral("//")))
-        path.replace(QStringLiteral("//"), QStringLiteral("/"));
-    return path;
+    return FileLocations::current().settingsFile();
 }
 
 void Load_Settings()
 {
-    const IniFile ini(Settings_File_Path());
+    // A user without a settings file of their own starts from the
+    // administrator's, when there is one.
+    const FileLocations locations = FileLocations::current();
+    QString path = locations.settingsFile();
+    const QString starting = locations.startingSettingsFile();
+    if (!starting.isEmpty() && !QFileInfo::exists(path))
+        path = starting;
+    const IniFile ini(path);
 
     // Each value takes effect at once and in this order, as the layout
     // follows every change of size.
@@ -94,14 +106,21 @@ void Load_Settings()
     form->Number_Questions_To_Ask_SpinEdit->setValue(ini.readInteger(kSection, kNumberToAsk, 5));
     form->Play_Sounds_CheckBox->setChecked(ini.readBool(kSection, kPlaySounds, true));
     form->Question_Letter_Delay_Millisec_SpinEdit->setValue(ini.readInteger(kSection, kLetterDelay, 25));
+    if (MainForm1)
+        MainForm1->lastQuizReview()->setAllowed(ini.readBool(kSection, kReviewLastQuiz, true));
 }
 
 void Save_Settings()
 {
-    IniFile ini(Settings_File_Path());
+    const FileLocations locations = FileLocations::current();
+    // Installed, the user's configuration folder may not exist yet; when it
+    // cannot be made, the first write says so.
+    if (locations.installed())
+        QDir().mkpath(locations.userConfigFolder());
+    IniFile ini(locations.settingsFile());
 
     if (MainForm1) {
-        const QRect frame = MainForm1->frameGeometry();
+        const QRect frame = FrameGeometryKeeper::outerGeometry(MainForm1);
         ini.writeInteger(kSection, kTop, frame.top());
         ini.writeInteger(kSection, kLeft, frame.left());
         ini.writeInteger(kSection, kWidth, frame.width());

@@ -3,12 +3,13 @@
 #include <QString>
 
 // Keeps the seven settings and the main window's place and size from one run
-// to the next in trivolo.ini beside the program, section "quiz". Nothing is
-// written between start and close: during a run the settings dialog's fields
-// hold the settings.
+// to the next in trivolo.ini, section "quiz": beside the program when it runs
+// from a folder of its own, in the user's configuration folder when it is
+// installed (see FileLocations). Nothing is written between start and close:
+// during a run the settings dialog's fields hold the settings.
 
-// The settings file's full path: the program's directory and "trivolo.ini",
-// with doubled separators collapsed.
+// The settings file's full path: from a folder of its own, the program's
+// directory and "trivolo.ini", with doubled separators collapsed.
 QString Settings_File_Path();
 
 // Restores the main window's top, left, width and height (its outer frame,

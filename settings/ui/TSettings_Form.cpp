@@ -1,8 +1,10 @@
 #include "settings/ui/TSettings_Form.h"
 
 #include "about/ui/TextFileViewing.h"
+#include "app/FileLocations.h"
 #include "app/ui/BlackText.h"
 #include "app/ui/MessageBoxes.h"
+#include "app/ui/PathLabel.h"
 #include "app/ui/TApplication.h"
 #include "settings/ui/TOpenDialog.h"
 #include "settings/ui/TSpinEdit.h"
@@ -132,11 +134,19 @@ TSettings_Form::TSettings_Form(QWidget* parent)
         = spinEdit(this, "Question_Letter_Delay_Millisec_SpinEdit", 264, 356, 0, 999, 25, true, delayHint);
     Label6 = label(this, "Label6", "(in Milliseconds)", 320, 360, delayHint);
 
-    OKBtn = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
-        "OKBtn", 184, 396, 77, 27);
+    // Its tick comes from the icon theme, looked up at the first show (a
+    // cost the program's start need not pay).
+    OKBtn = place(new QPushButton(QStringLiteral("OK"), this), "OKBtn", 184, 396, 77, 27);
     OKBtn->setDefault(true);
 
     OpenDialog1 = new TOpenDialog(this);
+
+    QFont pathFont = dialogFont();
+    pathFont.setBold(false);
+    Files_Folder_Label = place(new PathLabel(this), "Files_Folder_Label", 8, 392, 172, 32);
+    Files_Folder_Label->setFont(pathFont);
+    Settings_File_Label = place(new PathLabel(this), "Settings_File_Label", 266, 392, 175, 32);
+    Settings_File_Label->setFont(pathFont);
 
     setTabOrder();
 
@@ -162,9 +172,21 @@ void TSettings_Form::setTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void TSettings_Form::showFilePaths()
+{
+    const FileLocations locations = FileLocations::current();
+    Files_Folder_Label->setLines(
+        { QStringLiteral("Bank and log folder:"), FileLocations::displayPath(locations.dataFolder()) });
+    Settings_File_Label->setLines(
+        { QStringLiteral("Settings file:"), FileLocations::displayPath(locations.settingsFile()) });
+}
+
 void TSettings_Form::showEvent(QShowEvent* event)
 {
+    if (!m_shownBefore)
+        OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     QDialog::showEvent(event);
+    showFilePaths();
     if (!m_shownBefore) {
         m_shownBefore = true;
         OKBtn->setFocus(Qt::OtherFocusReason);
@@ -215,6 +237,8 @@ void TSettings_Form::pickFileInto(QLineEdit* edit)
     if (!OpenDialog1->Execute(fitsTheField))
         return;
     edit->setText(OpenDialog1->fileName());
+    // The pick made the file's folder the current directory.
+    showFilePaths();
 }
 
 void TSettings_Form::Quiz_Results_Log_File_Name_EditDblClick()
@@ -224,12 +248,12 @@ void TSettings_Form::Quiz_Results_Log_File_Name_EditDblClick()
 
 void TSettings_Form::View_Log_File_ButtonClick()
 {
-    View_Text_File(Quiz_Results_Log_File_Name_Edit->text());
+    View_Text_File(FileLocations::current().dataFile(Quiz_Results_Log_File_Name_Edit->text()));
 }
 
 void TSettings_Form::Reset_Log_File_ButtonClick()
 {
-    Create_Empty_File(Quiz_Results_Log_File_Name_Edit->text());
+    Create_Empty_File(FileLocations::current().dataFile(Quiz_Results_Log_File_Name_Edit->text()));
 }
 
 void TSettings_Form::Select_Quiz_Q_and_A_File_ButtonClick()
@@ -244,7 +268,7 @@ void TSettings_Form::Quiz_Q_and_A_File_EditDblClick()
 
 void TSettings_Form::View_Quiz_Q_and_A_File_ButtonClick()
 {
-    View_Text_File(Quiz_Q_and_A_File_Edit->text());
+    View_Text_File(FileLocations::current().dataFile(Quiz_Q_and_A_File_Edit->text()));
 }
 
 void TSettings_Form::OKBtnClick()

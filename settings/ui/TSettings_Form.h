@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 class TOpenDialog;
 class TSpinEdit;
+class PathLabel;
 
 // The settings dialog. Its fields are the only copy of the seven settings
 // during a run: the settings store fills them at start and reads them back at
@@ -66,6 +67,11 @@ public:
 
     TOpenDialog* OpenDialog1;
 
+    // Below the frame, either side of OK: the folder a relative bank or log
+    // name refers to, and the settings file.
+    PathLabel* Files_Folder_Label;
+    PathLabel* Settings_File_Label;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -73,6 +79,7 @@ protected:
 
 private:
     void setTabOrder();
+    void showFilePaths();
     // Runs OpenDialog1 and puts a confirmed file's path into edit.
     void pickFileInto(QLineEdit* edit);
 

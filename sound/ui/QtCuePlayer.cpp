@@ -6,6 +6,8 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <QMetaObject>
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -44,6 +46,10 @@ QtCuePlayer::QtCuePlayer(FailureReport reportFailure, QObject* parent)
     : QObject(parent)
     , m_reportFailure(std::move(reportFailure))
 {
+    // The output holds far more than this interval's worth of samples, so
+    // topping it up this often never lets a long cue run dry.
+    m_feedTimer.setInterval(50);
+    connect(&m_feedTimer, &QTimer::timeout, this, &QtCuePlayer::feed);
 }
 
 QtCuePlayer::~QtCuePlayer()
@@ -80,12 +86,51 @@ QString QtCuePlayer::open(const QString& fileName)
 
 void QtCuePlayer::play()
 {
-    if (m_sink && m_stream)
-        m_sink->start(m_stream.get());
+    if (!m_sink || !m_stream)
+        return;
+    // Written to the output here rather than pulled by it: the output pulls
+    // on a timer of its own, which would hold every cue back by a period.
+    m_output = m_sink->start();
+    if (!m_output)
+        return; // the output's state change tells why
+    feed();
+    if (m_output && !m_stream->atEnd())
+        m_feedTimer.start();
+}
+
+void QtCuePlayer::feed()
+{
+    if (!m_sink || !m_stream || !m_output)
+        return;
+    const qint64 frameBytes = qint64(sizeof(qint16)) * m_stream->channelCount();
+    const qint64 room = m_sink->bytesFree() / frameBytes * frameBytes;
+    if (room > 0) {
+        m_buffer.resize(static_cast<std::size_t>(room));
+        const qint64 got = m_stream->read(m_buffer.data(), room);
+        if (got > 0) {
+            m_output->write(m_buffer.data(), got);
+            if (m_firstSamplesAt < 0)
+                m_firstSamplesAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch())
+                                       .count();
+        }
+    }
+    if (m_stream->atEnd()) {
+        m_feedTimer.stop();
+        // The output starts sounding only once it holds a certain amount,
+        // which a short cue may not reach: a buffer's worth of silence after
+        // the last samples sends them all out.
+        const qint64 silence = std::max<qint64>(m_sink->bufferSize(), frameBytes) / frameBytes * frameBytes;
+        m_buffer.assign(static_cast<std::size_t>(silence), 0);
+        m_output->write(m_buffer.data(), silence);
+        m_output = nullptr;
+    }
 }
 
 void QtCuePlayer::closeCue()
 {
+    m_feedTimer.stop();
+    m_output = nullptr; // belongs to the output
     if (m_sink) {
         m_sink->disconnect(this);
         m_sink->stop();
@@ -93,6 +138,7 @@ void QtCuePlayer::closeCue()
     }
     m_stream.reset();
     m_fileName.clear();
+    m_firstSamplesAt = -1;
 }
 
 void QtCuePlayer::sinkStateChanged(QAudio::State state)

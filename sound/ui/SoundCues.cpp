@@ -1,5 +1,6 @@
 #include "sound/ui/SoundCues.h"
 
+#include "app/FileLocations.h"
 #include "app/ui/MessageBoxes.h"
 #include "settings/ui/TSettings_Form.h"
 #include "sound/ui/TMediaPlayer.h"
@@ -9,11 +10,12 @@ namespace {
 
 std::function<void(const QString&)> g_lookupObserver;
 
-bool cueFileExists(const QString& fileName)
+// The cue file to play, or empty when there is none.
+QString cueFilePath(const QString& fileName)
 {
     if (g_lookupObserver)
         g_lookupObserver(fileName);
-    return fileExists(fileName);
+    return FileLocations::current().cueFile(fileName);
 }
 
 } // namespace
@@ -25,10 +27,11 @@ void Play_Sound(TMediaPlayer* player, const QString& fileName)
     if (!player || !Settings_Form || !Settings_Form->playSounds())
         return;
     // Every cue is optional: one whose file is missing is simply not heard.
-    if (!cueFileExists(fileName))
+    const QString path = cueFilePath(fileName);
+    if (path.isEmpty())
         return;
     try {
-        player->setFileName(fileName);
+        player->setFileName(path);
         if (!player->open()) {
             Show_Error_Box(player->errorText());
             return;

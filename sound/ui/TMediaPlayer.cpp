@@ -2,22 +2,10 @@
 
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/TApplication.h"
-#include "sound/ui/QtCuePlayer.h"
-
-namespace {
-
-std::unique_ptr<CuePlayer> realPlayer()
-{
-    // A cue that fails once it is playing is told like one that failed to
-    // open; the quiz goes on either way.
-    return std::make_unique<QtCuePlayer>([](const QString& text) { runGuarded([&] { Show_Error_Box(text); }); });
-}
-
-} // namespace
+#include "sound/ui/CuePlayerLoader.h"
 
 TMediaPlayer::TMediaPlayer(QWidget* parent)
     : QWidget(parent)
-    , m_player(realPlayer())
 {
 }
 
@@ -25,16 +13,29 @@ TMediaPlayer::~TMediaPlayer() = default;
 
 bool TMediaPlayer::open()
 {
+    // The real player, and with it the sound libraries, comes in with the
+    // first cue that is to play: a run that plays none never loads them.
+    if (!m_player) {
+        QString whyNot;
+        // A cue that fails once it is playing is told like one that failed
+        // to open; the quiz goes on either way.
+        m_player = loadCuePlayer([](const QString& text) { runGuarded([&] { Show_Error_Box(text); }); }, whyNot);
+        if (!m_player) {
+            m_errorText = QStringLiteral("Cannot play the sound file \"%1\". %2").arg(m_fileName, whyNot);
+            return false;
+        }
+    }
     m_errorText = m_player->open(m_fileName);
     return m_errorText.isEmpty();
 }
 
 void TMediaPlayer::play()
 {
-    m_player->play();
+    if (m_player)
+        m_player->play();
 }
 
 void TMediaPlayer::setCuePlayer(std::unique_ptr<CuePlayer> player)
 {
-    m_player = player ? std::move(player) : realPlayer();
+    m_player = std::move(player);
 }

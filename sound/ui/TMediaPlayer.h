@@ -25,8 +25,9 @@ public:
     QString errorText() const { return m_errorText; }
 
     // Replaces the player behind the control (tests put a recorder here);
-    // none puts the real player back.
+    // none puts the real player back, made when the next cue opens.
     void setCuePlayer(std::unique_ptr<CuePlayer> player);
+    // The player now behind the control; null until the real one is made.
     CuePlayer* cuePlayer() const { return m_player.get(); }
 
 private:

@@ -68,7 +68,11 @@ TEST_F(AboutBoxTest, ControlsWithTheirTextsFontsAndTooltips)
     for (QLabel* text : { aboutBox->Author_and_Date, aboutBox->Developed_using, aboutBox->Copyright })
         EXPECT_FALSE(text->text().isEmpty()) << text->objectName().toStdString();
     EXPECT_EQ(aboutBox->ProgramIcon->toolTip(), "Hey, don't poke me there !!");
-    EXPECT_FALSE(aboutBox->ProgramIcon->pixmap().isNull());
+    // The picture and the OK button's tick come with the first showing.
+    whileOpen([this] {
+        EXPECT_FALSE(aboutBox->ProgramIcon->pixmap().isNull());
+        EXPECT_FALSE(aboutBox->OKButton->icon().isNull());
+    });
     EXPECT_EQ(aboutBox->Email_Button->toolTip(), "Click to copy EMail Address to Windows' Clipboard.");
     EXPECT_EQ(aboutBox->WEB_Button->toolTip(), "Click to copy WEB Page Address to Windows' Clipboard.");
     EXPECT_EQ(aboutBox->WEB_Button->parentWidget(), aboutBox->Panel1);
@@ -203,6 +207,33 @@ TEST_F(TextFileViewingTest, TheSettingsDialogViewsItsTwoFilesAsTheyStand)
     settingsForm->View_Quiz_Q_and_A_File_Button->click();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No Log File to View.");
+}
+
+// The desktop's opener (a stand-in xdg-open, first on the program search
+// path) opens files in the application the user chose; the editor list is
+// the fall-back.
+TEST_F(TextFileViewingTest, TheDesktopsOpenerGetsTheFullPathAndTheEditorListIsLeftAlone)
+{
+    installEditor();
+    const QString opener = pathOf("bin/xdg-open");
+    writeFile("bin/xdg-open",
+        "#!/bin/sh\nfor a in \"$@\"; do printf 'opener:%s\\n' \"$a\"; done > '" + record.toUtf8() + ".part'\n" + "mv '"
+            + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setDesktopOpenerEnabledForTesting(true);
+
+    View_Text_File("--help");
+    EXPECT_EQ(editorArguments(), QStringList { "opener:" + QDir::current().absoluteFilePath("--help") });
+    QFile::remove(record);
+    View_Text_File("");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "No Log File to View.");
+
+    // Without an opener (as on a machine that has none), the first editor of
+    // the list takes the name as it stands.
+    setDesktopOpenerEnabledForTesting(false);
+    View_Text_File("results.log");
+    EXPECT_EQ(editorArguments(), QStringList { "results.log" });
 }
 
 TEST_F(TextFileViewingTest, TheReadmeIsNamedAfterTheProgramCutAtItsFirstFullStop)

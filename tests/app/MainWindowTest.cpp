@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <map>
 
 namespace {
@@ -135,6 +136,25 @@ TEST_F(MainWindowTest, AtRestAfterTheFirstShow)
     EXPECT_EQ(mainForm->Question_Timer_Gauge->foreColor(), QColor(0, 255, 0));
 }
 
+// The program sets its icon from this signal, once the window is on the
+// screen: it comes once, after the first paint, and not at later paints.
+TEST_F(MainWindowTest, FirstPaintedComesOnceAfterTheFirstPaint)
+{
+    int told = 0;
+    bool exposedThen = false;
+    QObject::connect(mainForm, &TMainForm1::firstPainted, mainForm, [&] {
+        ++told;
+        exposedThen = mainForm->windowHandle() && mainForm->windowHandle()->isExposed();
+    });
+    showMainWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 2000));
+    mainForm->repaint();
+    mainForm->resize(mainForm->size() + QSize(40, 30));
+    QTest::qWait(50);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(exposedThen);
+}
+
 TEST_F(MainWindowTest, WelcomeTextQuotesTheButtonCaptionOfTheMoment)
 {
     mainForm->Start_Quiz_Button->setText("Begin");
@@ -150,7 +170,7 @@ TEST_F(MainWindowTest, MenusWithCaptionsAndAccessKeys)
         for (QAction* item : menu->menu()->actions())
             captions.append(item->isSeparator() ? "-" : item->text());
     }
-    EXPECT_EQ(captions, QStringList({"&File", "&Settings", "Res&ults", "-", "E&xit", "&Help", "&View Readme file",
+    EXPECT_EQ(captions, QStringList({"&File", "&Settings", "Res&ults", "Review &Last Quiz", "-", "E&xit", "&Help", "&View Readme file",
                                      "View &Shareware Catalog", "-", "&About"}));
 }
 

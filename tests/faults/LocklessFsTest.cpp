@@ -2,6 +2,7 @@
 // system of the tests' own (LocklessFs.cpp) mounted over a temporary folder.
 #include "util/FileUtils.h"
 #include "util/TrivoloError.h"
+#include "support/LogAccess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -61,22 +62,9 @@ TEST_F(LocklessFsTest, AppendResetAndReadSayTheLogCannotBeLockedAndWriteNothing)
     const QString expected
         = QStringLiteral("File access denied: %1 cannot be locked, its file system does not support file locks")
               .arg(log);
-    const std::function<void()> actions[] = {
-        [&] { Append_Line_To_File(log, "Smith,Anna,3/14/98,2:05:10 PM,2:09:47 PM,277.0,80%"); },
-        [&] { Create_Empty_File(log); },
-        [&] { readFileShared(log); },
-    };
     // Not the lock wait running out ("locked by another program"): the
     // refusal is reported at once.
-    for (const auto& action : actions) {
-        try {
-            action();
-            ADD_FAILURE() << "no error";
-        } catch (const InOutError& error) {
-            EXPECT_EQ(error.code(), InOutError::AccessDenied);
-            EXPECT_EQ(error.message(), expected);
-        }
-    }
+    expectEveryLogAccessDenied(log, expected);
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray());

@@ -3,6 +3,7 @@
 #include "quiz/CountdownRules.h"
 #include "quiz/QuizCounters.h"
 #include "quiz/QuizRandom.h"
+#include "support/VerdictEdges.h"
 
 #include <algorithm>
 #include <deque>
@@ -57,28 +58,14 @@ TEST(QuizRulesTest, OnlyTheLeadingPrefixIsRemoved)
 
 TEST(QuizRulesTest, VerdictAtEveryBoundary)
 {
-    const struct {
-        int percent;
-        const char* first;
-        const char* second;
-    } cases[] = {
-        { 100, "The Quiz is now over - and you got a perfect score !", "Keep up the superb work !" },
-        { 99, "The Quiz is now over - and you scored extremely well !", "Keep up the excellent work !" },
-        { 85, "The Quiz is now over - and you scored extremely well !", "Keep up the excellent work !" },
-        { 84, "The Quiz is now over - and you scored very well !", "Keep up the great work !" },
-        { 75, "The Quiz is now over - and you scored very well !", "Keep up the great work !" },
-        { 74, "The Quiz is now over - and you scored well !", "Keep up the good work !" },
-        { 50, "The Quiz is now over - and you scored well !", "Keep up the good work !" },
-        { 49, "The Quiz is now over - and you didn't score very well !", "More work is needed !" },
-        { 30, "The Quiz is now over - and you didn't score very well !", "More work is needed !" },
-        { 29, "The Quiz is now over - and you scored badly !", "A lot more work is needed !" },
-        { 0, "The Quiz is now over - and you scored badly !", "A lot more work is needed !" },
-    };
-    for (const auto& row : cases) {
+    for (const VerdictEdge& row : kVerdictEdges) {
         const Verdict verdict = verdictFor(row.percent);
         EXPECT_EQ(verdict.first, row.first) << row.percent;
         EXPECT_EQ(verdict.second, row.second) << row.percent;
     }
+    const Verdict nothing = verdictFor(0);
+    EXPECT_EQ(nothing.first, "The Quiz is now over - and you scored badly !");
+    EXPECT_EQ(nothing.second, "A lot more work is needed !");
 }
 
 TEST(QuizRulesTest, ScoreBoxFilledOnceAnAnswerIsScored)

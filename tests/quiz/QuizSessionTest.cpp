@@ -3,6 +3,7 @@
 #include "quiz/BankText.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
+#include "support/VerdictEdges.h"
 #include "util/TrivoloError.h"
 
 #include <deque>
@@ -207,23 +208,7 @@ TEST_F(QuizSessionTest, TheStepsOfAQuizInTheirOrder)
 
 TEST_F(QuizSessionTest, VerdictBandsAtTheirEdges)
 {
-    const struct {
-        int percent;
-        const char* first;
-        const char* second;
-    } cases[] = {
-        { 100, "The Quiz is now over - and you got a perfect score !", "Keep up the superb work !" },
-        { 99, "The Quiz is now over - and you scored extremely well !", "Keep up the excellent work !" },
-        { 85, "The Quiz is now over - and you scored extremely well !", "Keep up the excellent work !" },
-        { 84, "The Quiz is now over - and you scored very well !", "Keep up the great work !" },
-        { 75, "The Quiz is now over - and you scored very well !", "Keep up the great work !" },
-        { 74, "The Quiz is now over - and you scored well !", "Keep up the good work !" },
-        { 50, "The Quiz is now over - and you scored well !", "Keep up the good work !" },
-        { 49, "The Quiz is now over - and you didn't score very well !", "More work is needed !" },
-        { 30, "The Quiz is now over - and you didn't score very well !", "More work is needed !" },
-        { 29, "The Quiz is now over - and you scored badly !", "A lot more work is needed !" },
-    };
-    for (const auto& row : cases) {
+    for (const VerdictEdge& row : kVerdictEdges) {
         SCOPED_TRACE(row.percent);
         // A right answer worth the percentage and a wrong one worth the rest.
         start("Q::Right?\nA::yes::no\nS::" + QByteArray::number(row.percent)
@@ -347,6 +332,48 @@ TEST_F(QuizSessionTest, RightAnswerAtEveryPlace)
         EXPECT_EQ(step.question->choices, expected);
         session.answersShown();
         EXPECT_EQ(session.next(k).scoring->cue, QuizCue::Right);
+    }
+}
+
+TEST_F(QuizSessionTest, TheCountdownTimesOutAtTheLimitsLastTick)
+{
+    using C = CountdownColour;
+    const struct {
+        int limit;
+        std::vector<std::pair<int, C>> ticks;
+    } cases[] = {
+        { 1, { { 0, C::Red } } },
+        { 2, { { 50, C::Lime }, { 0, C::Red } } },
+        { 3, { { 66, C::Lime }, { 33, C::Yellow }, { 0, C::Red } } },
+        { 4, { { 75, C::Lime }, { 50, C::Lime }, { 25, C::Yellow }, { 0, C::Red } } },
+        { 10,
+            { { 90, C::Lime }, { 80, C::Lime }, { 70, C::Lime }, { 60, C::Lime }, { 50, C::Lime }, { 40, C::Yellow },
+                { 30, C::Yellow }, { 20, C::Red }, { 10, C::Red }, { 0, C::Red } } },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.limit);
+        start("Q::Timed?\nA::yes::no\nT::" + QByteArray::number(row.limit) + "\nQ::Next?\nA::yes\n", 2, { 0, 0 });
+        session.next(0);
+        // No tick counts while the question is being revealed.
+        EXPECT_FALSE(session.tick().counting);
+        session.answersShown();
+        for (std::size_t i = 0; i < row.ticks.size(); ++i) {
+            const QuizSession::Tick tick = session.tick();
+            EXPECT_TRUE(tick.counting);
+            EXPECT_EQ(tick.cue, QuizCue::Tick);
+            EXPECT_EQ(tick.secondsLeft, row.limit - static_cast<int>(i) - 1);
+            EXPECT_EQ(tick.percentLeft, row.ticks[i].first);
+            EXPECT_EQ(tick.colour, row.ticks[i].second) << tick.percentLeft;
+            EXPECT_EQ(tick.timeUp, i + 1 == row.ticks.size());
+        }
+        // Once the time is up nothing more counts down.
+        EXPECT_FALSE(session.tick().counting);
+        const QuizSession::NextStep step = session.timeOut(1);
+        EXPECT_EQ(step.scoring->cue, QuizCue::Right);
+        EXPECT_TRUE(session.askedQuestions().first().timedOut);
+        // The next question has no limit: its ticks change nothing.
+        session.answersShown();
+        EXPECT_FALSE(session.tick().counting);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "util/FileUtils.h"
 #include "util/TrivoloError.h"
+#include "support/LogAccess.h"
 
 #include <QFile>
 #include <QProcess>
@@ -198,20 +199,7 @@ TEST(ResultsLogLineTest, ALockHeldTooLongIsReportedNamingTheLog)
     ASSERT_TRUE(holder->waitForReadyRead(10000));
     ASSERT_EQ(holder->readLine().trimmed(), "locked");
 
-    const std::function<void()> actions[] = {
-        [&] { Append_Line_To_File(log, "waits"); },
-        [&] { Create_Empty_File(log); },
-        [&] { readFileShared(log); },
-    };
-    for (const auto& action : actions) {
-        try {
-            action();
-            ADD_FAILURE() << "no error";
-        } catch (const InOutError& error) {
-            EXPECT_EQ(error.code(), InOutError::AccessDenied);
-            EXPECT_EQ(error.message(), QStringLiteral("File access denied: %1 is locked by another program").arg(log));
-        }
-    }
+    expectEveryLogAccessDenied(log, QStringLiteral("File access denied: %1 is locked by another program").arg(log));
     holder->kill();
     holder->waitForFinished();
 

@@ -1,7 +1,7 @@
 #include "app/ui/TApplication.h"
+#include "sound/ui/CuePlayerLoader.h"
 
 #include <QByteArray>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -12,5 +12,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
+    // A test's executable is not beside the program, where the module lies.
+    setCueModulePathForTesting(QStringLiteral(TRIVOLO_SOUND_MODULE));
     return RUN_ALL_TESTS();
 }

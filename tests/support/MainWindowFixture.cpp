@@ -5,6 +5,7 @@
 #include "settings/ui/TSettings_Form.h"
 #include "sound/ui/TMediaPlayer.h"
 #include "util/FileUtils.h"
+#include "util/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,9 @@ void MainWindowFixture::SetUp()
     previousDirectory = QDir::currentPath();
     QDir::setCurrent(folder->path());
     setProgramPathForTesting(folder->filePath(QStringLiteral("trivolo")));
+    // Files open in the editor list's stand-in, whatever opener the machine
+    // has; the tests of the desktop's opener turn it back on.
+    setDesktopOpenerEnabledForTesting(false);
 
     setMessageBoxInterceptor([this](const ShownMessageBox& box) {
         boxes.push_back(box);
@@ -41,6 +45,7 @@ void MainWindowFixture::TearDown()
     windows.reset();
     setMessageBoxInterceptor({});
     setProgramPathForTesting({});
+    setDesktopOpenerEnabledForTesting(true);
     QDir::setCurrent(previousDirectory);
     folder.reset();
 }

@@ -1,7 +1,7 @@
-#include "results/ui/ResultsFilterModel.h"
+#include "results/ResultsFilterModel.h"
 
 #include "results/ResultsRow.h"
-#include "results/ui/ResultsTableModel.h"
+#include "results/ResultsTableModel.h"
 
 ResultsFilterModel::ResultsFilterModel(ResultsTableModel* source, QObject* parent)
     : QSortFilterProxyModel(parent)

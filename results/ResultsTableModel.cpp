@@ -1,4 +1,4 @@
-#include "results/ui/ResultsTableModel.h"
+#include "results/ResultsTableModel.h"
 
 #include <algorithm>
 #include <numeric>

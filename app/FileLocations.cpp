@@ -1,0 +1,166 @@
+#include "app/FileLocations.h"
+
+#include "util/FileUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef TRIVOLO_DATA_FROM_BIN
+#define TRIVOLO_DATA_FROM_BIN "../share/trivolo"
+#endif
+
+namespace {
+
+const QString kFolderName = QStringLiteral("trivolo");
+const QString kSettingsName = QStringLiteral("trivolo.ini");
+const QString kSampleBank = QStringLiteral("quizqst.txt");
+
+QString joined(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// The program file's name up to its first full stop.
+QString programBaseName(const QString& programPath)
+{
+    QString name = programPath.mid(directoryOfPath(programPath).size());
+    const qsizetype stop = name.indexOf(u'.');
+    if (stop >= 0)
+        name.truncate(stop);
+    return name;
+}
+
+} // namespace
+
+QString FileLocations::installedDataFromProgramFolder()
+{
+    return QStringLiteral(TRIVOLO_DATA_FROM_BIN);
+}
+
+FileLocations FileLocations::forProgram(const QString& programPath)
+{
+    FileLocations locations;
+    locations.m_programPath = programPath;
+    locations.m_programFolder = directoryOfPath(programPath);
+    if (!locations.m_programFolder.isEmpty()) {
+        const QFileInfo data(locations.m_programFolder + installedDataFromProgramFolder());
+        if (data.isDir()) {
+            locations.m_mode = Mode::Installed;
+            locations.m_installedData = QDir::cleanPath(data.absoluteFilePath());
+        }
+    }
+    return locations;
+}
+
+FileLocations FileLocations::current()
+{
+    return forProgram(programPath());
+}
+
+QString FileLocations::userConfigFolder() const
+{
+    return joined(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), kFolderName);
+}
+
+QString FileLocations::userDataFolder() const
+{
+    return joined(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), kFolderName);
+}
+
+QString FileLocations::settingsFile() const
+{
+    if (installed())
+        return joined(userConfigFolder(), kSettingsName);
+    // Beside the program, doubled separators collapsed as Replace_All does,
+    // but not held to 255 characters: a cut path would name another file.
+    QString path = m_programFolder + QStringLiteral("/") + kSettingsName;
+    while (path.contains(QStringLiteral("//")))
+        path.replace(QStringLiteral("//"), QStringLiteral("/"));
+    return path;
+}
+
+QString FileLocations::startingSettingsFile() const
+{
+    if (!installed())
+        return {};
+    // The first of the system folders (XDG_CONFIG_DIRS, /etc/xdg by default)
+    // that holds one; the user's own folder comes first in the list and is
+    // not a starting point.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        if (QDir::cleanPath(folder) == QDir::cleanPath(own))
+            continue;
+        const QString candidate = joined(joined(folder, kFolderName), kSettingsName);
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return {};
+}
+
+QString FileLocations::dataFile(const QString& name) const
+{
+    if (!installed() || name.isEmpty() || QDir::isAbsolutePath(name))
+        return name;
+    return joined(userDataFolder(), name);
+}
+
+QString FileLocations::dataFolder() const
+{
+    return installed() ? userDataFolder() : QDir::currentPath();
+}
+
+QString FileLocations::cueFile(const QString& name) const
+{
+    if (fileExists(name))
+        return name;
+    if (!installed() || QDir::isAbsolutePath(name))
+        return {};
+    for (const QString& folder : { userDataFolder(), m_installedData }) {
+        const QString candidate = joined(folder, name);
+        if (fileExists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+QString FileLocations::readmeFile() const
+{
+    const QString name = programBaseName(m_programPath) + QStringLiteral(".txt");
+    return installed() ? joined(m_installedData, name) : m_programFolder + name;
+}
+
+QString FileLocations::catalogFile() const
+{
+    const QString name = QStringLiteral("catalog.txt");
+    return installed() ? joined(m_installedData, name) : m_programFolder + name;
+}
+
+bool FileLocations::prepareUserDataFolder() const
+{
+    if (!installed())
+        return true;
+    const QString folder = userDataFolder();
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (!QDir().mkpath(folder))
+        return false;
+    // The first run: the user gets a bank of their own to play and edit.
+    const QString copy = joined(folder, kSampleBank);
+    if (QFile::copy(joined(m_installedData, kSampleBank), copy))
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner | QFile::ReadOwner);
+    return true;
+}
+
+QString FileLocations::displayPath(const QString& path)
+{
+    const QString home = QDir::homePath();
+    if (home.isEmpty() || home == QStringLiteral("/"))
+        return path;
+    if (path == home)
+        return QStringLiteral("~");
+    if (path.startsWith(home + u'/'))
+        return u'~' + path.mid(home.size());
+    return path;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class Announcer;
+class TMainForm1;
+
+// What a screen reader finds in the main window: the edit boxes named by
+// their labels, the question area read as a whole, the choices with their
+// keys, the countdown bar as "Time left" in seconds; the hidden storage (the
+// layout snapshot, the bank's lists, the sound player) out of reach; and the
+// countdown announced at its milestones only. Built once by the main window,
+// after its controls.
+class MainWindowAccessibility : public QObject {
+    Q_OBJECT
+public:
+    explicit MainWindowAccessibility(TMainForm1* window);
+    ~MainWindowAccessibility() override;
+
+    // Replaces how announcements reach assistive technology (tests record them).
+    void setAnnouncer(std::unique_ptr<Announcer> announcer);
+
+private:
+    void countdownProgressed(int secondsLeft);
+
+    TMainForm1* m_window;
+    std::unique_ptr<Announcer> m_announcer;
+};

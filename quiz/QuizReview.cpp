@@ -1,0 +1,78 @@
+#include "quiz/QuizReview.h"
+
+#include "quiz/ResultsLogLine.h"
+
+namespace {
+
+// A cell holds one line: a tab or a line break inside an answer would break
+// the copied text's columns and rows.
+QString oneLine(QString text)
+{
+    for (QChar& c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    }
+    return text;
+}
+
+QString placeText(const AskedQuestion& question, int place)
+{
+    if (place < 1 || place > question.choices.size())
+        return {};
+    return question.choices.at(place - 1);
+}
+
+} // namespace
+
+QStringList QuizReview::columnTitles()
+{
+    return { QStringLiteral("No."), QStringLiteral("Question"), QStringLiteral("Your answer"),
+        QStringLiteral("Right answer"), QStringLiteral("Points"), QStringLiteral("Seconds") };
+}
+
+QString QuizReview::asText() const
+{
+    QList<int> all;
+    for (int i = 0; i < rows.size(); ++i)
+        all.append(i);
+    return asText(all);
+}
+
+QString QuizReview::asText(const QList<int>& rowIndexes) const
+{
+    QStringList lines { columnTitles().join(u'\t') };
+    for (int index : rowIndexes) {
+        if (index >= 0 && index < rows.size())
+            lines.append(rows.at(index).cells().join(u'\t'));
+    }
+    lines.append(foot);
+    return lines.join(u'\n') + u'\n';
+}
+
+QuizReview reviewOf(const QList<AskedQuestion>& asked, const QuizCounters& counters, const QLocale& locale)
+{
+    QuizReview review;
+    int number = 0;
+    for (const AskedQuestion& question : asked) {
+        ++number;
+        // A question drawn but never scored (the quiz was left) is not part of it.
+        if (!question.scored)
+            continue;
+        QuizReviewRow row;
+        row.number = QString::number(number);
+        row.question = oneLine(question.questionText);
+        if (question.answered())
+            row.chosen = oneLine(placeText(question, question.chosenPlace));
+        else
+            row.chosen = question.timedOut ? QStringLiteral("time ran out") : QStringLiteral("no answer");
+        row.right = oneLine(placeText(question, question.rightPlace));
+        row.points = QStringLiteral("%1 of %2").arg(question.pointsEarned).arg(question.pointsPossible);
+        row.seconds = logSecondsTaken(question.milliseconds, locale);
+        review.rows.append(row);
+    }
+    review.foot = QStringLiteral("Score: %1 of %2 points, %3%")
+                      .arg(counters.Score)
+                      .arg(counters.Max_Score)
+                      .arg(counters.Percent_Score);
+    return review;
+}

@@ -1,0 +1,58 @@
+#include "quiz/ui/LastQuizReview.h"
+
+#include "app/ui/TMainForm1.h"
+#include "quiz/QuizSession.h"
+#include "quiz/ui/ReviewWindow.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+LastQuizReview::LastQuizReview(TMainForm1* window, QAction* menuItem)
+    : QObject(window)
+    , m_window(window)
+    , m_menuItem(menuItem)
+{
+    m_menuItem->setEnabled(false);
+    connect(window->Surname_Edit, &QLineEdit::textChanged, this, &LastQuizReview::forget);
+    connect(window->First_Name_Edit, &QLineEdit::textChanged, this, &LastQuizReview::forget);
+    // Pressed, whether or not the start then succeeds: the last quiz is over.
+    connect(window->Start_Quiz_Button, &QPushButton::pressed, this, &LastQuizReview::forget);
+}
+
+void LastQuizReview::setAllowed(bool allowed)
+{
+    m_allowed = allowed;
+    if (!allowed)
+        forget();
+}
+
+void LastQuizReview::quizEnded(const QuizSession& session)
+{
+    if (!m_allowed)
+        return;
+    m_review = reviewOf(session.askedQuestions(), session.quizState(), QLocale::system());
+    m_menuItem->setEnabled(true);
+}
+
+void LastQuizReview::forget()
+{
+    m_review.reset();
+    m_menuItem->setEnabled(false);
+    if (m_reviewWindow) {
+        m_reviewWindow->clearReview();
+        m_reviewWindow->close();
+    }
+}
+
+void LastQuizReview::show()
+{
+    if (!m_review)
+        return;
+    if (!m_reviewWindow) {
+        m_reviewWindow = new ReviewWindow(m_window);
+        m_reviewWindow->setWindowModality(Qt::WindowModal);
+    }
+    m_reviewWindow->setReview(*m_review);
+    m_reviewWindow->open();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "quiz/QuizReview.h"
+#include "quiz/ui/ReviewWindow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+class QAction;
+class QuizSession;
+class TMainForm1;
+
+// The review of the last quiz, kept in memory for the candidate who has just
+// finished it and written nowhere. It is forgotten, and File > Review Last
+// Quiz disabled, as soon as either name box changes or Start Quiz is pressed,
+// so the next candidate at the same desk cannot read the right answers.
+// The settings file can switch the review off (exam rooms): then nothing is
+// kept and the menu item stays disabled.
+class LastQuizReview : public QObject {
+    Q_OBJECT
+public:
+    LastQuizReview(TMainForm1* window, QAction* menuItem);
+
+    bool allowed() const { return m_allowed; }
+    void setAllowed(bool allowed);
+
+    bool available() const { return m_review.has_value(); }
+    const std::optional<QuizReview>& review() const { return m_review; }
+
+    // The quiz of the session has ended and its verdict box has closed.
+    void quizEnded(const QuizSession& session);
+    void forget();
+
+    // Opens the review window (window-modal); it is kept for the next time.
+    void show();
+    ReviewWindow* window() const { return m_reviewWindow; }
+
+private:
+    TMainForm1* m_window;
+    QAction* m_menuItem;
+    QPointer<ReviewWindow> m_reviewWindow;
+    std::optional<QuizReview> m_review;
+    bool m_allowed = true;
+};

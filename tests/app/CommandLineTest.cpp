@@ -1,0 +1,94 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* name;
+    QStringList arguments;
+    bool startProgram;
+    int exitCode;
+    const char* standardOutputHas;
+    const char* standardErrorHas;
+};
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CommandLineCases : public ::testing::TestWithParam<Case> { };
+
+TEST_P(CommandLineCases, AnswersAsExpected)
+{
+    const Case& c = GetParam();
+    CommandLine commandLine;
+    QStringList arguments { "/usr/bin/trivolo" };
+    arguments << c.arguments;
+    const CommandLine::Outcome outcome = commandLine.parse(arguments);
+    EXPECT_EQ(outcome.startProgram, c.startProgram);
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    EXPECT_TRUE(outcome.standardOutput.contains(QString::fromUtf8(c.standardOutputHas)))
+        << outcome.standardOutput.toStdString();
+    EXPECT_TRUE(outcome.standardError.contains(QString::fromUtf8(c.standardErrorHas)))
+        << outcome.standardError.toStdString();
+    if (c.startProgram) {
+        EXPECT_TRUE(outcome.standardOutput.isEmpty());
+        EXPECT_TRUE(outcome.standardError.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLineTest, CommandLineCases,
+    ::testing::Values(Case { "nothing", {}, true, 0, "", "" },
+        Case { "help", { "--help" }, false, 0, "Usage: trivolo [options]", "" },
+        Case { "helpShort", { "-h" }, false, 0, "--version", "" },
+        Case { "version", { "--version" }, false, 0, "trivolo 1.0\n", "" },
+        Case { "versionShort", { "-v" }, false, 0, "trivolo 1.0\n", "" },
+        Case { "unknownOption", { "--bogus" }, false, 2, "", "trivolo: Unknown option 'bogus'." },
+        Case { "unknownShortOption", { "-x" }, false, 2, "", "Try 'trivolo --help'" },
+        Case { "strayArgument", { "quiz.txt" }, false, 2, "", "Unexpected argument 'quiz.txt'." },
+        // Qt's own options pass to the application object, in each of their forms.
+        Case { "qtPlatform", { "-platform", "offscreen" }, true, 0, "", "" },
+        Case { "qtPlatformDoubleDash", { "--platform", "offscreen" }, true, 0, "", "" },
+        Case { "qtStyleAssigned", { "-style=fusion", "-reverse" }, true, 0, "", "" },
+        Case { "qtGeometryAndTitle", { "-qwindowgeometry", "300x200+0+0", "-qwindowtitle", "x" }, true, 0, "", "" },
+        Case { "qtX11", { "-display", ":1", "-geometry", "300x200", "-name", "quiz" }, true, 0, "", "" },
+        Case { "qtOptionWithoutItsValue", { "-platform" }, false, 2, "", "Missing value after '-platform'." }),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(CommandLineTest, QtsOptionsAreLeftOutOfTheHelp)
+{
+    CommandLine commandLine;
+    const QString help = commandLine.parse({ "trivolo", "--help" }).standardOutput;
+    EXPECT_FALSE(help.contains("platform"));
+    EXPECT_FALSE(help.contains("style"));
+}
+
+TEST(CommandLineTest, AnAddedCommandRunsInsteadOfTheWindowsWithItsArgumentsAndStatus)
+{
+    CommandLine commandLine;
+    QStringList seen;
+    commandLine.addOption(QCommandLineOption("check", "Checks a bank.", "file"),
+        [&](const QCommandLineParser& parser, QTextStream& out, QTextStream& err) {
+            seen << parser.value("check") << parser.positionalArguments();
+            out << "checked\n";
+            err << "one problem\n";
+            return 1;
+        });
+    commandLine.addOption(QCommandLineOption("to", "A format.", "format"));
+
+    const CommandLine::Outcome outcome = commandLine.parse({ "trivolo", "--check", "bank.txt", "extra", "--to", "x" });
+    EXPECT_FALSE(outcome.startProgram);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.standardOutput, "checked\n");
+    EXPECT_EQ(outcome.standardError, "one problem\n");
+    EXPECT_EQ(seen, (QStringList { "bank.txt", "extra" }));
+
+    // An option without a command is only a value for the others: alone it
+    // starts the windows.
+    EXPECT_TRUE(commandLine.parse({ "trivolo", "--to", "x" }).startProgram);
+    EXPECT_TRUE(commandLine.parse({ "trivolo", "--help" }).standardOutput.contains("Checks a bank."));
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "app/ui/TMainForm1.h"
+#include "sound/ui/CuePlayerLoader.h"
+#include "sound/ui/SoundCues.h"
+#include "sound/ui/TMediaPlayer.h"
+#include "support/MainWindowFixture.h"
+
+#include <QFile>
+#include <QTest>
+
+// The sound libraries come in with the first cue that plays. This binary
+// links none of them itself, so what its memory map shows is what the
+// program loaded. Each test runs in a process of its own under CTest; run by
+// hand, they run in the order written, the loading one after the other.
+namespace {
+
+const QStringList kCueNames
+    = { "qroar.wav", "qstart.wav", "qstart2.wav", "qright.wav", "qpain.wav", "qmoan.wav", "qend.wav", "qtimer.wav" };
+
+// The libraries of the sound side mapped into this process.
+QStringList soundLibrariesLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return { QStringLiteral("(cannot read /proc/self/maps)") };
+    const QString text = QString::fromLocal8Bit(maps.readAll());
+    QStringList loaded;
+    for (const char* name : { "libtrivolo_sound", "libQt6Multimedia", "libsndfile", "libpulse" }) {
+        if (text.contains(QLatin1String(name)))
+            loaded << QLatin1String(name);
+    }
+    return loaded;
+}
+
+class SoundModuleTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        mainForm->MediaPlayer1->setCuePlayer(nullptr); // the real player, as the program has it
+        for (const QString& name : kCueNames)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TRIVOLO_SAMPLES "/") + name, pathOf(name)));
+    }
+    void TearDown() override
+    {
+        setCueModulePathForTesting(QStringLiteral(TRIVOLO_SOUND_MODULE));
+        MainWindowFixture::TearDown();
+    }
+
+    void startProgram()
+    {
+        showMainWindow();
+        mainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm));
+    }
+};
+
+TEST_F(SoundModuleTest, ARunWithSoundsOffNeverLoadsTheSoundLibraries)
+{
+    writeFile("trivolo.ini", "[quiz]\nPlay_Sounds_CheckBox=0\n");
+    startProgram();
+    for (const QString& name : kCueNames)
+        Play_Sound(mainForm->MediaPlayer1, name);
+    EXPECT_EQ(soundLibrariesLoaded(), QStringList());
+    EXPECT_EQ(mainForm->MediaPlayer1->cuePlayer(), nullptr);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SoundModuleTest, WithSoundsOnTheStartUpCueLoadsThePlayerAndPlays)
+{
+    EXPECT_EQ(soundLibrariesLoaded(), QStringList()) << "loaded before the first cue";
+    startProgram();
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+    EXPECT_TRUE(soundLibrariesLoaded().contains("libtrivolo_sound"));
+    EXPECT_TRUE(soundLibrariesLoaded().contains("libsndfile"));
+    auto* player = dynamic_cast<QObject*>(mainForm->MediaPlayer1->cuePlayer());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->property("openFileName").toString(), "qroar.wav");
+
+    // Later cues go to the same player.
+    Play_Sound(mainForm->MediaPlayer1, "qright.wav");
+    EXPECT_EQ(dynamic_cast<QObject*>(mainForm->MediaPlayer1->cuePlayer()), player);
+    EXPECT_EQ(player->property("openFileName").toString(), "qright.wav");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SoundModuleTest, AMissingModuleIsReportedAtEachCueAndTheQuizGoesOn)
+{
+    setCueModulePathForTesting(pathOf("lib/libtrivolo_sound.so"));
+    startProgram();
+    Play_Sound(mainForm->MediaPlayer1, "qright.wav");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
+    EXPECT_TRUE(boxes[0].text.startsWith("Cannot play the sound file \"qroar.wav\". The sound module"))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.startsWith("Cannot play the sound file \"qright.wav\". ")) << boxes[1].text.toStdString();
+
+    // Put in place, the module is found at the next cue.
+    setCueModulePathForTesting(QStringLiteral(TRIVOLO_SOUND_MODULE));
+    Play_Sound(mainForm->MediaPlayer1, "qpain.wav");
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
+} // namespace
