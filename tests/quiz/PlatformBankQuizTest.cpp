@@ -1,9 +1,12 @@
 #include "QuizWindowFixture.h"
 #include "app/ui/TMemo.h"
+#include "quiz/ui/LastQuizReview.h"
+#include "quiz/ui/ReviewWindow.h"
 #include "settings/ui/TSettings_Form.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -62,13 +65,19 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
     next();
     // The weighting from the comment line: 3 + 1 points of 4.
     EXPECT_EQ(scoreText(), " 4  (100 %)");
-    // The chosen answer's feedback is kept for the review, before the
-    // question's own.
+    // The review shows the chosen answer's feedback before the question's own.
     const QList<AskedQuestion>& asked = mainForm->quizSession().askedQuestions();
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[0].choiceFeedback, QStringList({ "That is Germany's.", "Right." }));
-    EXPECT_EQ(asked[0].feedback, "Right.\nParis since 987.");
-    EXPECT_EQ(asked[1].feedback, "");
+    mainForm->Review_Last_Quiz_Option->trigger();
+    ReviewWindow* review = mainForm->lastQuizReview()->window();
+    ASSERT_NE(review, nullptr);
+    QTableWidget* table = review->table();
+    ASSERT_EQ(table->columnCount(), 7);
+    EXPECT_EQ(table->horizontalHeaderItem(6)->text(), "Feedback");
+    EXPECT_EQ(table->item(0, 6)->text(), "Right. Paris since 987.");
+    EXPECT_EQ(table->item(1, 6)->text(), "");
+    review->close();
     EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
 }
 
