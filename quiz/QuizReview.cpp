@@ -30,6 +30,22 @@ QStringList QuizReview::columnTitles()
         QStringLiteral("Right answer"), QStringLiteral("Points"), QStringLiteral("Seconds") };
 }
 
+QStringList QuizReview::titles() const
+{
+    QStringList titles = columnTitles();
+    if (hasFeedback)
+        titles.append(QStringLiteral("Feedback"));
+    return titles;
+}
+
+QStringList QuizReview::cellsOf(const QuizReviewRow& row) const
+{
+    QStringList cells = row.cells();
+    if (hasFeedback)
+        cells.append(row.feedback);
+    return cells;
+}
+
 QString QuizReview::asText() const
 {
     QList<int> all;
@@ -40,10 +56,10 @@ QString QuizReview::asText() const
 
 QString QuizReview::asText(const QList<int>& rowIndexes) const
 {
-    QStringList lines { columnTitles().join(u'\t') };
+    QStringList lines { titles().join(u'\t') };
     for (int index : rowIndexes) {
         if (index >= 0 && index < rows.size())
-            lines.append(rows.at(index).cells().join(u'\t'));
+            lines.append(cellsOf(rows.at(index)).join(u'\t'));
     }
     lines.append(foot);
     return lines.join(u'\n') + u'\n';
@@ -68,6 +84,8 @@ QuizReview reviewOf(const QList<AskedQuestion>& asked, const QuizCounters& count
         row.right = oneLine(placeText(question, question.rightPlace));
         row.points = QStringLiteral("%1 of %2").arg(question.pointsEarned).arg(question.pointsPossible);
         row.seconds = logSecondsTaken(question.milliseconds, locale);
+        row.feedback = oneLine(question.feedback);
+        review.hasFeedback = review.hasFeedback || !row.feedback.isEmpty();
         review.rows.append(row);
     }
     review.foot = QStringLiteral("Score: %1 of %2 points, %3%")

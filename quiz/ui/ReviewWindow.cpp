@@ -65,13 +65,16 @@ void ReviewWindow::setReview(const QuizReview& review)
 {
     m_review = review;
     m_table->clearContents();
+    // The feedback column comes and goes with the bank's remarks.
+    m_table->setColumnCount(static_cast<int>(review.titles().size()));
+    m_table->setHorizontalHeaderLabels(review.titles());
     m_table->setRowCount(static_cast<int>(review.rows.size()));
     for (int row = 0; row < review.rows.size(); ++row) {
-        const QStringList cells = review.rows.at(row).cells();
+        const QStringList cells = review.cellsOf(review.rows.at(row));
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells.at(column));
             // Numbers, points and seconds line up on the right.
-            if (column == 0 || column >= 4)
+            if (column == 0 || column == 4 || column == 5)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_table->setItem(row, column, item);
         }

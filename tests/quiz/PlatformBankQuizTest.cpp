@@ -1,9 +1,12 @@
 #include "QuizWindowFixture.h"
 #include "app/ui/TMemo.h"
+#include "quiz/ui/LastQuizReview.h"
+#include "quiz/ui/ReviewWindow.h"
 #include "settings/ui/TSettings_Form.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -27,6 +30,7 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
         "::Capital::What is the capital of France? {\n"
         "  ~Berlin#That is Germany's.\n"
         "  =Paris#Right.\n"
+        "  ####Paris since 987.\n"
         "}\n"
         "\n"
         "Essay: describe Paris. {}\n"
@@ -45,7 +49,7 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Information);
     EXPECT_EQ(boxes[0].text,
-        "2 questions of the bank were skipped:\nLine 8: an essay question\nLine 12: a numerical question");
+        "2 questions of the bank were skipped:\nLine 9: an essay question\nLine 13: a numerical question");
     // Shown before the introduction replaces the welcome text.
     EXPECT_TRUE(memoWhileBoxShown.contains(QStringLiteral("Welcome to Trivolo v1.0 !")));
     EXPECT_EQ(mainForm->Question_Memo->line(2), "out of a set of 2 questions. ");
@@ -61,12 +65,19 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
     next();
     // The weighting from the comment line: 3 + 1 points of 4.
     EXPECT_EQ(scoreText(), " 4  (100 %)");
-    // The chosen answer's feedback is kept for the review.
+    // The review shows the chosen answer's feedback before the question's own.
     const QList<AskedQuestion>& asked = mainForm->quizSession().askedQuestions();
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[0].choiceFeedback, QStringList({ "That is Germany's.", "Right." }));
-    EXPECT_EQ(asked[0].feedback, "Right.");
-    EXPECT_EQ(asked[1].feedback, "");
+    mainForm->Review_Last_Quiz_Option->trigger();
+    ReviewWindow* review = mainForm->lastQuizReview()->window();
+    ASSERT_NE(review, nullptr);
+    QTableWidget* table = review->table();
+    ASSERT_EQ(table->columnCount(), 7);
+    EXPECT_EQ(table->horizontalHeaderItem(6)->text(), "Feedback");
+    EXPECT_EQ(table->item(0, 6)->text(), "Right. Paris since 987.");
+    EXPECT_EQ(table->item(1, 6)->text(), "");
+    review->close();
     EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
 }
 

@@ -99,4 +99,25 @@ TEST(QuizReview, CopiedTextHasOneLinePerRowAndTabsBetweenCells)
         "Score: 1 of 2 points, 50%\n");
 }
 
+TEST(QuizReview, ABankWithRemarksAddsAFeedbackColumn)
+{
+    QList<AskedQuestion> quiz {
+        asked("First?", { "R", "W" }, 1, 2, false, 0, 1, 1000),
+        asked("Second?", { "R", "W" }, 1, 1, false, 1, 1, 2000),
+    };
+    quiz[0].feedback = "Not that one.\nR is right.";
+    QuizCounters counters;
+    counters.Score = 1;
+    counters.Max_Score = 2;
+    counters.Percent_Score = 50;
+    const QuizReview review = reviewOf(quiz, counters, QLocale::c());
+
+    EXPECT_EQ(review.titles().last(), "Feedback");
+    EXPECT_EQ(review.asText(),
+        "No.\tQuestion\tYour answer\tRight answer\tPoints\tSeconds\tFeedback\n"
+        "1\tFirst?\tW\tR\t0 of 1\t1.0\tNot that one. R is right.\n"
+        "2\tSecond?\tR\tR\t1 of 1\t2.0\t\n"
+        "Score: 1 of 2 points, 50%\n");
+}
+
 } // namespace
