@@ -187,8 +187,10 @@ void TMainForm1::createControls()
     auto hiddenList = [client](const char* name, int left, int top, int width, int height) {
         auto* memo = place(new TMemo(client), name, left, top, width, height);
         memo->setWordWrap(false);
-        memo->addLine(QLatin1String(name));
+        // Hidden before its first line, so its document is never filled
+        // and laid out only to be cleared at the next line.
         memo->hide();
+        memo->addLine(QLatin1String(name));
         return memo;
     };
     Question_List_Memo = hiddenList("Question_List_Memo", 256, 56, 145, 133);

@@ -87,8 +87,11 @@ void TMemo::render()
     if (isHidden() && !m_centered) {
         if (!document()->isEmpty())
             document()->clear();
+        m_documentRendered = false;
         return;
     }
+    if (m_documentRendered && m_renderedLines == m_lines && m_renderedCentered == m_centered)
+        return;
     // Replaced in one edit, so the box never lays out an empty text in
     // between: a text that needs the scroll bar keeps it instead of dropping
     // and regaining it, which would repaint the whole window.
@@ -103,4 +106,7 @@ void TMemo::render()
         cursor.mergeBlockFormat(format);
     }
     cursor.endEditBlock();
+    m_renderedLines = m_lines;
+    m_renderedCentered = m_centered;
+    m_documentRendered = true;
 }

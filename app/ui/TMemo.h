@@ -43,6 +43,11 @@ private:
 
     QStringList m_lines;
     QStringList m_textAhead;
+    // What the document shows now, so that a render with nothing new (the
+    // one at each show) leaves it, and its layout, as they are.
+    QStringList m_renderedLines;
+    bool m_renderedCentered = false;
+    bool m_documentRendered = false;
     bool m_centered = false;
     bool m_namedByText = false;
 };
