@@ -187,12 +187,12 @@ IniFile::IniFile(QString fileName)
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    return toShortText(iniValue(readContents(), section, key).value_or(defaultValue));
+    return toShortText(iniValue(contentsForReading(), section, key).value_or(defaultValue));
 }
 
 qint32 IniFile::readInteger(const QString& section, const QString& key, qint32 defaultValue) const
 {
-    const std::optional<QString> text = iniValue(readContents(), section, key);
+    const std::optional<QString> text = iniValue(contentsForReading(), section, key);
     if (!text)
         return defaultValue;
     return profileInteger(*text).value_or(defaultValue);
@@ -203,8 +203,15 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+void IniFile::holdContents()
+{
+    m_heldContents = readContents();
+}
+
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
+    // A write starts from the file as it is now, and later reads see it.
+    m_heldContents.reset();
     const QByteArray previous = readContents();
     saveContents(previous, iniWithValue(previous, section, key, value));
 }
@@ -217,6 +224,11 @@ void IniFile::writeInteger(const QString& section, const QString& key, qint32 va
 void IniFile::writeBool(const QString& section, const QString& key, bool value)
 {
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QByteArray IniFile::contentsForReading() const
+{
+    return m_heldContents ? *m_heldContents : readContents();
 }
 
 QByteArray IniFile::readContents() const

@@ -36,7 +36,8 @@ class TrivoloError;
 // A failed write throws TrivoloError "Unable to write to <path>"; what earlier
 // writes saved stays saved.
 //
-// No file is held open between calls. Used by the settings store.
+// No file is held open between calls (holdContents keeps a copy of the
+// contents, not the file). Used by the settings store.
 class IniFile {
 public:
     explicit IniFile(QString fileName);
@@ -47,11 +48,18 @@ public:
     qint32 readInteger(const QString& section, const QString& key, qint32 defaultValue) const;
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
 
+    // Reads the file once now; the reads that follow take their values from
+    // what it held then, until the next write. For a run of reads that
+    // belong together, such as the settings loaded at start-up, which would
+    // otherwise open and parse the file once per value.
+    void holdContents();
+
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, qint32 value);
     void writeBool(const QString& section, const QString& key, bool value);
 
 private:
+    QByteArray contentsForReading() const;
     QByteArray readContents() const;
     void saveContents(const QByteArray& previous, const QByteArray& contents) const;
     static bool mustWriteInPlace(const QFileInfo& existing);
@@ -59,6 +67,7 @@ private:
     void overwriteContents(const QByteArray& previous, const QByteArray& contents, const TrivoloError& failed) const;
 
     QString m_fileName;
+    std::optional<QByteArray> m_heldContents;
 };
 
 // The file's contents with section/key set to value, everything else kept.

@@ -66,7 +66,9 @@ void Load_Settings()
     const QString starting = locations.startingSettingsFile();
     if (!starting.isEmpty() && !QFileInfo::exists(path))
         path = starting;
-    const IniFile ini(path);
+    // The file is read once for all the values below.
+    IniFile ini(path);
+    ini.holdContents();
 
     // Each value takes effect at once and in this order, as the layout
     // follows every change of size.

@@ -258,6 +258,20 @@ INSTANTIATE_TEST_SUITE_P(Table, IniRules,
                 return QString("written");
             },
             "Unable to write to <path>", QByteArray("[quiz]\nwindow_Width=512\nwindow_Height=400\n") },
+        // Held contents answer the reads however the file changes meanwhile;
+        // a write starts from the file as it is and ends the hold.
+        IniRule { "HeldContentsAnswerReadsUntilAWrite", Place::Normal, QByteArray("[quiz]\nwindow_Width=300\n"),
+            [](IniFile& ini) {
+                ini.holdContents();
+                QFile file(ini.fileName());
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write("[quiz]\nwindow_Width=1\n") < 0)
+                    return QString("cannot change the file");
+                file.close();
+                const QString held = readInt(ini, "window_width", 0);
+                ini.writeInteger("quiz", "window_Height", 2);
+                return held + " " + readInt(ini, "window_width", 0);
+            },
+            "300 1", QByteArray("[quiz]\nwindow_Width=1\nwindow_Height=2\n") },
         IniRule { "AFolderInPlaceOfTheFile", Place::DirectoryInPlace, std::nullopt,
             [](IniFile& ini) {
                 ini.writeInteger("quiz", "window_Width", 512);
