@@ -8,6 +8,9 @@ namespace {
 
 // How long after the frame first shows it is kept in place as it changes.
 constexpr int kSettleMs = 2000;
+// How often, and for how long, the keeper looks for the frame.
+constexpr int kLookEveryMs = 50;
+constexpr int kLookForMs = 3000;
 
 // The frame's share of the outer size; empty while no frame is known.
 QSize frameExtra(const QWidget* window)
@@ -37,6 +40,18 @@ FrameGeometryKeeper::FrameGeometryKeeper(QWidget* window)
 {
     setObjectName(QStringLiteral("FrameGeometryKeeper"));
     window->installEventFilter(this);
+    m_looking.setInterval(kLookEveryMs);
+    // On X11 the frame can reach the window without an event of its own (Qt
+    // may first take the manager's frame half-built and learn the finished
+    // one only later): the keeper also looks for it a few times a second for
+    // a while.
+    connect(&m_looking, &QTimer::timeout, this, [this] {
+        if (m_lookingSince.hasExpired(kLookForMs))
+            m_looking.stop();
+        placeFrame();
+    });
+    m_lookingSince.start();
+    m_looking.start();
 }
 
 QRect FrameGeometryKeeper::wanted(QWidget* window, const std::function<void(QRect&)>& change)
@@ -113,33 +128,42 @@ QRect FrameGeometryKeeper::framedOuter() const
     return outer;
 }
 
+void FrameGeometryKeeper::placeFrame()
+{
+    if (!frameKnown(m_window))
+        return;
+    // A window manager may show a frame before it has finished it, and may
+    // carry out the place or size asked for before the frame was known after
+    // the ones asked for since: for a short while the frame is put in place
+    // again each time its size changes, or when the window itself has the
+    // outer place or size. A move or resize by the user does neither and so
+    // is never undone.
+    const QSize extra = frameExtra(m_window);
+    const QRect outer = framedOuter();
+    const bool stale = m_window->size() == outer.size() || m_window->geometry().topLeft() == outer.topLeft();
+    if (extra != m_placedExtra || stale) {
+        m_placedExtra = extra;
+        if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            apply(m_window, framedOuter());
+    }
+    if (!m_settling) {
+        m_settling = true;
+        QTimer::singleShot(kSettleMs, this, [this] {
+            m_window->removeEventFilter(this);
+            deleteLater();
+        });
+    }
+}
+
 bool FrameGeometryKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window) {
         switch (event->type()) {
+        case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Show:
         case QEvent::WindowActivate:
-            if (frameKnown(m_window)) {
-                // A window manager may show a frame before it has finished
-                // it: the frame is put in place again each time its size
-                // changes, for a short while. A move or resize by the user
-                // leaves the frame's size alone and so is never undone.
-                const QSize extra = frameExtra(m_window);
-                if (extra != m_placedExtra) {
-                    m_placedExtra = extra;
-                    if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-                        apply(m_window, framedOuter());
-                }
-                if (!m_settling) {
-                    m_settling = true;
-                    QTimer::singleShot(kSettleMs, this, [this] {
-                        m_window->removeEventFilter(this);
-                        deleteLater();
-                    });
-                }
-            }
+            placeFrame();
             break;
         case QEvent::Close:
             m_window->removeEventFilter(this);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
+#include <QTimer>
 #include <functional>
 
 class QWidget;
@@ -48,6 +50,8 @@ private:
     // The outer rectangle, with the inner sizes asked for in place of the
     // outer ones, for the frame now known.
     QRect framedOuter() const;
+    // Puts the frame where the values say, once it is known.
+    void placeFrame();
 
     QWidget* m_window;
     QRect m_outer;
@@ -58,4 +62,8 @@ private:
     // The frame's share of the size when the frame was last put in place.
     QSize m_placedExtra;
     bool m_settling = false;
+    // Looks for the frame for a while, for the frames that come without an
+    // event.
+    QTimer m_looking;
+    QElapsedTimer m_lookingSince;
 };
