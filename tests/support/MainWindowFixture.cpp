@@ -2,6 +2,7 @@
 
 #include "about/ui/TAboutBox.h"
 #include "app/ui/TMainForm1.h"
+#include "settings/ui/FrameGeometryKeeper.h"
 #include "settings/ui/TSettings_Form.h"
 #include "sound/ui/TMediaPlayer.h"
 #include "util/FileUtils.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 
 void MainWindowFixture::SetUp()
@@ -54,6 +56,11 @@ void MainWindowFixture::showMainWindow()
 {
     mainForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainForm));
+    // Under a window manager the frame comes a moment later, and the window
+    // is put in place around it for a short while after: a test's own resize
+    // waits until that is done.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        (void)QTest::qWaitFor([this] { return !mainForm->findChild<FrameGeometryKeeper*>(); }, 5000);
 }
 
 QString MainWindowFixture::writeFile(const QString& name, const QByteArray& contents) const
