@@ -55,20 +55,26 @@ private:
 
 } // namespace
 
-QString plainTextOfHtml(const QString& html)
+namespace {
+
+// The plain text of a document that fill gives its content.
+template <typename Fill> QString plainTextOfDocument(Fill fill)
 {
     QuietMessages quiet;
     ensureGuiApplication();
     BankTextDocument document;
-    document.setHtml(html);
+    fill(document);
     return document.toPlainText();
+}
+
+} // namespace
+
+QString plainTextOfHtml(const QString& html)
+{
+    return plainTextOfDocument([&](BankTextDocument& document) { document.setHtml(html); });
 }
 
 QString plainTextOfMarkdown(const QString& markdown)
 {
-    QuietMessages quiet;
-    ensureGuiApplication();
-    BankTextDocument document;
-    document.setMarkdown(markdown);
-    return document.toPlainText();
+    return plainTextOfDocument([&](BankTextDocument& document) { document.setMarkdown(markdown); });
 }

@@ -144,7 +144,7 @@ void FrameGeometryKeeper::placeFrame()
     if (extra != m_placedExtra || stale) {
         m_placedExtra = extra;
         if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-            apply(m_window, framedOuter());
+            apply(m_window, outer);
     }
     if (!m_settling) {
         m_settling = true;
