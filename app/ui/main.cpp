@@ -3,12 +3,14 @@
 #include "app/CommandLine.h"
 #include "app/FileLocations.h"
 #include "app/ProgramIdentity.h"
+#include "app/ui/FontWarmUp.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TApplication.h"
 #include "quiz/ui/RunningAction.h"
 #include "util/Platform.h"
 
 #include <QIcon>
+#include <QScopeGuard>
 #include <cstdio>
 
 namespace {
@@ -66,10 +68,16 @@ int main(int argc, char* argv[])
     if (!outcome.startProgram)
         return outcome.exitCode;
 
+    // The fonts are prepared alongside the start (see FontWarmUp).
+    FontWarmUp fontWarmUp;
     QCoreApplication::setApplicationName(ProgramIdentity::applicationName);
     QCoreApplication::setApplicationVersion(ProgramIdentity::version);
     QGuiApplication::setDesktopFileName(ProgramIdentity::desktopId);
     TApplication application(argc, argv);
+    // However main is left, the warm-up has ended before the application
+    // object takes its font database down.
+    const auto warmUpEnded = qScopeGuard([&fontWarmUp] { fontWarmUp.finish(); });
+    fontWarmUp.applicationReady();
     // Closing the main window quits only once a running reveal or Next action
     // has finished (see quitWhenIdle).
     application.setQuitOnLastWindowClosed(false);
@@ -82,6 +90,7 @@ int main(int argc, char* argv[])
     // All three windows live until the program ends.
     ProgramWindows windows;
     windows.mainForm.show();
+    fontWarmUp.finish();
     // The icon comes once the window is on the screen: the look-up in the
     // desktop's icon theme and the drawing of the picture would hold the
     // first window back by several milliseconds, and the window system takes
