@@ -94,12 +94,18 @@ int main(int argc, char* argv[])
     // The icon comes once the window is on the screen: the look-up in the
     // desktop's icon theme and the drawing of the picture would hold the
     // first window back by several milliseconds, and the window system takes
-    // a window's icon at any time. The memory the start freed goes back to
-    // the system after it.
+    // a window's icon at any time. Only the installed program has its icon
+    // in the theme, where the desktop's theme may also give its own; run
+    // from a folder of its own, the program draws it and reads no theme (an
+    // index of the desktop's icons it would keep for the whole run). The
+    // memory the start freed goes back to the system after it.
     QObject::connect(
         &windows.mainForm, &TMainForm1::firstPainted, &application,
         [&application] {
-            application.setWindowIcon(QIcon::fromTheme(ProgramIdentity::desktopId, QIcon(BuildInfo::programPicture())));
+            const QIcon picture(BuildInfo::programPicture());
+            application.setWindowIcon(FileLocations::current().installed()
+                    ? QIcon::fromTheme(ProgramIdentity::desktopId, picture)
+                    : picture);
             platformReturnFreedMemory();
         },
         Qt::SingleShotConnection);
