@@ -12,8 +12,8 @@
 // first text the main window measures would otherwise wait for both: they
 // are the largest steps of the start that need no window.
 //
-// main builds one before the application object and finishes it once the
-// main window is shown. Both steps give the same result whichever thread
+// main builds one before the application object and finishes it before the
+// application object goes. Both steps give the same result whichever thread
 // takes them first (the font configuration is the process's own, the font
 // database is guarded for use from any thread), so a warm-up that is late,
 // or that could not start, costs nothing but its own time.

@@ -90,7 +90,6 @@ int main(int argc, char* argv[])
     // All three windows live until the program ends.
     ProgramWindows windows;
     windows.mainForm.show();
-    fontWarmUp.finish();
     // The icon comes once the window is on the screen: the look-up in the
     // desktop's icon theme and the drawing of the picture would hold the
     // first window back by several milliseconds, and the window system takes
