@@ -8,12 +8,13 @@
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRules.h"
 #include "quiz/TrivoloBankFormat.h"
+#include "util/FileUtils.h"
 #include "util/ShortText.h"
 #include "util/TextUtils.h"
 #include "util/TrivoloError.h"
+#include "util/WholeFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -120,9 +121,17 @@ void checkQuestionValues(const std::vector<BankQuestion>& questions, std::vector
 BankToolResult checkBankFile(const QString& fileName)
 {
     BankToolResult result;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened without waiting, so a FIFO in the bank's place is refused at
+    // once instead of blocking until some program writes into it.
+    QFile file;
+    try {
+        openRegularFileForReading(file, fileName);
+    } catch (const InOutError&) {
         result.output.append(QStringLiteral("%1: error: Cannot open file %1").arg(fileName));
+        result.exitStatus = 2;
+        return result;
+    } catch (const TrivoloError& error) {
+        result.output.append(QStringLiteral("%1: error: %2").arg(fileName, error.message()));
         result.exitStatus = 2;
         return result;
     }
@@ -178,7 +187,9 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
     BankToolResult result;
     QString text;
     try {
-        text = readBankFileText(inFileName);
+        QFile file;
+        openRegularFileForReading(file, inFileName);
+        text = readBankText(file, inFileName);
     } catch (const TrivoloError& error) {
         result.output.append(QStringLiteral("%1: error: %2").arg(inFileName, error.message()));
         result.exitStatus = 1;
@@ -217,10 +228,17 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    QSaveFile out(outFileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        result.output.append(
-            QStringLiteral("%1: error: cannot write the file: %2").arg(outFileName, out.errorString()));
+    // "-" is the standard output; a FIFO or a device is written into, never
+    // replaced by a file; a failed write keeps the old file.
+    const bool toStandardOutput = outFileName == QStringLiteral("-");
+    result.messagesToStandardError = toStandardOutput;
+    try {
+        if (toStandardOutput)
+            writeToStream(1, bytes, QStringLiteral("the standard output"));
+        else
+            writeWholeFile(outFileName, bytes, StreamTargets::WriteInto);
+    } catch (const TrivoloError& error) {
+        result.output.append(QStringLiteral("%1: error: cannot write the file: %2").arg(outFileName, error.message()));
         result.exitStatus = 1;
         return result;
     }

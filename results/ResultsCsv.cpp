@@ -1,8 +1,7 @@
 #include "results/ResultsCsv.h"
 
 #include "util/TrivoloError.h"
-
-#include <QSaveFile>
+#include "util/WholeFileWriter.h"
 
 namespace {
 
@@ -37,12 +36,9 @@ QByteArray resultsCsv(const std::vector<const ResultsRow*>& rows)
 
 void exportResultsCsv(const QString& fileName, const std::vector<const ResultsRow*>& rows)
 {
-    QSaveFile file(fileName);
-    const QByteArray bytes = resultsCsv(rows);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    if (!written || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw TrivoloError(QStringLiteral("Unable to write to %1 (%2)").arg(fileName, reason));
+    try {
+        writeWholeFile(fileName, resultsCsv(rows), StreamTargets::WriteInto);
+    } catch (const TrivoloError& error) {
+        throw TrivoloError(QStringLiteral("Unable to write to %1 (%2)").arg(fileName, error.message()));
     }
 }

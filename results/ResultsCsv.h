@@ -15,7 +15,8 @@ class QIODevice;
 // The header and the records of rows, in their order.
 QByteArray resultsCsv(const std::vector<const ResultsRow*>& rows);
 
-// Writes them to fileName through a QSaveFile, so an existing file is
-// replaced whole or not at all. Throws TrivoloError "Unable to write to
-// <name> (<reason>)" on failure.
+// Writes them to fileName with writeWholeFile: an existing file is replaced
+// whole or not at all, a FIFO or a device is written into, never replaced.
+// Throws TrivoloError "Unable to write to <name> (<reason>)" on failure, the
+// old file kept.
 void exportResultsCsv(const QString& fileName, const std::vector<const ResultsRow*>& rows);

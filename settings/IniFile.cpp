@@ -1,14 +1,13 @@
 #include "settings/IniFile.h"
 
 #include "settings/SettingsRules.h"
-#include "util/Platform.h"
 #include "util/ShortText.h"
 #include "util/TextDecoding.h"
 #include "util/TrivoloError.h"
+#include "util/WholeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <vector>
 
 namespace {
@@ -203,6 +202,11 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+std::optional<QString> IniFile::readStoredText(const QString& section, const QString& key) const
+{
+    return iniValue(contentsForReading(), section, key);
+}
+
 void IniFile::holdContents()
 {
     m_heldContents = readContents();
@@ -213,7 +217,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     // A write starts from the file as it is now, and later reads see it.
     m_heldContents.reset();
     const QByteArray previous = readContents();
-    saveContents(previous, iniWithValue(previous, section, key, value));
+    saveContents(iniWithValue(previous, section, key, value));
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, qint32 value)
@@ -244,71 +248,13 @@ QByteArray IniFile::readContents() const
     return file.readAll();
 }
 
-void IniFile::saveContents(const QByteArray& previous, const QByteArray& contents) const
+void IniFile::saveContents(const QByteArray& contents) const
 {
-    const TrivoloError failed(QStringLiteral("Unable to write to %1").arg(m_fileName));
-    const QFileInfo existing(m_fileName);
-    if (!existing.exists()) {
-        replaceContents(contents, failed);
-        return;
+    // Only a regular file (or a new one) takes the settings: a folder, a FIFO
+    // or a device in its place is left alone.
+    try {
+        writeWholeFile(m_fileName, contents, StreamTargets::Refuse);
+    } catch (const TrivoloError&) {
+        throw TrivoloError(QStringLiteral("Unable to write to %1").arg(m_fileName));
     }
-    // Replacing by rename would get past both a read-only mark and a
-    // directory or device in that place; neither may be touched.
-    constexpr QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (!existing.isFile() || !(existing.permissions() & writeBits))
-        throw failed;
-    if (mustWriteInPlace(existing))
-        overwriteContents(previous, contents, failed);
-    else
-        replaceContents(contents, failed);
-}
-
-bool IniFile::mustWriteInPlace(const QFileInfo& existing)
-{
-    // The file a link names is the one saved; a new file goes beside it.
-    const QString target = existing.isSymLink() ? existing.canonicalFilePath() : existing.absoluteFilePath();
-    const std::optional<PlatformFileIdentity> file = platformFileIdentity(target);
-    if (!file)
-        return false;
-    // A new file in its place would belong to whoever saves (an administrator
-    // saving for a user would leave the user a file they cannot write) and
-    // would cut the other names of a file that has several.
-    const PlatformFileIdentity saver = platformProcessIdentity();
-    if (file->owner != saver.owner || file->group != saver.group || file->links > 1)
-        return true;
-    // A shared folder may leave only the settings file writable; then the
-    // file itself is the one place to write.
-    return !platformMayChangeFolder(QFileInfo(target).absolutePath());
-}
-
-void IniFile::replaceContents(const QByteArray& contents, const TrivoloError& failed) const
-{
-    // Unbuffered, so that a write the disk refuses fails right here: a
-    // buffered save file would flush only on commit and could put an empty
-    // or cut file in the old one's place.
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(contents) != contents.size()
-        || !file.commit())
-        throw failed;
-}
-
-void IniFile::overwriteContents(
-    const QByteArray& previous, const QByteArray& contents, const TrivoloError& failed) const
-{
-    // Read and write, as write-only would empty the file on opening.
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
-        throw failed;
-    // With the room set aside first, a full disk fails the save before a
-    // byte of the file has changed.
-    if (!platformReserveFileSpace(file.handle(), contents.size()))
-        throw failed;
-    if (file.write(contents) == contents.size() && file.resize(contents.size()) && platformSyncFile(file.handle()))
-        return;
-    // Where the disk could not set room aside and filled up part way, the
-    // previous contents go back over the bytes they held before, which needs
-    // no new room.
-    if (file.seek(0) && file.write(previous) == previous.size())
-        file.resize(previous.size());
-    throw failed;
 }

@@ -4,7 +4,6 @@
 #include <QString>
 #include <optional>
 
-class QFileInfo;
 class TrivoloError;
 
 // The settings file as the user may also edit it by hand: lines of "[section]"
@@ -23,16 +22,8 @@ class TrivoloError;
 // Every other line stays byte for byte as it was, and so does the key's own
 // line when the value written is the one it holds. New text is UTF-8.
 //
-// The new contents go to a temporary file that then replaces the old one, so
-// a failed write (a full disk, a crash) leaves the previous file whole. Where
-// a new file would not be the same file, the contents are written over the
-// old ones instead: when the folder is closed to the saving user, when the
-// file belongs to another user or group, and when it has other names (hard
-// links). The room is set aside first, so a full disk fails before anything
-// changed; the whole new contents are written and flushed to the disk, and a
-// short write puts the old contents back as far as the disk allows. Owner,
-// group, mode and links stay as they were either way. A file whose write
-// permissions are all off counts as read-only and is never written.
+// Each save goes through writeWholeFile (util/WholeFileWriter): the file is
+// replaced whole or not at all, and only a regular file is ever written.
 // A failed write throws TrivoloError "Unable to write to <path>"; what earlier
 // writes saved stays saved.
 //
@@ -47,6 +38,9 @@ public:
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
     qint32 readInteger(const QString& section, const QString& key, qint32 defaultValue) const;
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+    // The text the file holds for section/key, whole (not cut to 255
+    // characters); no value when the key is missing.
+    std::optional<QString> readStoredText(const QString& section, const QString& key) const;
 
     // Reads the file once now; the reads that follow take their values from
     // what it held then, until the next write. For a run of reads that
@@ -61,10 +55,7 @@ public:
 private:
     QByteArray contentsForReading() const;
     QByteArray readContents() const;
-    void saveContents(const QByteArray& previous, const QByteArray& contents) const;
-    static bool mustWriteInPlace(const QFileInfo& existing);
-    void replaceContents(const QByteArray& contents, const TrivoloError& failed) const;
-    void overwriteContents(const QByteArray& previous, const QByteArray& contents, const TrivoloError& failed) const;
+    void saveContents(const QByteArray& contents) const;
 
     QString m_fileName;
     std::optional<QByteArray> m_heldContents;

@@ -1,5 +1,6 @@
 #include "settings/SettingsRules.h"
 
+#include "util/ShortText.h"
 #include "util/TextUtils.h"
 
 std::optional<qint32> profileInteger(const QString& text)
@@ -37,4 +38,26 @@ qint32 numberFieldValue(const QString& text, qint32 low, qint32 high)
     if (text.contains(u'$'))
         return low;
     return clampInto(parseWholeNumber(text).value_or(low), low, high);
+}
+
+StoredPath storedPath(
+    const std::optional<QString>& stored, const QString& key, const QString& defaultPath, const QString& settingsFile)
+{
+    if (!stored)
+        return { defaultPath, {} };
+    if (stored->size() <= kShortTextLimit)
+        return { *stored, {} };
+    return { defaultPath,
+        QStringLiteral("The setting %1 in %2 holds a path of %3 characters, longer than the %4 the program can "
+                       "use, so \"%5\" is used in its place. The file keeps the long path; choose a file with a "
+                       "shorter path in File > Settings.")
+            .arg(key, settingsFile)
+            .arg(stored->size())
+            .arg(kShortTextLimit)
+            .arg(defaultPath) };
+}
+
+bool keepsStoredPath(const std::optional<QString>& stored, const QString& current, const QString& defaultPath)
+{
+    return stored && stored->size() > kShortTextLimit && current == defaultPath;
 }

@@ -25,3 +25,19 @@ bool isNumberEntryCharacter(QChar c, QChar decimalSeparator);
 // holds, or low when it holds none ("12.5", "", "-"), then brought into
 // low..high.
 qint32 numberFieldValue(const QString& text, qint32 low, qint32 high);
+
+// A file path the settings file holds (stored: the whole text, no value when
+// the key is missing). A path longer than 255 characters is not used: cut, it
+// would name another file. Its setting then holds defaultPath for the run,
+// and problem says so, naming the key and the settings file.
+struct StoredPath {
+    QString path;
+    QString problem; // empty when the stored path is used
+};
+StoredPath storedPath(
+    const std::optional<QString>& stored, const QString& key, const QString& defaultPath, const QString& settingsFile);
+
+// Whether a save leaves the key's line as the file holds it: its path was too
+// long to be used and the setting still holds what stood in for it, so the
+// user's path is not lost.
+bool keepsStoredPath(const std::optional<QString>& stored, const QString& current, const QString& defaultPath);

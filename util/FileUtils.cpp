@@ -194,6 +194,26 @@ void setFileLockWaitForTesting(int milliseconds)
     g_lockWaitMs = milliseconds > 0 ? milliseconds : kDefaultLockWaitMs;
 }
 
+void openRegularFileForReading(QFile& file, const QString& fileName)
+{
+    const int fd = platformOpenWithoutWaiting(fileName, false);
+    if (fd < 0)
+        throw InOutError::fromErrno(-fd, false);
+    const PlatformFileKind kind = platformOpenFileKind(fd);
+    if (kind != PlatformFileKind::Regular) {
+        platformCloseFile(fd);
+        const QString what = kind == PlatformFileKind::Fifo ? QStringLiteral("a FIFO")
+            : kind == PlatformFileKind::CharacterDevice     ? QStringLiteral("a device")
+            : kind == PlatformFileKind::Directory           ? QStringLiteral("a folder")
+                                                            : QStringLiteral("not a file");
+        throw TrivoloError(QStringLiteral("%1 is %2, not a regular file").arg(fileName, what));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        platformCloseFile(fd);
+        throw InOutError(InOutError::AccessDenied);
+    }
+}
+
 bool fileExists(const QString& fileName)
 {
     if (fileName.isEmpty())

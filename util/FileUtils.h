@@ -35,6 +35,15 @@ QByteArray readFileShared(const QString& fileName);
 // Test seam: how long a lock is waited for (0: the usual few seconds).
 void setFileLockWaitForTesting(int milliseconds);
 
+// Opens the regular file fileName for reading into file (closed with it),
+// never waiting: a FIFO, a device, a folder or a socket in its place is
+// refused at once, whether or not another program has it open. Throws
+// InOutError when it cannot be opened ("File not found", ...), TrivoloError
+// "<name> is a FIFO, not a regular file" (or a device, a folder, ...) for
+// what is not a regular file.
+class QFile;
+void openRegularFileForReading(QFile& file, const QString& fileName);
+
 // True when a regular, not hidden file of that name exists. A directory, a
 // device, a FIFO and a hidden file (a name starting with ".") do not count;
 // an empty name never exists.

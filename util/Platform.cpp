@@ -196,3 +196,98 @@ bool platformSyncFile(int fd)
     } while (result != 0 && errno == EINTR);
     return result == 0;
 }
+
+namespace {
+
+PlatformFileKind kindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return PlatformFileKind::Regular;
+    if (S_ISDIR(mode))
+        return PlatformFileKind::Directory;
+    if (S_ISFIFO(mode))
+        return PlatformFileKind::Fifo;
+    if (S_ISCHR(mode))
+        return PlatformFileKind::CharacterDevice;
+    return PlatformFileKind::Other;
+}
+
+} // namespace
+
+PlatformFileKind platformFileKind(const QString& path)
+{
+    struct stat info { };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return PlatformFileKind::Missing;
+    return kindOfMode(info.st_mode);
+}
+
+PlatformFileKind platformOpenFileKind(int fd)
+{
+    struct stat info { };
+    if (::fstat(fd, &info) != 0)
+        return PlatformFileKind::Missing;
+    return kindOfMode(info.st_mode);
+}
+
+int platformOpenWithoutWaiting(const QString& path, bool forWriting)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), (forWriting ? O_WRONLY : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -errno;
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
+        const int error = errno;
+        ::close(fd);
+        return -error;
+    }
+    return fd;
+}
+
+int platformWriteAll(int fd, const char* data, qint64 size)
+{
+    // SIGPIPE is held back on this thread while writing, and one it raised
+    // is taken off again, so a reader that went away gives EPIPE.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    int error = 0;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t written = ::write(fd, data + done, static_cast<size_t>(size - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            error = errno;
+            break;
+        }
+        if (written == 0) {
+            error = ENOSPC;
+            break;
+        }
+        done += written;
+    }
+    if (error == EPIPE && !alreadyPending) {
+        const timespec noWait { 0, 0 };
+        while (sigtimedwait(&pipeSignal, nullptr, &noWait) < 0 && errno == EINTR) { }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return error;
+}
+
+int platformCloseFile(int fd)
+{
+    // Linux frees the descriptor even when close is interrupted.
+    if (::close(fd) != 0 && errno != EINTR)
+        return errno;
+    return 0;
+}

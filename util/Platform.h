@@ -73,3 +73,26 @@ bool platformReserveFileSpace(int fd, qint64 size);
 // Waits until what was written to the open file fd is on the disk; false when
 // the disk reports a failure.
 bool platformSyncFile(int fd);
+
+// What a path names, a symbolic link followed.
+enum class PlatformFileKind { Missing, Regular, Directory, Fifo, CharacterDevice, Other };
+
+// The kind of what path names; Missing also when it cannot be examined.
+PlatformFileKind platformFileKind(const QString& path);
+
+// The kind of the open file fd.
+PlatformFileKind platformOpenFileKind(int fd);
+
+// Opens path for reading or for writing (never creating it) without waiting:
+// a FIFO that no program has open at the other end does not block the open
+// (for writing it fails with ENXIO). Reads and writes on the descriptor then
+// wait as usual. The descriptor, or minus the system's error.
+int platformOpenWithoutWaiting(const QString& path, bool forWriting);
+
+// Writes all size bytes of data to fd, as many writes as it takes. A FIFO
+// whose reader went away is the error EPIPE, not a signal that ends the
+// program. 0, or the system's error (ENOSPC for a full disk).
+int platformWriteAll(int fd, const char* data, qint64 size);
+
+// Closes fd; 0, or the system's error (a full disk can show only here).
+int platformCloseFile(int fd);

@@ -29,7 +29,8 @@ std::optional<int> runCommandLineTool(const QStringList& arguments)
     if (!result)
         return std::nullopt;
     for (const QString& line : result->output)
-        std::fprintf(result->exitStatus == 2 ? stderr : stdout, "%s\n", line.toLocal8Bit().constData());
+        std::fprintf(result->exitStatus == 2 || result->messagesToStandardError ? stderr : stdout, "%s\n",
+            line.toLocal8Bit().constData());
     return result->exitStatus;
 }
 
@@ -102,9 +103,8 @@ int main(int argc, char* argv[])
         &windows.mainForm, &TMainForm1::firstPainted, &application,
         [&application] {
             const QIcon picture(BuildInfo::programPicture());
-            application.setWindowIcon(FileLocations::current().installed()
-                    ? QIcon::fromTheme(ProgramIdentity::desktopId, picture)
-                    : picture);
+            application.setWindowIcon(
+                FileLocations::current().installed() ? QIcon::fromTheme(ProgramIdentity::desktopId, picture) : picture);
             platformReturnFreedMemory();
         },
         Qt::SingleShotConnection);

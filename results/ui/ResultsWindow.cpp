@@ -4,8 +4,8 @@
 #include "results/ResultsCsv.h"
 #include "results/ResultsFigures.h"
 #include "results/ResultsFilterModel.h"
-#include "results/ui/ResultsHistogram.h"
 #include "results/ResultsTableModel.h"
+#include "results/ui/ResultsHistogram.h"
 #include "util/TrivoloError.h"
 
 #include <QFileDialog>
@@ -152,9 +152,17 @@ ResultsWindow::ResultsWindow(QWidget* owner)
 
 ResultsWindow::~ResultsWindow()
 {
+    // A reading that waits for another program's lock is not waited for:
+    // the thread finishes on its own and deletes itself. It touches nothing
+    // of the window's.
     if (m_readThread) {
         m_reading->cancelled = true;
-        m_readThread->wait();
+        disconnect(m_readThread, nullptr, this, nullptr);
+        m_readThread->setParent(nullptr);
+        if (m_readThread->isFinished())
+            delete m_readThread;
+        else
+            connect(m_readThread, &QThread::finished, m_readThread, &QObject::deleteLater);
     }
 }
 
@@ -198,18 +206,12 @@ void ResultsWindow::reload()
     const QFileInfo info(m_logFile);
     m_seenSize = info.exists() ? info.size() : -1;
     m_seenModified = info.lastModified();
-    if (info.exists() && info.size() >= kBackgroundReadBytes) {
-        startBackgroundRead();
-        return;
-    }
-    try {
-        showContent(readResultsLog(m_logFile, m_locale));
-    } catch (const TrivoloError& error) {
-        showReadError(error.message());
-    }
+    // Never read here: the read waits for the log's lock, which another
+    // program may hold for seconds.
+    startBackgroundRead(info.exists() && info.size() >= kBackgroundReadBytes);
 }
 
-void ResultsWindow::startBackgroundRead()
+void ResultsWindow::startBackgroundRead(bool showProgress)
 {
     auto job = std::make_shared<ReadJob>();
     m_reading = job;
@@ -229,9 +231,11 @@ void ResultsWindow::startBackgroundRead()
     });
     m_readThread->setParent(this);
     connect(m_readThread, &QThread::finished, this, [this, job] { finishBackgroundRead(job); });
-    m_progress->setValue(0);
-    m_progress->show();
-    m_progressTimer->start();
+    if (showProgress) {
+        m_progress->setValue(0);
+        m_progress->show();
+        m_progressTimer->start();
+    }
     m_readThread->start(QThread::LowPriority);
 }
 

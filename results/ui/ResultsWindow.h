@@ -24,8 +24,9 @@ class ResultsTableModel;
 // sorts by any column and filters by name or date, the figures and the
 // histogram of the rows shown, and their export to a comma-separated file.
 // It reads the log again whenever the log changes while it is open, keeping
-// the sort and the filter; a large log is read on a thread of its own while
-// a progress bar runs and the window stays in use.
+// the sort and the filter. The log is always read on a thread of its own, so
+// the window (and the program) stays in use while another program holds the
+// log's lock; a large log shows a progress bar meanwhile.
 class ResultsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -47,8 +48,8 @@ public:
     // fileName, or, with no value, is cancelled. Each answer is used once.
     static void setNextExportFileName(std::optional<QString> fileName);
 
-    // Logs at least this large are read off the window's thread: a smaller
-    // one reads in a few milliseconds, well within one frame.
+    // Logs at least this large show a progress bar while they are read: a
+    // smaller one reads in a few milliseconds, well within one frame.
     static constexpr qint64 kBackgroundReadBytes = 64 * 1024;
 
 signals:
@@ -60,7 +61,7 @@ private:
 
     void scheduleReload();
     void pollForChange();
-    void startBackgroundRead();
+    void startBackgroundRead(bool showProgress);
     void finishBackgroundRead(const std::shared_ptr<ReadJob>& job);
     void showContent(ResultsLogContent content);
     void showReadError(const QString& message);

@@ -1,10 +1,12 @@
 #include "settings/ui/SettingsStore.h"
 
 #include "app/FileLocations.h"
+#include "app/ui/MessageBoxes.h"
 #include "app/ui/TMainForm1.h"
 #include "quiz/ui/LastQuizReview.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRules.h"
+#include "settings/WindowPlacement.h"
 #include "settings/ui/FrameGeometryKeeper.h"
 #include "settings/ui/TSettings_Form.h"
 #include "settings/ui/TSpinEdit.h"
@@ -14,7 +16,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <optional>
 
 namespace {
@@ -27,6 +31,8 @@ const QString kWidth = QStringLiteral("window_Width");
 const QString kHeight = QStringLiteral("window_Height");
 const QString kResultsLog = QStringLiteral("Quiz_Results_Log_File_Name_Edit");
 const QString kQuestionBank = QStringLiteral("Quiz_Q_and_A_File_Edit");
+const QString kDefaultResultsLog = QStringLiteral("trivolo.log");
+const QString kDefaultQuestionBank = QStringLiteral("quizqst.txt");
 const QString kTimeAllowed = QStringLiteral("Default_Time_Allowed_SpinEdit");
 const QString kWeighting = QStringLiteral("Default_Question_Weighting_SpinEdit");
 const QString kNumberToAsk = QStringLiteral("Number_Questions_To_Ask_SpinEdit");
@@ -38,17 +44,6 @@ const QString kLetterDelay = QStringLiteral("Question_Letter_Delay_Millisec_Spin
 // it is, like every line that is not one of the keys written here, and a file
 // without it stays byte for byte the file it was.
 const QString kReviewLastQuiz = QStringLiteral("Review_Last_Quiz_Option");
-
-// The integer the file holds for the key, or none when the key is missing or
-// holds no integer (where a read gives the default). A held value reads the
-// same whatever the default, a default never does.
-std::optional<qint32> storedInteger(const IniFile& ini, const QString& key)
-{
-    const qint32 value = ini.readInteger(kSection, key, 0);
-    if (value != ini.readInteger(kSection, key, 1))
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -74,34 +69,41 @@ void Load_Settings()
     // follows every change of size.
     if (MainForm1) {
         TMainForm1* window = MainForm1;
-        const int top = lowWord(ini.readInteger(kSection, kTop, 100));
-        FrameGeometryKeeper::setOuterTop(window, top);
-        const int left = lowWord(ini.readInteger(kSection, kLeft, 100));
-        FrameGeometryKeeper::setOuterLeft(window, left);
         // A stored size is the outer one. Without one (the first run) the
         // window takes the size at which its client area has the design
         // size, whatever the frame around it, so the layout shows unscaled;
-        // the outer size this gives is what the close stores.
+        // the outer size this gives is what the close stores. Stored values
+        // are brought onto the screen first, so the window always appears.
         const QSize design = window->designWindowSize();
-        if (const std::optional<qint32> width = storedInteger(ini, kWidth))
-            FrameGeometryKeeper::setOuterWidth(window, lowWord(*width));
+        const StoredWindowPlace stored = readStoredWindowPlace(ini);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect usable
+            = usableWindowGeometry(stored, design, screen ? screen->availableVirtualGeometry() : QRect());
+        FrameGeometryKeeper::setOuterTop(window, usable.top());
+        FrameGeometryKeeper::setOuterLeft(window, usable.left());
+        if (stored.width)
+            FrameGeometryKeeper::setOuterWidth(window, usable.width());
         else
             FrameGeometryKeeper::setInnerWidth(window, design.width());
-        if (const std::optional<qint32> height = storedInteger(ini, kHeight))
-            FrameGeometryKeeper::setOuterHeight(window, lowWord(*height));
+        if (stored.height)
+            FrameGeometryKeeper::setOuterHeight(window, usable.height());
         else
             FrameGeometryKeeper::setInnerHeight(window, design.height());
         // Some platforms nudge a window that reaches past the screen's top or
         // left edge when it is resized; the stored place is where it goes.
-        window->move(left, top);
+        window->move(usable.left(), usable.top());
     }
 
     if (!Settings_Form)
         return;
     TSettings_Form* form = Settings_Form;
-    form->Quiz_Results_Log_File_Name_Edit->setText(
-        ini.readString(kSection, kResultsLog, QStringLiteral("trivolo.log")));
-    form->Quiz_Q_and_A_File_Edit->setText(ini.readString(kSection, kQuestionBank, QStringLiteral("quizqst.txt")));
+    // A path too long to be used is reported, never cut into another path.
+    const StoredPath log
+        = storedPath(ini.readStoredText(kSection, kResultsLog), kResultsLog, kDefaultResultsLog, ini.fileName());
+    const StoredPath bank
+        = storedPath(ini.readStoredText(kSection, kQuestionBank), kQuestionBank, kDefaultQuestionBank, ini.fileName());
+    form->Quiz_Results_Log_File_Name_Edit->setText(log.path);
+    form->Quiz_Q_and_A_File_Edit->setText(bank.path);
     // The fields bring a value into their range themselves.
     form->Default_Time_Allowed_SpinEdit->setValue(ini.readInteger(kSection, kTimeAllowed, 5));
     form->Default_Question_Weighting_SpinEdit->setValue(ini.readInteger(kSection, kWeighting, 1));
@@ -110,6 +112,10 @@ void Load_Settings()
     form->Question_Letter_Delay_Millisec_SpinEdit->setValue(ini.readInteger(kSection, kLetterDelay, 25));
     if (MainForm1)
         MainForm1->lastQuizReview()->setAllowed(ini.readBool(kSection, kReviewLastQuiz, true));
+    for (const StoredPath* path : { &log, &bank }) {
+        if (!path->problem.isEmpty())
+            Show_Error_Box(path->problem);
+    }
 }
 
 void Save_Settings()
@@ -132,8 +138,10 @@ void Save_Settings()
     if (!Settings_Form)
         return;
     const TSettings_Form* form = Settings_Form;
-    ini.writeString(kSection, kResultsLog, form->resultsLogFile());
-    ini.writeString(kSection, kQuestionBank, form->questionBankFile());
+    if (!keepsStoredPath(ini.readStoredText(kSection, kResultsLog), form->resultsLogFile(), kDefaultResultsLog))
+        ini.writeString(kSection, kResultsLog, form->resultsLogFile());
+    if (!keepsStoredPath(ini.readStoredText(kSection, kQuestionBank), form->questionBankFile(), kDefaultQuestionBank))
+        ini.writeString(kSection, kQuestionBank, form->questionBankFile());
     ini.writeInteger(kSection, kTimeAllowed, form->defaultTimeAllowed());
     ini.writeInteger(kSection, kWeighting, form->defaultWeighting());
     ini.writeInteger(kSection, kNumberToAsk, form->numberToAsk());

@@ -7,6 +7,7 @@
 #include "util/FileUtils.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -94,6 +95,7 @@ protected:
         window = mainForm->findChild<ResultsWindow*>("ResultsWindow");
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        waitUntilRead();
         table = window->findChild<QTableView*>("Results_Table");
         filter = window->findChild<QLineEdit*>("Results_Filter_Edit");
     }
@@ -108,6 +110,17 @@ protected:
         for (int row = 0; row < rows(); ++row)
             texts.append(cell(row, c));
         return texts;
+    }
+
+    // The log is read on a thread of its own; its rows are on view once the
+    // reading is over.
+    void waitUntilRead()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (window->isReading() && waited.elapsed() < 10000)
+            QTest::qWait(5);
+        ASSERT_FALSE(window->isReading());
     }
 
     void waitForRefresh(QSignalSpy& spy) { ASSERT_TRUE(spy.count() > 0 || spy.wait(10000)); }

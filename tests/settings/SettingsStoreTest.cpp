@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
 #include <QTest>
 
@@ -169,8 +170,11 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
         "[sounds]\n"
         "volume=7\n");
     Load_Settings();
-    // 70000 keeps its low 16 bits, 4464.
-    EXPECT_EQ(mainForm->frameGeometry(), QRect(-20, -30, 512, 4464));
+    // 70000 keeps its low 16 bits, 4464, more than the screen holds: the
+    // window is as tall as the screen.
+    const int screenHeight = QGuiApplication::primaryScreen()->availableVirtualGeometry().height();
+    ASSERT_LT(screenHeight, 4464);
+    EXPECT_EQ(mainForm->frameGeometry(), QRect(-20, -30, 512, screenHeight));
     EXPECT_EQ(settingsForm->resultsLogFile(), "results/2026 log.csv");
     EXPECT_EQ(settingsForm->questionBankFile(), "/srv/quiz/bank.txt");
     EXPECT_EQ(settingsForm->defaultTimeAllowed(), 99);
@@ -273,6 +277,43 @@ TEST_F(SettingsStoreTest, AFailedSaveIsReportedAndTheWindowClosesAllTheSame)
     EXPECT_EQ(boxes.front().kind, ShownMessageBox::Report);
     EXPECT_EQ(boxes.front().text, "Unable to write to " + pathOf("trivolo.ini") + ".");
     EXPECT_EQ(settingsFile(), before.toStdString());
+}
+
+TEST_F(SettingsStoreTest, StoredSizesThatGiveNoWindowAreBroughtOnTheScreenAndSavedSo)
+{
+    for (const char* size : { "0", "-1", "32768" }) {
+        SCOPED_TRACE(size);
+        showMainWindow();
+        writeFile("trivolo.ini",
+            QByteArray("[quiz]\nwindow_top_posn=40\nwindow_left_posn=50\nwindow_Width=") + size
+                + "\nwindow_Height=" + size + "\n");
+        Load_Settings();
+        const QSize design = mainForm->designWindowSize();
+        const QSize least(design.width() / 2, design.height() / 2);
+        EXPECT_TRUE(mainForm->isVisible());
+        EXPECT_EQ(mainForm->frameGeometry(), QRect(QPoint(50, 40), least));
+        mainForm->close();
+        EXPECT_NE(settingsFile().find("window_Width=" + std::to_string(least.width()) + "\n"), std::string::npos)
+            << settingsFile();
+    }
+}
+
+TEST_F(SettingsStoreTest, APathTooLongToUseIsReportedNamingItsKeyAndStaysInTheFile)
+{
+    const QString log = pathOf(QString(288, u'l'));
+    const QByteArray before = "[quiz]\nQuiz_Results_Log_File_Name_Edit=" + log.toUtf8() + "\n";
+    writeFile("trivolo.ini", before);
+    showMainWindow();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes.front().text.startsWith(
+        QStringLiteral("The setting Quiz_Results_Log_File_Name_Edit in %1 holds a path of %2 characters")
+            .arg(pathOf("trivolo.ini"))
+            .arg(log.size())))
+        << boxes.front().text.toStdString();
+    EXPECT_EQ(settingsForm->resultsLogFile(), "trivolo.log");
+    mainForm->close();
+    // The long path is kept whole, not cut and not replaced by the default.
+    EXPECT_NE(settingsFile().find(before.toStdString()), std::string::npos) << settingsFile();
 }
 
 // Every way of closing the main window saves the settings.
