@@ -1,6 +1,9 @@
 #include "FaultSupport.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -69,6 +72,49 @@ void SmallDisk::freeSpace()
     for (int i = 0; i < m_inodeFillers; ++i)
         QFile::remove(filePath(QStringLiteral("inode%1").arg(i)));
     m_inodeFillers = 0;
+}
+
+TestFileSystem::TestFileSystem(const QString& program, std::optional<qint64> room)
+{
+    m_mountPoint = m_dir.filePath(QStringLiteral("mnt"));
+    if (!m_dir.isValid() || !QDir().mkdir(m_mountPoint)) {
+        m_why = QStringLiteral("no temporary folder");
+        return;
+    }
+    QStringList arguments { m_mountPoint };
+    if (room)
+        arguments.append(QString::number(*room));
+    m_fs.start(program, arguments);
+    if (!m_fs.waitForStarted(5000)) {
+        m_why = QStringLiteral("the test file system does not start");
+        return;
+    }
+    struct stat folder { };
+    struct stat mount { };
+    ::stat(QFile::encodeName(m_dir.path()).constData(), &folder);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (::stat(QFile::encodeName(m_mountPoint).constData(), &mount) == 0 && mount.st_dev != folder.st_dev)
+            break;
+        if (m_fs.state() == QProcess::NotRunning || waited.elapsed() > 10000) {
+            m_why
+                = QStringLiteral("FUSE cannot be mounted here: ") + QString::fromLocal8Bit(m_fs.readAllStandardError());
+            return;
+        }
+        QThread::msleep(20);
+    }
+    m_mounted = true;
+}
+
+TestFileSystem::~TestFileSystem()
+{
+    if (m_mounted)
+        QProcess::execute(QStringLiteral("fusermount3"), { QStringLiteral("-u"), m_mountPoint });
+    if (m_fs.state() != QProcess::NotRunning && !m_fs.waitForFinished(5000)) {
+        m_fs.kill();
+        m_fs.waitForFinished();
+    }
 }
 
 Watchdog::Watchdog(unsigned seconds)

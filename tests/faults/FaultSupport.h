@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QTemporaryDir>
-
 #include "util/TrivoloError.h"
 
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 // Faults the tests inject, for a suite that runs as root: permission bits do
 // not stop root, so a full disk is a small file system of our own that is
@@ -42,6 +43,31 @@ private:
     QString m_why;
     QString m_filler;
     int m_inodeFillers = 0;
+};
+
+// The tests' own FUSE file system (LocklessFs.cpp, the program given)
+// mounted over a temporary folder for the object's lifetime: it refuses file
+// locks and, with room, holds at most that many bytes, a full disk that needs
+// no right to mount a tmpfs. Where FUSE cannot be mounted, mounted() is false
+// and why() says so.
+class TestFileSystem {
+public:
+    TestFileSystem(const QString& program, std::optional<qint64> room = std::nullopt);
+    ~TestFileSystem();
+    TestFileSystem(const TestFileSystem&) = delete;
+    TestFileSystem& operator=(const TestFileSystem&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    QString path() const { return m_mountPoint; }
+    QString filePath(const QString& name) const { return m_mountPoint + u'/' + name; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_mountPoint;
+    QProcess m_fs;
+    bool m_mounted = false;
+    QString m_why;
 };
 
 // Ends the process with SIGALRM unless destroyed within seconds, so an action

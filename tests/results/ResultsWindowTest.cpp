@@ -9,17 +9,21 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <set>
+#include <sys/stat.h>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -208,6 +212,67 @@ TEST_F(ResultsWindowTest, ExportWritesTheRowsShownInTheirOrder)
     QTest::mouseClick(window->findChild<QPushButton*>("Results_Export_Button"), Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Unable to write to ") + pathOf("missing/export.csv")));
+}
+
+TEST_F(ResultsWindowTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsWhatWasThere)
+{
+    openResults();
+    const QByteArray old = "an earlier export\r\n";
+    const QString csv = writeFile("export.csv", old);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pathOf("fifo")).constData(), 0644), 0);
+    const struct {
+        QString target;
+        QString reason;
+    } cases[] = {
+        { "/dev/full", "Disk full" },
+        { pathOf("fifo"), pathOf("fifo") + " is a FIFO that no program reads from" },
+        { pathOf(""), pathOf("") + " is a folder" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.target.toStdString());
+        boxes.clear();
+        ResultsWindow::setNextExportFileName(row.target);
+        QTest::mouseClick(window->findChild<QPushButton*>("Results_Export_Button"), Qt::LeftButton);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Unable to write to " + row.target + " (" + row.reason + ").");
+    }
+    EXPECT_TRUE(QFileInfo(pathOf("fifo")).exists() && !QFileInfo(pathOf("fifo")).isFile());
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+}
+
+TEST_F(ResultsWindowTest, ALogLockedByAnotherProgramNeverHoldsUpTheWindow)
+{
+    setFileLockWaitForTesting(1500);
+    QProcess holder;
+    holder.start(QStringLiteral(LOG_APPEND_HELPER), { "--hold", log, "20000" });
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(holder.readLine().trimmed(), "locked");
+
+    // The window opens and goes on handling events while the reading waits
+    // for the lock.
+    mainForm->Results_Option->trigger();
+    window = mainForm->findChild<ResultsWindow*>("ResultsWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isReading());
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    waitUntilRead();
+    EXPECT_GT(ticks, 10) << "the window's thread waited";
+    EXPECT_EQ(label("Results_Status_Label"),
+        QStringLiteral("The results log could not be read: File access denied: %1 is locked by another program.")
+            .arg(QFileInfo(log).absoluteFilePath()));
+
+    holder.kill();
+    holder.waitForFinished();
+    setFileLockWaitForTesting(0);
+    window->reload();
+    waitUntilRead();
+    EXPECT_EQ(window->findChild<QTableView*>("Results_Table")->model()->rowCount(), 9);
 }
 
 TEST_F(ResultsWindowTest, AnAppendIsShownKeepingSortAndFilter)
