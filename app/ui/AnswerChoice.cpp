@@ -46,19 +46,19 @@ QFont AnswerChoice::captionFont() const
     if (m_fittedHeight == rowHeight && m_fittedFor == base)
         return m_fitted;
     QFont fitted = base;
-    const int lineHeight = QFontMetrics(base).height();
-    if (lineHeight > rowHeight && rowHeight > 0) {
-        // A line's height grows about in proportion with the pixel size: the
-        // first guess is close, and the steps down from it make sure.
+    if (rowHeight > 0 && !captionFits(base, rowHeight)) {
+        // The ink grows about in proportion with the pixel size: the first
+        // guess is close, and the steps from it make sure.
         const int pixels = base.pixelSize() > 0 ? base.pixelSize() : QFontInfo(base).pixelSize();
-        int size = qMax(1, pixels * rowHeight / lineHeight);
+        const int lineHeight = QFontMetrics(base).height();
+        int size = qBound(1, pixels * rowHeight / qMax(1, lineHeight), pixels - 1);
         fitted.setPixelSize(size);
-        while (size > 1 && QFontMetrics(fitted).height() > rowHeight)
+        while (size > 1 && !captionFits(fitted, rowHeight))
             fitted.setPixelSize(--size);
         // The guess may have been too small by a size or two.
         QFont larger = fitted;
         larger.setPixelSize(size + 1);
-        while (size + 1 < pixels && QFontMetrics(larger).height() <= rowHeight) {
+        while (size + 1 < pixels && captionFits(larger, rowHeight)) {
             fitted = larger;
             larger.setPixelSize(++size + 1);
         }
@@ -67,6 +67,22 @@ QFont AnswerChoice::captionFont() const
     m_fittedHeight = rowHeight;
     m_fitted = fitted;
     return fitted;
+}
+
+bool AnswerChoice::captionFits(const QFont& font, int rowHeight)
+{
+    // The style centres the caption's line in the row. The line's ascent and
+    // descent do not always hold the ink (a bold "g" reaches below the
+    // descent), so the ink of the letters that reach furthest up and down
+    // is measured, and kept half a pixel clear of the row's edges, where the
+    // smoothing of its edges would be cut.
+    static const QString reaching = QStringLiteral("\u00C5\u00C9Mbdfhklgjpqy()|");
+    const QFontMetricsF metrics(font);
+    if (metrics.height() > rowHeight)
+        return false;
+    const qreal baseline = (rowHeight - metrics.height()) / 2 + metrics.ascent();
+    const QRectF ink = metrics.tightBoundingRect(reaching);
+    return baseline + ink.top() >= 0.5 && baseline + ink.bottom() <= rowHeight - 0.5;
 }
 
 void AnswerChoice::initDrawnOption(QStyleOptionButton* option) const

@@ -30,8 +30,8 @@ public:
     void setKeyShown(bool shown);
     bool keyShown() const { return m_keyShown; }
 
-    // The font the caption is drawn in: font(), or a smaller size of it that
-    // fits the row's height.
+    // The font the caption is drawn in: font(), or the largest smaller size
+    // of it whose letters fit the row's height.
     QFont captionFont() const;
 
 protected:
@@ -44,6 +44,8 @@ private:
     // by the width of the key cap when the cap is shown.
     void initDrawnOption(QStyleOptionButton* option) const;
     void updateAccessibleText();
+    // True when the caption, in font, is drawn whole in a row that high.
+    static bool captionFits(const QFont& font, int rowHeight);
 
     int m_number;
     bool m_keyShown = true;

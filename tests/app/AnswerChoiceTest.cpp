@@ -81,26 +81,31 @@ TEST_F(AnswerChoiceTest, AClickAnywhereOnTheDrawnRowChoosesIt)
     }
 }
 
-TEST_F(AnswerChoiceTest, EveryCaptionFitsItsRowAtDesignSizeAndScaled)
+// The letters that reach below the line ("Mercury", "Ludwig", "Orange") and
+// the capitals are drawn whole: the caption's line fits its row, and no ink
+// touches the row's top or bottom pixel row, where a cut letter would end.
+TEST_F(AnswerChoiceTest, EveryCaptionIsDrawnWholeAtDesignSizeAndScaled)
 {
     std::map<int, int> designPixels;
     for (const int scale : { 1, 2 }) {
         if (scale != 1)
             resizeClientTo(designClient * scale);
         for (int k = 1; k <= 5; ++k) {
-            const AnswerChoice* shown = choice(k);
-            const QFontMetrics caption(shown->captionFont());
-            EXPECT_LE(caption.height(), shown->height())
-                << "at " << scale << "x, \"" << shown->plainText().toStdString() << "\" is clipped";
-            // The caption uses the row: it is the largest size that fits, so
-            // it grows with the window.
-            QFont larger = shown->captionFont();
-            larger.setPixelSize(larger.pixelSize() + 1);
-            EXPECT_GT(QFontMetrics(larger).height(), shown->height()) << "at " << scale << "x, choice " << k;
+            AnswerChoice* shown = choice(k);
+            const std::string name = "at " + std::to_string(scale) + "x, \"" + shown->plainText().toStdString() + '"';
+            EXPECT_LE(QFontMetrics(shown->captionFont()).height(), shown->height()) << name;
+            const QImage image = shown->grab().toImage();
+            for (const int y : { 0, image.height() - 1 }) {
+                int inked = 0;
+                for (int x = 0; x < image.width(); ++x)
+                    inked += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+                EXPECT_EQ(inked, 0) << name << " is cut at pixel row " << y;
+            }
+            // The caption uses the row: it grows with the window.
             if (scale == 1)
                 designPixels[k] = shown->captionFont().pixelSize();
             else
-                EXPECT_GT(shown->captionFont().pixelSize(), designPixels[k]) << "choice " << k;
+                EXPECT_GE(shown->captionFont().pixelSize(), designPixels[k] * 2 - 2) << name;
         }
     }
 }
