@@ -36,3 +36,11 @@ ResultsFigures resultsFigures(std::vector<int> percentages)
     }
     return figures;
 }
+
+QString rowCountText(int shown, int all)
+{
+    const QString noun = all == 1 ? QStringLiteral("row") : QStringLiteral("rows");
+    if (shown == all)
+        return QStringLiteral("%1 %2").arg(all).arg(noun);
+    return QStringLiteral("%1 of %2 %3").arg(shown).arg(all).arg(noun);
+}

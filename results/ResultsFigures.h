@@ -2,6 +2,7 @@
 
 #include "quiz/QuizRules.h"
 
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -23,3 +24,7 @@ struct ResultsFigures {
 
 // The figures of a list of percentages (in any order).
 ResultsFigures resultsFigures(std::vector<int> percentages);
+
+// The results window's count of the rows on view: "9 rows", "1 row", or, while
+// a filter hides some, "2 of 9 rows" ("0 of 1 row").
+QString rowCountText(int shown, int all);

@@ -68,11 +68,16 @@ namespace {
 bool g_desktopOpenerEnabled = true;
 } // namespace
 
+QString platformDesktopOpenerName()
+{
+    return QStringLiteral("xdg-open");
+}
+
 QString platformFindDesktopOpener()
 {
     if (!g_desktopOpenerEnabled)
         return {};
-    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return QStandardPaths::findExecutable(platformDesktopOpenerName());
 }
 
 void setDesktopOpenerEnabledForTesting(bool enabled)

@@ -27,9 +27,12 @@ QStringList platformTextEditorNames();
 // path (PATH); empty when none is there.
 QString platformFindTextEditor();
 
-// The full path of the desktop's opener of files (xdg-open), which starts the
-// application the user chose for a file's type; empty when it is not on the
-// program search path.
+// The name of the desktop's opener of files (xdg-open), which starts the
+// application the user chose for a file's type.
+QString platformDesktopOpenerName();
+
+// The full path of the desktop's opener; empty when it is not on the program
+// search path.
 QString platformFindDesktopOpener();
 
 // Test seam: with false, platformFindDesktopOpener() finds none, so a test

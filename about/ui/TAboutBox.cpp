@@ -7,12 +7,11 @@
 #include "app/ui/TApplication.h"
 #include "util/Platform.h"
 
-#include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 
 
@@ -50,8 +49,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    // A title bar without system menu or close box: only OK closes the box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A title bar with a close box and no minimize or maximize button: a
+    // box of texts closes however a dialog is closed.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(339, 283);
     // The box's own font, which the two address buttons use.
     setFont(sansSerif(13, true));
@@ -141,9 +142,7 @@ void TAboutBox::WEB_ButtonClick()
 
 void TAboutBox::OKButtonClick()
 {
-    m_closingByOk = true;
     accept();
-    m_closingByOk = false;
 }
 
 void TAboutBox::copyToClipboard(const QString& text)
@@ -172,23 +171,4 @@ void TAboutBox::showEvent(QShowEvent* event)
         runGuarded([this] { FormActivate(); });
         OKButton->setFocus(Qt::OtherFocusReason);
     }
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TAboutBox::closeEvent(QCloseEvent* event)
-{
-    // Only OK closes the box, not the window manager's close (Alt+F4).
-    if (!m_closingByOk) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

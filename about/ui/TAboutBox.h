@@ -11,8 +11,8 @@ class PathLabel;
 
 // The About box: the product texts, a free-resources figure refreshed at
 // each showing, and two buttons that copy the contact addresses to the
-// clipboard. It has no system menu; Escape does not close it, only OK does.
-// Created hidden at start, filled once by the main window's first show, and
+// clipboard. It closes as dialogs do: with OK (or Enter), Escape, and the
+// title bar's close button or Alt+F4. Created hidden at start, filled once by the main window's first show, and
 // hidden again, not destroyed, when closed.
 class TAboutBox : public QDialog {
     Q_OBJECT
@@ -57,13 +57,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void copyToClipboard(const QString& text);
-
-    bool m_closingByOk = false;
 };
 
 // The About box while a ProgramWindows holds it (see there); else nullptr.

@@ -9,11 +9,13 @@
 // dialog.
 
 // Opens fileName and returns at once. With neither the opener nor an editor
-// on the program search path it says "Windows Notepad could not be found.";
-// with an empty name, "No Log File to View." (in that order of checks). The
-// file itself is not checked: the application reports a missing one. The
-// opener gets the file's full path; an editor gets the name exactly as
-// given, as one argument; neither is ever seen by a shell.
+// on the program search path it says what it looked for and names the file
+// to open by hand; with an empty name, "No Log File to View." (in that order
+// of checks). The file itself is not checked: the application reports a
+// missing one. The opener gets the file's full path; an editor gets the name
+// exactly as given, as one argument; neither is ever seen by a shell. An
+// opener that ends with a failure (its exit status not 0) hands the file to
+// the first editor found, or, with none, says so with the exit status.
 void View_Text_File(const QString& fileName);
 
 // The readme (beside the program, or in the installed data folder): the

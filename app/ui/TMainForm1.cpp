@@ -536,8 +536,9 @@ void TMainForm1::Settings_OptionClick()
 
 void TMainForm1::Results_OptionClick()
 {
-    // The log named in the settings at this moment, as a quiz would write it.
-    Show_Results_Window(this, Settings_Form ? Settings_Form->resultsLogFile() : QString());
+    // The log named in the settings at this moment, where a quiz would
+    // write it.
+    Show_Results_Window(this, Settings_Form ? Settings_Form->resultsLogPath() : QString());
 }
 
 void TMainForm1::ExitOptionClick()

@@ -1,6 +1,5 @@
 #include "quiz/ui/ResultsLog.h"
 
-#include "app/FileLocations.h"
 #include "quiz/ResultsLogLine.h"
 #include "settings/ui/TSettings_Form.h"
 #include "util/FileUtils.h"
@@ -9,7 +8,7 @@
 
 void Log_Quiz_Result(const ResultsLogEntry& entry)
 {
-    const QString logName = FileLocations::current().dataFile(Settings_Form->resultsLogFile());
+    const QString logName = Settings_Form->resultsLogPath();
     if (logName.isEmpty())
         return;
     // The append creates a missing log. An existing file is never emptied

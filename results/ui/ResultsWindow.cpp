@@ -13,6 +13,7 @@
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -166,6 +167,17 @@ ResultsWindow::~ResultsWindow()
     }
 }
 
+void ResultsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Reaches the window only when the control with the focus has no use
+    // for the key.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void ResultsWindow::setLogFile(const QString& fileName)
 {
     m_logFile = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
@@ -283,8 +295,7 @@ void ResultsWindow::updateFigures()
 {
     const int shown = m_proxy->rowCount();
     const int all = m_model->rowCount();
-    m_countLabel->setText(
-        shown == all ? QStringLiteral("%1 rows").arg(shown) : QStringLiteral("%1 of %2 rows").arg(shown).arg(all));
+    m_countLabel->setText(rowCountText(shown, all));
     std::vector<int> percentages;
     percentages.reserve(static_cast<std::size_t>(shown));
     for (int row = 0; row < shown; ++row) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QFileSystemWatcher;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -33,8 +34,9 @@ public:
     explicit ResultsWindow(QWidget* owner = nullptr);
     ~ResultsWindow() override;
 
-    // Shows the log fileName (relative to the current directory); an empty
-    // name is a log turned off in the settings.
+    // Shows the log fileName, the path the quiz writes to (a relative one is
+    // taken against the current directory); an empty name is a log turned
+    // off in the settings.
     void setLogFile(const QString& fileName);
     const QString& logFile() const { return m_logFile; }
 
@@ -51,6 +53,10 @@ public:
     // Logs at least this large show a progress bar while they are read: a
     // smaller one reads in a few milliseconds, well within one frame.
     static constexpr qint64 kBackgroundReadBytes = 64 * 1024;
+
+protected:
+    // Escape closes the window, as it closes a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     // A reading of the log has been put on view (or has failed and said so).

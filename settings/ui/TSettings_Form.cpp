@@ -6,17 +6,20 @@
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/PathLabel.h"
 #include "app/ui/TApplication.h"
+#include "results/ResultsLogReader.h"
 #include "settings/ui/TOpenDialog.h"
 #include "settings/ui/TSpinEdit.h"
 #include "util/FileUtils.h"
 #include "util/ShortText.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 
@@ -248,12 +251,32 @@ void TSettings_Form::Quiz_Results_Log_File_Name_EditDblClick()
 
 void TSettings_Form::View_Log_File_ButtonClick()
 {
-    View_Text_File(FileLocations::current().dataFile(Quiz_Results_Log_File_Name_Edit->text()));
+    View_Text_File(resultsLogPath());
 }
 
 void TSettings_Form::Reset_Log_File_ButtonClick()
 {
-    Create_Empty_File(FileLocations::current().dataFile(Quiz_Results_Log_File_Name_Edit->text()));
+    const QString log = resultsLogPath();
+    if (log.isEmpty())
+        return;
+    // A log with results in it is emptied only on a deliberate Yes: one
+    // misclick would otherwise lose a room's results. An empty or missing
+    // one has nothing to lose and is made empty at once.
+    const QFileInfo info(log);
+    const QString shown = info.absoluteFilePath();
+    const bool holdsResults = info.isFile() && info.size() > 0;
+    if (holdsResults) {
+        const auto results = static_cast<qsizetype>(readResultsLog(log, QLocale::system()).rows.size());
+        const QString question = QStringLiteral("Empty the results log %1? Its %2 %3 will be lost.")
+                                     .arg(shown)
+                                     .arg(results)
+                                     .arg(results == 1 ? QStringLiteral("result") : QStringLiteral("results"));
+        if (!Ask_Question_Box(question))
+            return;
+    }
+    Create_Empty_File(log);
+    Show_Information_Box(holdsResults ? QStringLiteral("The results log %1 was emptied.").arg(shown)
+                                      : QStringLiteral("The results log %1 is empty.").arg(shown));
 }
 
 void TSettings_Form::Select_Quiz_Q_and_A_File_ButtonClick()
@@ -279,6 +302,10 @@ void TSettings_Form::OKBtnClick()
 QString TSettings_Form::resultsLogFile() const
 {
     return Quiz_Results_Log_File_Name_Edit->text();
+}
+QString TSettings_Form::resultsLogPath() const
+{
+    return FileLocations::current().dataFile(resultsLogFile());
 }
 QString TSettings_Form::questionBankFile() const
 {

@@ -31,6 +31,13 @@ public:
     bool playSounds() const;
     int letterDelayMs() const;
 
+    // The results log's path as every user of it takes it: the quiz's line,
+    // View Log, Reset Log and File > Results. A relative name is taken
+    // against the folder the program keeps its data in (the current
+    // directory, or installed, the user's data folder); empty when logging
+    // is off.
+    QString resultsLogPath() const;
+
     // Handlers.
     void Select_Log_File_ButtonClick();
     void Quiz_Results_Log_File_Name_EditDblClick();

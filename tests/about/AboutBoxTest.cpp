@@ -79,31 +79,52 @@ TEST_F(AboutBoxTest, ControlsWithTheirTextsFontsAndTooltips)
     EXPECT_EQ(aboutBox->Panel1->geometry(), QRect(8, 6, 321, 233));
     EXPECT_TRUE(aboutBox->Hidden_EditBox->isHidden());
     EXPECT_EQ(aboutBox->size(), QSize(339, 283));
-    EXPECT_FALSE(aboutBox->windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_FALSE(aboutBox->windowFlags() & Qt::WindowCloseButtonHint);
+    // A close box on the title bar; nothing to minimize or maximize.
+    EXPECT_TRUE(aboutBox->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(aboutBox->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(AboutBoxTest, EachShowingRefreshesTheFreeResourcesAndOnlyOkCloses)
+TEST_F(AboutBoxTest, EachShowingRefreshesTheFreeResources)
 {
     showMainWindow();
     QString figure;
-    bool openAfterEscapeAndAltF4 = false;
     bool okFocused = false;
     whileOpen([&] {
         figure = aboutBox->Label4->text();
         okFocused = aboutBox->focusWidget() == aboutBox->OKButton && aboutBox->OKButton->isDefault();
-        QTest::keyClick(aboutBox, Qt::Key_Escape);
-        aboutBox->close(); // as the window manager's close does
-        openAfterEscapeAndAltF4 = aboutBox->isVisible();
     });
     EXPECT_TRUE(figure.contains(QRegularExpression("^\\d{1,3}%$"))) << figure.toStdString();
-    EXPECT_TRUE(openAfterEscapeAndAltF4);
     EXPECT_TRUE(okFocused);
     EXPECT_FALSE(aboutBox->isVisible());
 
     aboutBox->Label4->setText("stale");
     whileOpen([&] { figure = aboutBox->Label4->text(); });
     EXPECT_NE(figure, "stale");
+}
+
+// Escape, the title bar's close box and Alt+F4 (both a close of the window)
+// and OK each end the modal showing, and the box is only hidden.
+TEST_F(AboutBoxTest, ItClosesAsADialogDoes)
+{
+    showMainWindow();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        { "Escape", [this] { QTest::keyClick(aboutBox->focusWidget(), Qt::Key_Escape); } },
+        { "close box", [this] { aboutBox->close(); } },
+        { "Enter", [this] { QTest::keyClick(aboutBox->focusWidget(), Qt::Key_Return); } },
+    };
+    for (const auto& [name, closeIt] : ways) {
+        bool closedAtOnce = false;
+        QTimer::singleShot(0, aboutBox, [&, closeIt = closeIt] {
+            closeIt();
+            closedAtOnce = !aboutBox->isVisible();
+            if (aboutBox->isVisible())
+                aboutBox->OKButton->click();
+        });
+        mainForm->AboutOption->trigger();
+        EXPECT_TRUE(closedAtOnce) << name;
+        EXPECT_FALSE(aboutBox->isVisible()) << name;
+    }
+    EXPECT_FALSE(aboutBox->testAttribute(Qt::WA_DeleteOnClose));
 }
 
 TEST_F(AboutBoxTest, TheAddressButtonsCopyTheirCaptions)
@@ -189,9 +210,16 @@ TEST_F(TextFileViewingTest, TheEditorIsLookedForBeforeTheName)
     installEditor();
     View_Text_File("");
     ASSERT_EQ(boxes.size(), 3u);
+    // What was looked for, and the file to open by hand.
+    const QString lookedFor = "No program to show text files was found: neither the desktop's opener xdg-open "
+                              "nor one of the text editors "
+        + platformTextEditorNames().mid(0, platformTextEditorNames().size() - 1).join(", ") + " and "
+        + platformTextEditorNames().constLast() + " is on the program search path (PATH).";
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Information);
-    EXPECT_EQ(boxes[0].text, "Windows Notepad could not be found.");
-    EXPECT_EQ(boxes[1].text, "Windows Notepad could not be found.");
+    EXPECT_EQ(boxes[0].text, lookedFor);
+    EXPECT_EQ(boxes[1].text,
+        lookedFor + " Please open " + QDir::current().absoluteFilePath("results.log")
+            + " with a text editor of your choice.");
     EXPECT_EQ(boxes[2].text, "No Log File to View.");
     EXPECT_FALSE(QFile::exists(record));
 }
@@ -234,6 +262,31 @@ TEST_F(TextFileViewingTest, TheDesktopsOpenerGetsTheFullPathAndTheEditorListIsLe
     setDesktopOpenerEnabledForTesting(false);
     View_Text_File("results.log");
     EXPECT_EQ(editorArguments(), QStringList { "results.log" });
+}
+
+// An opener that ends with a failure (no application for the file's type)
+// hands the file to an editor, or, with none, says so with its exit status.
+TEST_F(TextFileViewingTest, AFailedOpenerIsFollowedByTheEditorOrReported)
+{
+    noEditor();
+    writeFile("bin/xdg-open", "#!/bin/sh\nexit 3\n");
+    QFile::setPermissions(pathOf("bin/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setDesktopOpenerEnabledForTesting(true);
+
+    View_Text_File("results.log");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.empty(); }, 5000));
+    ASSERT_EQ(boxes.size(), 1u);
+    const QString path = QDir::current().absoluteFilePath("results.log");
+    EXPECT_TRUE(boxes[0].text.startsWith("The desktop's opener xdg-open could not open " + path + " (exit status 3)"))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.endsWith("Please open " + path + " with a text editor of your choice."));
+
+    boxes.clear();
+    installEditor();
+    View_Text_File("results.log");
+    EXPECT_EQ(editorArguments(), QStringList { "results.log" });
+    EXPECT_TRUE(boxes.empty());
+    setDesktopOpenerEnabledForTesting(false);
 }
 
 TEST_F(TextFileViewingTest, TheReadmeIsNamedAfterTheProgramCutAtItsFirstFullStop)

@@ -1,14 +1,20 @@
 #include "app/FileLocations.h"
 #include "app/ui/PathLabel.h"
+#include "app/ui/TMainForm1.h"
+#include "results/ui/ResultsWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScopedEnvironment.h"
 #include "util/FileUtils.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -106,7 +112,8 @@ TEST_F(InstalledWindowTest, ResetLogEmptiesTheUsersLogAndTheWindowsShowTheFolder
 {
     showMainWindow();
     settingsForm->Reset_Log_File_Button->click();
-    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The results log " + pathOf("data/trivolo/trivolo.log") + " is empty.");
     EXPECT_EQ(contents("data/trivolo/trivolo.log"), "");
     EXPECT_FALSE(QFile::exists(pathOf("trivolo.log")));
 
@@ -117,6 +124,40 @@ TEST_F(InstalledWindowTest, ResetLogEmptiesTheUsersLogAndTheWindowsShowTheFolder
     EXPECT_EQ(folderLines.value(1), FileLocations::displayPath(pathOf("data/trivolo")));
     EXPECT_EQ(settingsLines.value(1), FileLocations::displayPath(pathOf("config/trivolo/trivolo.ini")));
     EXPECT_TRUE(settingsForm->Files_Folder_Label->toolTip().contains(pathOf("data/trivolo")));
+}
+
+// Started from the home folder, File > Results, View Log and Reset Log all
+// take the log where the quiz wrote it, in the user's data folder, not the
+// current directory.
+TEST_F(InstalledWindowTest, EveryUserOfTheLogTakesTheOneTheQuizWrote)
+{
+    writeFile("data/trivolo/quizqst.txt", "T::0\nQ::Only question?\nA::Yes::No\n");
+    showMainWindow();
+    settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(0);
+    mainForm->Surname_Edit->setText("Smith");
+    mainForm->First_Name_Edit->setText("Anna");
+    mainForm->Start_Quiz_Button->click();
+    mainForm->Next_Question_Button->click();
+    mainForm->Next_Question_Button->click();
+    const QString written = pathOf("data/trivolo/trivolo.log");
+    ASSERT_TRUE(contents("data/trivolo/trivolo.log").startsWith("Smith,Anna,"));
+    EXPECT_EQ(settingsForm->resultsLogPath(), written);
+
+    mainForm->Results_Option->trigger();
+    auto* window = mainForm->findChild<ResultsWindow*>("ResultsWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->logFile(), written);
+    auto* table = window->findChild<QTableView*>("Results_Table");
+    ASSERT_TRUE(QTest::qWaitFor([table] { return table->model()->rowCount() == 1; }, 5000));
+    EXPECT_EQ(table->model()->index(0, 0).data().toString(), "Smith");
+    EXPECT_EQ(window->findChild<QLabel*>("Results_Count_Label")->text(), "1 row");
+    window->close();
+
+    boxes.clear();
+    settingsForm->Reset_Log_File_Button->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Empty the results log " + written + "? Its 1 result will be lost.");
+    EXPECT_TRUE(contents("data/trivolo/trivolo.log").startsWith("Smith,Anna,"));
 }
 
 } // namespace

@@ -218,6 +218,23 @@ TEST(ResultsLogReaderTest, FiguresInTheVerdictBands)
     EXPECT_DOUBLE_EQ(none.shareAtOrAbove(0), 0);
 }
 
+TEST(ResultsLogReaderTest, TheRowCountAgreesWithItsNumber)
+{
+    const struct {
+        int shown, all;
+        const char* text;
+    } cases[] = {
+        { 0, 0, "0 rows" },
+        { 1, 1, "1 row" },
+        { 9, 9, "9 rows" },
+        { 0, 1, "0 of 1 row" },
+        { 1, 9, "1 of 9 rows" },
+        { 2, 9, "2 of 9 rows" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rowCountText(c.shown, c.all), QString::fromLatin1(c.text)) << c.shown << " of " << c.all;
+}
+
 TEST(ResultsLogReaderTest, CsvQuotesOnlyWhatNeedsIt)
 {
     const ResultsLogContent content = readFixture();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -134,6 +135,21 @@ protected:
     QTableView* table = nullptr;
     QLineEdit* filter = nullptr;
 };
+
+TEST_F(ResultsWindowTest, EscapeClosesTheWindowAsItClosesADialog)
+{
+    for (const char* focus : { "Results_Table", "Results_Filter_Edit" }) {
+        openResults();
+        QPointer<ResultsWindow> open = window;
+        auto* target = window->findChild<QWidget*>(focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(open.isNull() || !open->isVisible()) << focus;
+        // The closed window goes, as it does on the way back to the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(open.isNull()) << focus;
+    }
+}
 
 TEST_F(ResultsWindowTest, FileResultsShowsTheLogOfTheSettingsWithItsFigures)
 {

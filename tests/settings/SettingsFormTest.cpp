@@ -237,24 +237,59 @@ TEST_F(SettingsFormTest, TheLetterDelayTakesNumbersAndIsBroughtIntoRangeWhenLeft
     }
 }
 
-TEST_F(SettingsFormTest, ResetLogEmptiesOrCreatesTheLogAtOnce)
+TEST_F(SettingsFormTest, ResetLogAsksBeforeEmptyingALogWithResults)
 {
-    const QString existing = writeFile("results.log", "Smith,John,80\r\n");
-    settingsForm->Quiz_Results_Log_File_Name_Edit->setText(existing);
+    // Two results and a blank line; a No (the default) keeps every byte.
+    const QByteArray log = "Smith,John,3/14/98,2:05:10 PM,2:09:47 PM,277.0,80%\r\n\r\n"
+                           "Jones,Ann,3/14/98,3:05:10 PM,3:09:47 PM,277.0,100%\r\n";
+    const QString existing = writeFile("results.log", log);
+    settingsForm->Quiz_Results_Log_File_Name_Edit->setText("results.log");
+    settingsForm->Reset_Log_File_Button->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, ShownMessageBox::Question);
+    EXPECT_EQ(boxes[0].text, "Empty the results log " + existing + "? Its 2 results will be lost.");
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), log);
+    kept.close();
+
+    // Yes empties it and says so.
+    boxes.clear();
+    answerYes = true;
     settingsForm->Reset_Log_File_Button->click();
     EXPECT_EQ(QFileInfo(existing).size(), 0);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].kind, ShownMessageBox::Information);
+    EXPECT_EQ(boxes[1].text, "The results log " + existing + " was emptied.");
 
+    // One result is one; an empty or missing log has nothing to lose and is
+    // made empty without a question.
+    boxes.clear();
+    answerYes = false;
+    writeFile("results.log", "Smith,John,3/14/98,2:05:10 PM,2:09:47 PM,277.0,80%\r\n");
+    settingsForm->Reset_Log_File_Button->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Empty the results log " + existing + "? Its 1 result will be lost.");
+    boxes.clear();
     settingsForm->Quiz_Results_Log_File_Name_Edit->setText("new.log");
     settingsForm->Reset_Log_File_Button->click();
     EXPECT_TRUE(QFileInfo::exists(pathOf("new.log")));
     EXPECT_EQ(QFileInfo(pathOf("new.log")).size(), 0);
-    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The results log " + pathOf("new.log") + " is empty.");
 
     // A name that cannot be created is reported and the dialog goes on.
+    boxes.clear();
     settingsForm->Quiz_Results_Log_File_Name_Edit->setText("missing/folder/x.log");
     settingsForm->Reset_Log_File_Button->click();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Invalid filename.");
+
+    // An empty name does nothing.
+    boxes.clear();
+    settingsForm->Quiz_Results_Log_File_Name_Edit->clear();
+    settingsForm->Reset_Log_File_Button->click();
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(SettingsFormTest, OneOpenFileDialogForBothFieldsThatMovesTheCurrentDirectory)

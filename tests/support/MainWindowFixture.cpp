@@ -24,7 +24,9 @@ void MainWindowFixture::SetUp()
     // has; the tests of the desktop's opener turn it back on.
     setDesktopOpenerEnabledForTesting(false);
 
-    setMessageBoxInterceptor([this](const ShownMessageBox& box) {
+    setMessageBoxInterceptor([this](ShownMessageBox& box) {
+        if (box.kind == ShownMessageBox::Question)
+            box.answeredYes = answerYes;
         boxes.push_back(box);
         if (onBox)
             onBox(box);

@@ -36,6 +36,8 @@ protected:
     std::vector<ShownMessageBox> boxes;
     // What to do while a box is "shown" (default: nothing; the box closes).
     std::function<void(const ShownMessageBox&)> onBox;
+    // The answer to every question asked (default: No, the questions' default).
+    bool answerYes = false;
 
     std::shared_ptr<RecordingCuePlayer::Log> cues;
     std::unique_ptr<QTemporaryDir> folder;
