@@ -33,6 +33,8 @@ BankReading readBankQuestions(const QString& text, BankFormat format);
 int skippedCount(const std::vector<BankIssue>& issues);
 
 // The text for the information box that Start Quiz shows before the
-// introduction when questions were skipped: their number and the first few
-// reasons with their line numbers.
+// introduction when questions were skipped or the bank was warned about:
+// the number of questions skipped and the first few reasons with their line
+// numbers, then the number of warnings and the first few of them; empty when
+// there is neither.
 QString skippedQuestionsMessage(const std::vector<BankIssue>& issues);
