@@ -195,7 +195,7 @@ BankToolResult checkBankFile(const QString& fileName)
         questions = static_cast<int>(reading.questions.size());
     } else {
         issues.insert(issues.end(), bank.issues.begin(), bank.issues.end());
-        checkQuestionValues(readBankQuestions(text, bank.format).questions, issues);
+        checkQuestionValues(bank.questions, issues);
         questions = static_cast<int>(bank.feedback.size());
     }
     sortByLine(issues);

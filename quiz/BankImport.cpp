@@ -48,6 +48,7 @@ ImportedBank importBank(const QString& text, const QString& fileName)
         const BankQuestion& question = reading.questions[index];
         bank.feedback.push_back(QuestionFeedback { question.feedback, question.generalFeedback });
     }
+    bank.questions = std::move(reading.questions);
     return bank;
 }
 

@@ -16,6 +16,9 @@ struct ImportedBank {
     QStringList lines;
     // One entry per question line of lines.
     std::vector<QuestionFeedback> feedback;
+    // Every question read from a GIFT or Aiken file, those the Trivolo lines
+    // leave out too (for a Trivolo bank, none).
+    std::vector<BankQuestion> questions;
     // The questions skipped, with their reasons, and other remarks (for a
     // Trivolo bank, none: its loader's own checks apply).
     std::vector<BankIssue> issues;

@@ -276,19 +276,33 @@ private:
             return nullptr;
         }
     }
-    static int enterBlock(MD_BLOCKTYPE type, void* detail, void* self)
+    // Quotes and lists hold other blocks. Nested deeper than this, they
+    // show the same text as line breaks alone: the HTML parser's time grows
+    // with the square of the depth, and "> > > ..." nests a level every two
+    // characters.
+    static constexpr int kNestingShown = 16;
+    static bool isContainer(MD_BLOCKTYPE type)
     {
-        auto& html = static_cast<MarkdownToHtml*>(self)->m_html;
-        if (type == MD_BLOCK_HR)
-            html += "<hr>";
+        return type == MD_BLOCK_QUOTE || type == MD_BLOCK_UL || type == MD_BLOCK_OL || type == MD_BLOCK_LI;
+    }
+    static int enterBlock(MD_BLOCKTYPE type, void* detail, void* userData)
+    {
+        auto* self = static_cast<MarkdownToHtml*>(userData);
+        if (isContainer(type) && ++self->m_nesting > kNestingShown)
+            self->m_html += "<br>";
+        else if (type == MD_BLOCK_HR)
+            self->m_html += "<hr>";
         else if (const char* tag = blockTag(type, detail))
-            html += QByteArray("<") + tag + '>';
+            self->m_html += QByteArray("<") + tag + '>';
         return 0;
     }
-    static int leaveBlock(MD_BLOCKTYPE type, void* detail, void* self)
+    static int leaveBlock(MD_BLOCKTYPE type, void* detail, void* userData)
     {
-        if (const char* tag = blockTag(type, detail))
-            static_cast<MarkdownToHtml*>(self)->m_html += QByteArray("</") + tag + '>';
+        auto* self = static_cast<MarkdownToHtml*>(userData);
+        if (isContainer(type) && self->m_nesting-- > kNestingShown)
+            self->m_html += "<br>";
+        else if (const char* tag = blockTag(type, detail))
+            self->m_html += QByteArray("</") + tag + '>';
         return 0;
     }
     static int enterSpan(MD_SPANTYPE type, void*, void* self)
@@ -341,6 +355,7 @@ private:
 
     QByteArray m_html;
     int m_inImage = 0;
+    int m_nesting = 0;
 };
 
 } // namespace

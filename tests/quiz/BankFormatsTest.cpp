@@ -147,6 +147,8 @@ TEST(GiftReaderTest, TextReadsAsABrowserShowsIt)
         { "[markdown]# Title\\n\\n- one\\n- two <i>three</i> &amp; ![pic](p.png)\\n{=a ~b}",
             { "Title one two three &", "a", "b" } },
         { "[plain]Is <b> & 2 < 3?{=<i> ~b}", { "Is <b> & 2 < 3?", "<i>", "b" } },
+        // Quotes nested deeper than the HTML shows them keep their text.
+        { "[markdown]> > > > > > > > > > > > > > > > > > > > deep\\n> > shallow{=a ~b}", { "deep shallow", "a", "b" } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
