@@ -1,8 +1,9 @@
 // The GIFT reader on raw bytes, decoded as a bank is: every question it keeps
 // has two to five answers, each with its feedback, its right answer first
-// and texts on one line; every skipped question names a line of the file.
-// Written back to GIFT and read again, the questions come back the same; and
-// the bank made from them loads without a conversion error.
+// and texts on one line; every skipped question and every warning names a
+// line of the file. Written back to GIFT and read again, the questions come
+// back the same, none skipped; and the bank made from them loads without a
+// conversion error.
 #include "FuzzInput.h"
 #include "quiz/BankText.h"
 #include "quiz/GiftFormat.h"
@@ -48,12 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(oneLine(question.answers.at(i)) && oneLine(question.feedback.at(i)));
     }
     for (const BankIssue& issue : reading.issues)
-        FUZZ_CHECK(issue.kind == BankIssue::Kind::Skipped && issue.line >= 1 && issue.line <= lines.size());
+        FUZZ_CHECK(issue.kind != BankIssue::Kind::Error && issue.line >= 1 && issue.line <= lines.size());
 
     const BankWriting written = writeGiftBank(reading.questions);
     FUZZ_CHECK(written.written.size() == reading.questions.size());
     const BankReading again = readGiftBank(written.lines);
-    FUZZ_CHECK(again.issues.empty());
+    FUZZ_CHECK(std::none_of(again.issues.begin(), again.issues.end(),
+        [](const BankIssue& issue) { return issue.kind != BankIssue::Kind::Warning; }));
     FUZZ_CHECK(sameQuestions(reading.questions, again.questions));
 
     const BankWriting trivolo = writeTrivoloBank(reading.questions);

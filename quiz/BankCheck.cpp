@@ -116,6 +116,51 @@ void checkQuestionValues(const std::vector<BankQuestion>& questions, std::vector
     }
 }
 
+// A NUL byte ends the bank's text: the line it stands on and how many bytes
+// of the file, it included, are not read; none when bytes hold none.
+std::optional<BankIssue> nulByteIssue(const QByteArray& bytes, qint64 fileSize)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul < 0)
+        return std::nullopt;
+    const QString before = decodeBankBytes(bytes.left(nul));
+    int line = 1;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before.at(i) == u'\n' || (before.at(i) == u'\r' && (i + 1 == before.size() || before.at(i + 1) != u'\n')))
+            ++line;
+    }
+    const qint64 notRead = std::max<qint64>(fileSize, bytes.size()) - nul;
+    return BankIssue { line, BankIssue::Kind::Warning,
+        QStringLiteral("a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are "
+                       "not read")
+            .arg(notRead) };
+}
+
+// The feedback that a format without any leaves out of the questions
+// written, with one warning.
+std::optional<BankIssue> feedbackLostIssue(
+    const std::vector<BankQuestion>& questions, const BankWriting& writing, BankFormat to)
+{
+    if (to == BankFormat::Gift)
+        return std::nullopt;
+    int lost = 0;
+    int firstLine = 0;
+    for (const std::size_t index : writing.written) {
+        const BankQuestion& question = questions[index];
+        const bool hasFeedback = !question.generalFeedback.isEmpty()
+            || std::any_of(
+                question.feedback.begin(), question.feedback.end(), [](const QString& f) { return !f.isEmpty(); });
+        if (hasFeedback && lost++ == 0)
+            firstLine = question.line;
+    }
+    if (lost == 0)
+        return std::nullopt;
+    return BankIssue { firstLine, BankIssue::Kind::Warning,
+        QStringLiteral("%1 question(s) lose their feedback: %2 has no place for it")
+            .arg(lost)
+            .arg(to == BankFormat::Aiken ? QStringLiteral("Aiken") : QStringLiteral("a Trivolo bank")) };
+}
+
 } // namespace
 
 BankToolResult checkBankFile(const QString& fileName)
@@ -147,6 +192,8 @@ BankToolResult checkBankFile(const QString& fileName)
         issues.push_back(BankIssue { 0, BankIssue::Kind::Error,
             QStringLiteral("the file holds more than %1 bytes; Start Quiz refuses it with \"Text greater than 32K\"")
                 .arg(kBankSizeLimit) });
+    if (const std::optional<BankIssue> nul = nulByteIssue(bytes.left(kCheckReadLimit), file.size()))
+        issues.push_back(*nul);
     const QString text = decodeBankBytes(bytes.left(kCheckReadLimit));
     const ImportedBank bank = importBank(text, fileName);
     int questions = 0;
@@ -157,7 +204,7 @@ BankToolResult checkBankFile(const QString& fileName)
         questions = static_cast<int>(reading.questions.size());
     } else {
         issues.insert(issues.end(), bank.issues.begin(), bank.issues.end());
-        checkQuestionValues(readBankQuestions(text, bank.format).questions, issues);
+        checkQuestionValues(bank.questions, issues);
         questions = static_cast<int>(bank.feedback.size());
     }
     sortByLine(issues);
@@ -211,6 +258,8 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
     }
     std::vector<BankIssue> issues = std::move(reading.issues);
     issues.insert(issues.end(), writing.issues.begin(), writing.issues.end());
+    if (const std::optional<BankIssue> lost = feedbackLostIssue(reading.questions, writing, to))
+        issues.push_back(*lost);
     sortByLine(issues);
     for (const BankIssue& issue : issues)
         result.output.append(issueLine(inFileName, issue));

@@ -65,34 +65,61 @@ int countGiftBlocks(const QString& text)
 
 BankFormat detectBankFormat(const QStringList& lines, const QString& fileName)
 {
-    int giftEvidence = 0;
-    int aikenChoices = 0;
-    int aikenAnswers = 0;
-    QString giftText;
-    for (const QString& line : lines) {
-        if (bankLineKind(line) != BankLineKind::Ignored)
-            return BankFormat::Trivolo;
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QStringLiteral("//")))
-            continue;
-        if (trimmed.startsWith(QStringLiteral("::")))
-            ++giftEvidence;
-        giftText += trimmed;
-        giftText += u'\n';
-        if (isAikenChoiceLine(trimmed))
-            ++aikenChoices;
-        if (trimmed.startsWith(QStringLiteral("ANSWER:")))
-            ++aikenAnswers;
-    }
-    giftEvidence += countGiftBlocks(giftText);
-    const int aikenEvidence = aikenChoices > 0 ? aikenAnswers : 0;
-    if (giftEvidence > 0 && aikenEvidence == 0)
-        return BankFormat::Gift;
-    if (aikenEvidence > 0 && giftEvidence == 0)
-        return BankFormat::Aiken;
     if (const std::optional<BankFormat> byExtension = bankFormatOfExtension(fileName))
         return *byExtension;
-    if (giftEvidence == 0)
+    for (const QString& line : lines)
+        if (bankLineKind(line) != BankLineKind::Ignored)
+            return BankFormat::Trivolo;
+
+    QStringList trimmed;
+    trimmed.reserve(lines.size());
+    for (const QString& line : lines)
+        trimmed.append(line.trimmed());
+
+    // Aiken questions: a question line, a run of choice lines from "A" on
+    // (lines of fewer than two characters between them, which Aiken skips),
+    // then "ANSWER:". Their lines are no GIFT evidence: a question about
+    // code may well hold braces.
+    std::vector<bool> aikenLine(static_cast<std::size_t>(trimmed.size()), false);
+    int aikenEvidence = 0;
+    for (qsizetype answer = 0; answer < trimmed.size(); ++answer) {
+        if (!trimmed.at(answer).startsWith(QStringLiteral("ANSWER:")))
+            continue;
+        qsizetype first = answer;
+        qsizetype top = -1;
+        for (qsizetype j = answer - 1; j >= 0; --j) {
+            if (trimmed.at(j).size() < 2)
+                continue;
+            if (!isAikenChoiceLine(trimmed.at(j)))
+                break;
+            top = j;
+            first = j;
+        }
+        if (top < 0 || trimmed.at(top).at(0) != u'A')
+            continue;
+        qsizetype question = first - 1;
+        while (question >= 0 && trimmed.at(question).size() < 2)
+            --question;
+        if (question < 0 || trimmed.at(question).startsWith(QStringLiteral("ANSWER:")))
+            continue;
+        for (qsizetype j = question; j <= answer; ++j)
+            aikenLine[static_cast<std::size_t>(j)] = true;
+        ++aikenEvidence;
+    }
+
+    int giftEvidence = 0;
+    QString giftText;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QString& line = trimmed.at(i);
+        if (aikenLine[static_cast<std::size_t>(i)] || line.startsWith(QStringLiteral("//")))
+            continue;
+        if (line.startsWith(QStringLiteral("::")))
+            ++giftEvidence;
+        giftText += line;
+        giftText += u'\n';
+    }
+    giftEvidence += countGiftBlocks(giftText);
+    if (giftEvidence == 0 && aikenEvidence == 0)
         return BankFormat::Trivolo;
-    return giftEvidence >= aikenEvidence ? BankFormat::Gift : BankFormat::Aiken;
+    return aikenEvidence > giftEvidence ? BankFormat::Aiken : BankFormat::Gift;
 }

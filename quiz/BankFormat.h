@@ -19,10 +19,11 @@ std::optional<BankFormat> bankFormatOfName(const QString& name);
 // any other extension stand for none.
 std::optional<BankFormat> bankFormatOfExtension(const QString& fileName);
 
-// The format of a file, told by its lines. A file with a question, answer,
-// time or weighting line of Trivolo's own is always a Trivolo bank. Otherwise
-// GIFT answer blocks ("{...}") or titles ("::title::") point to GIFT, and
-// choice lines ("A)" or "A.") with "ANSWER:" lines point to Aiken; where both
-// appear, or neither, the extension decides; then the more frequent kind of
-// evidence. A file with neither and no telling extension is a Trivolo bank.
+// The format of a file. The extensions ".gift" and ".aiken" decide. For any
+// other name, a file with a question, answer, time or weighting line of
+// Trivolo's own is a Trivolo bank; otherwise Aiken questions (a question
+// line, choice lines "A)" or "A." on, then "ANSWER:") count for Aiken, and
+// GIFT answer blocks ("{...}") and titles ("::title::") outside those
+// questions for GIFT; the larger count wins, GIFT on a tie. A file with
+// neither is a Trivolo bank.
 BankFormat detectBankFormat(const QStringList& lines, const QString& fileName);

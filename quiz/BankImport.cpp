@@ -48,6 +48,7 @@ ImportedBank importBank(const QString& text, const QString& fileName)
         const BankQuestion& question = reading.questions[index];
         bank.feedback.push_back(QuestionFeedback { question.feedback, question.generalFeedback });
     }
+    bank.questions = std::move(reading.questions);
     return bank;
 }
 
@@ -57,22 +58,40 @@ int skippedCount(const std::vector<BankIssue>& issues)
         issues.begin(), issues.end(), [](const BankIssue& issue) { return issue.kind == BankIssue::Kind::Skipped; }));
 }
 
-QString skippedQuestionsMessage(const std::vector<BankIssue>& issues)
+namespace {
+
+// The first few issues of kind, each with its line, then "..." for the rest.
+void listIssues(const std::vector<BankIssue>& issues, BankIssue::Kind kind, QStringList& lines)
 {
-    const int skipped = skippedCount(issues);
-    if (skipped == 0)
-        return {};
-    QStringList lines;
-    lines.append(skipped == 1 ? QStringLiteral("1 question of the bank was skipped:")
-                              : QStringLiteral("%1 questions of the bank were skipped:").arg(skipped));
+    int listed = 0;
     for (const BankIssue& issue : issues) {
-        if (issue.kind != BankIssue::Kind::Skipped)
+        if (issue.kind != kind)
             continue;
-        if (lines.size() > kReasonsShown) {
+        if (listed++ == kReasonsShown) {
             lines.append(QStringLiteral("..."));
             break;
         }
-        lines.append(QStringLiteral("Line %1: %2").arg(issue.line).arg(issue.text));
+        lines.append(issue.line > 0 ? QStringLiteral("Line %1: %2").arg(issue.line).arg(issue.text) : issue.text);
+    }
+}
+
+} // namespace
+
+QString skippedQuestionsMessage(const std::vector<BankIssue>& issues)
+{
+    const int skipped = skippedCount(issues);
+    const auto warnings = std::count_if(
+        issues.begin(), issues.end(), [](const BankIssue& issue) { return issue.kind == BankIssue::Kind::Warning; });
+    QStringList lines;
+    if (skipped > 0) {
+        lines.append(skipped == 1 ? QStringLiteral("1 question of the bank was skipped:")
+                                  : QStringLiteral("%1 questions of the bank were skipped:").arg(skipped));
+        listIssues(issues, BankIssue::Kind::Skipped, lines);
+    }
+    if (warnings > 0) {
+        lines.append(warnings == 1 ? QStringLiteral("1 warning on the bank:")
+                                   : QStringLiteral("%1 warnings on the bank:").arg(warnings));
+        listIssues(issues, BankIssue::Kind::Warning, lines);
     }
     return lines.join(u'\n');
 }

@@ -16,6 +16,9 @@ struct ImportedBank {
     QStringList lines;
     // One entry per question line of lines.
     std::vector<QuestionFeedback> feedback;
+    // Every question read from a GIFT or Aiken file, those the Trivolo lines
+    // leave out too (for a Trivolo bank, none).
+    std::vector<BankQuestion> questions;
     // The questions skipped, with their reasons, and other remarks (for a
     // Trivolo bank, none: its loader's own checks apply).
     std::vector<BankIssue> issues;
@@ -33,6 +36,8 @@ BankReading readBankQuestions(const QString& text, BankFormat format);
 int skippedCount(const std::vector<BankIssue>& issues);
 
 // The text for the information box that Start Quiz shows before the
-// introduction when questions were skipped: their number and the first few
-// reasons with their line numbers.
+// introduction when questions were skipped or the bank was warned about:
+// the number of questions skipped and the first few reasons with their line
+// numbers, then the number of warnings and the first few of them; empty when
+// there is neither.
 QString skippedQuestionsMessage(const std::vector<BankIssue>& issues);

@@ -71,8 +71,9 @@ TextFormat takeFormat(QString& text, TextFormat fallback)
 }
 
 // The text as the platform shows it, on one line: escapes restored, markup
-// turned into text, line breaks into blanks. The platform's own format takes
-// HTML too; text without "<" or "&" reads the same either way.
+// turned into text as a browser shows it, line breaks into blanks. The
+// platform's own format takes HTML too; text without "<" or "&" reads the
+// same either way.
 QString shownText(const QString& hidden, TextFormat format)
 {
     QString text = restoreEscapes(hidden);
@@ -92,9 +93,16 @@ QString shownText(const QString& hidden, TextFormat format)
     }
     static const QRegularExpression lineBreak(QStringLiteral("\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*"));
     text.replace(lineBreak, QStringLiteral(" "));
-    // An image has no text to show.
-    text.remove(QChar::ObjectReplacementCharacter);
     return text.trimmed();
+}
+
+// A feedback text as shown: in the format its own tag names, else in the
+// question's.
+QString shownFeedback(QString hidden, TextFormat questionFormat)
+{
+    hidden = hidden.trimmed();
+    const TextFormat format = takeFormat(hidden, questionFormat);
+    return shownText(hidden, format);
 }
 
 // One answer of a multiple-choice block.
@@ -127,6 +135,8 @@ std::pair<QString, QString> splitFeedback(const QString& answer)
 struct Block {
     int line = 0;
     QStringList text;
+    // The line of each line of text, from 1.
+    std::vector<int> textLines;
     QStringList comments;
     std::vector<int> commentLines;
 };
@@ -186,8 +196,8 @@ bool GiftQuestionReader::readTrueFalse(const QString& answers, TextFormat format
     else if (value != QStringLiteral("f") && value != QStringLiteral("false"))
         return false;
     // "{TRUE#shown for a wrong answer#shown for the right one}".
-    const QString wrongFeedback = parts.size() > 1 ? shownText(parts.at(1), format) : QString();
-    const QString rightFeedback = parts.size() > 2 ? shownText(parts.at(2), format) : QString();
+    const QString wrongFeedback = parts.size() > 1 ? shownFeedback(parts.at(1), format) : QString();
+    const QString rightFeedback = parts.size() > 2 ? shownFeedback(parts.at(2), format) : QString();
     const QString yes = QStringLiteral("True");
     const QString no = QStringLiteral("False");
     question.answers = right ? QStringList { yes, no } : QStringList { no, yes };
@@ -203,6 +213,8 @@ bool GiftQuestionReader::readChoices(const QString& answers, TextFormat format, 
     // ("~~"), is no answer.
     const QStringList pieces = marked.split(u'~');
     std::vector<GiftAnswer> choices;
+    // Whether any answer is marked "=" or carries a "%n%" weight.
+    bool weighted = false;
     for (QString piece : pieces) {
         piece = piece.trimmed();
         if (piece.isEmpty())
@@ -211,15 +223,20 @@ bool GiftQuestionReader::readChoices(const QString& answers, TextFormat format, 
         double weight = 0;
         if (piece.startsWith(u'=')) {
             weight = 100;
+            weighted = true;
             piece = piece.mid(1).trimmed();
         }
-        if (const std::optional<double> given = takeWeight(piece))
+        if (const std::optional<double> given = takeWeight(piece)) {
             weight = *given;
+            weighted = true;
+        }
         choice.right = weight == 100;
         auto [text, feedback] = splitFeedback(piece);
         const TextFormat answerFormat = takeFormat(text, format);
         choice.text = shownText(text, answerFormat);
-        choice.feedback = shownText(feedback, answerFormat);
+        // The platform reads an answer's feedback in the question's format
+        // unless the feedback names its own.
+        choice.feedback = shownFeedback(feedback, format);
         choices.push_back(std::move(choice));
     }
     // An answer of a weight alone ("~%50%") has nothing to show.
@@ -229,7 +246,9 @@ bool GiftQuestionReader::readChoices(const QString& answers, TextFormat format, 
     }
     const auto rightCount = std::count_if(choices.begin(), choices.end(), [](const GiftAnswer& a) { return a.right; });
     if (rightCount == 0) {
-        skip(line, QStringLiteral("no answer is fully right (partial credit counts as wrong)"));
+        skip(line,
+            weighted ? QStringLiteral("no answer is fully right (partial credit counts as wrong)")
+                     : QStringLiteral("no answer is marked right (=)"));
         return false;
     }
     if (rightCount > 1) {
@@ -255,8 +274,18 @@ bool GiftQuestionReader::readChoices(const QString& answers, TextFormat format, 
 void GiftQuestionReader::read(const Block& block)
 {
     QString text = hideEscapes(block.text.join(u'\n')).trimmed();
-    if (text.isEmpty() || text.startsWith(QStringLiteral("$CATEGORY:")))
+    if (text.isEmpty())
         return;
+    if (text.startsWith(QStringLiteral("$CATEGORY:"))) {
+        // The platforms' importer takes the whole block for the category
+        // line and drops the question under it.
+        if (block.text.size() > 1)
+            skip(block.textLines[1],
+                QStringLiteral("the question stands right under the \"$CATEGORY:\" line %1 with no blank line "
+                               "between, so it is read as part of that line (the platforms drop it too)")
+                    .arg(block.line));
+        return;
+    }
     const int line = block.line;
     BankQuestion question;
     question.line = line;
@@ -293,7 +322,7 @@ void GiftQuestionReader::read(const Block& block)
 
     const qsizetype general = answers.indexOf(QStringLiteral("####"));
     if (general >= 0) {
-        question.generalFeedback = shownText(answers.mid(general + 4), format);
+        question.generalFeedback = shownFeedback(answers.mid(general + 4), format);
         answers = answers.left(general).trimmed();
     }
 
@@ -315,8 +344,12 @@ void GiftQuestionReader::read(const Block& block)
         skip(line, QStringLiteral("a short-answer question"));
         return;
     }
-    if (readValues(block, question))
-        m_reading.questions.push_back(std::move(question));
+    if (!readValues(block, question))
+        return;
+    if (question.text.isEmpty())
+        m_reading.issues.push_back(
+            BankIssue { line, BankIssue::Kind::Warning, QStringLiteral("the question has no text to show") });
+    m_reading.questions.push_back(std::move(question));
 }
 
 // The platforms' exporter escapes these; "\" first, so no escape is doubled.
@@ -342,6 +375,12 @@ bool startsWithFormat(const QString& text)
         if (text.startsWith(QLatin1String(tag)))
             return true;
     return false;
+}
+
+// "[plain]" for a text that would read as naming its own format.
+QString ownFormat(const QString& text)
+{
+    return startsWithFormat(text) ? QStringLiteral("[plain]") : QString();
 }
 
 // A text the platform's default format would read as markup.
@@ -374,6 +413,7 @@ BankReading readGiftBank(const QStringList& lines)
         if (block.text.isEmpty())
             block.line = static_cast<int>(i + 1);
         block.text.append(line);
+        block.textLines.push_back(static_cast<int>(i + 1));
     }
     return reading;
 }
@@ -414,17 +454,17 @@ BankWriting writeGiftBank(const std::vector<BankQuestion>& questions)
         writing.lines.append(head + escaped(question.text) + QStringLiteral("{"));
         for (qsizetype i = 0; i < question.answers.size(); ++i) {
             const QString& answer = question.answers.at(i);
-            // A leading "%" would read as a weight, a leading tag as a format.
-            const bool own = answer.startsWith(u'%') || startsWithFormat(answer);
-            QString line = QStringLiteral("\t") + (i == 0 ? u'=' : u'~') + (own ? QStringLiteral("[plain]") : QString())
-                + escaped(answer);
+            // A leading "%" would read as a weight.
+            QString line = QStringLiteral("\t") + (i == 0 ? u'=' : u'~')
+                + (answer.startsWith(u'%') ? QStringLiteral("[plain]") : ownFormat(answer)) + escaped(answer);
             const QString feedback = question.feedback.value(i);
             if (!feedback.isEmpty())
-                line += u'#' + escaped(feedback);
+                line += u'#' + ownFormat(feedback) + escaped(feedback);
             writing.lines.append(line);
         }
         if (!question.generalFeedback.isEmpty())
-            writing.lines.append(QStringLiteral("\t####") + escaped(question.generalFeedback));
+            writing.lines.append(
+                QStringLiteral("\t####") + ownFormat(question.generalFeedback) + escaped(question.generalFeedback));
         writing.lines.append(QStringLiteral("}"));
         writing.lines.append(QString());
     }

@@ -12,6 +12,23 @@ BankIssue issue(int line, BankIssue::Kind kind, const QString& text)
     return BankIssue { line, kind, text };
 }
 
+// A text to name in a message: its first 40 characters.
+QString quotedStart(const QString& text)
+{
+    constexpr qsizetype kShown = 40;
+    return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");
+}
+
+// The answers the quiz offers from an answer line as the loader reads it:
+// cut to 255 characters, a separator added and cut again; a last piece
+// without its separator is not offered.
+QStringList answersTheQuizReads(const QString& answerLine)
+{
+    QStringList answers = answersOf(normaliseAnswerLine(toShortText(answerLine))).split(QStringLiteral("::"));
+    answers.removeLast();
+    return answers;
+}
+
 } // namespace
 
 BankReading readTrivoloBank(const QStringList& lines)
@@ -113,12 +130,29 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
                     .arg(questionLine.size())
                     .arg(kShortTextLimit)));
         // The loader adds a separator at the end of an answer line and cuts it
-        // to 255: beyond 253 characters the last answer loses it and is lost.
-        if (answerLine.size() + 2 > kShortTextLimit)
+        // to 255: beyond 253 characters the last answer loses it and is lost,
+        // and with it every answer past the cut.
+        if (answerLine.size() + 2 > kShortTextLimit) {
+            const QStringList kept = answersTheQuizReads(answerLine);
+            if (kept.size() < 2) {
+                writing.issues.push_back(issue(question.line, BankIssue::Kind::Skipped,
+                    QStringLiteral("the answer line would be %1 characters long; the quiz reads only its first %2, "
+                                   "which leave %3 answer(s)")
+                        .arg(answerLine.size())
+                        .arg(kShortTextLimit)
+                        .arg(kept.size())));
+                continue;
+            }
+            QStringList lost;
+            for (qsizetype i = kept.size(); i < question.answers.size(); ++i)
+                lost.append(QStringLiteral("\"%1\"").arg(quotedStart(question.answers.at(i))));
             writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
-                QStringLiteral("the answer line is %1 characters long; the quiz cuts it to %2 and loses answers")
+                QStringLiteral("the answer line is %1 characters long; the quiz reads only its first %2 and loses "
+                               "the answer(s) %3")
                     .arg(answerLine.size())
-                    .arg(kShortTextLimit)));
+                    .arg(kShortTextLimit)
+                    .arg(lost.join(QStringLiteral(", ")))));
+        }
         writing.written.push_back(index);
         writing.lines.append(questionLine);
         if (question.time)

@@ -17,5 +17,7 @@ BankReading readTrivoloBank(const QStringList& lines);
 // and weighting lines, then its answer line. A question whose answers an
 // answer line cannot hold (an empty answer, "::" inside an answer, an answer
 // beginning or ending with ":") is skipped; a line longer than 255 characters
-// is written whole, with a warning that the loader cuts it.
+// is written whole, with a warning that the loader cuts it, naming the
+// answers the cut loses; a question the cut would leave with fewer than two
+// answers is skipped.
 BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions);

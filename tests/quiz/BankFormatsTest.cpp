@@ -36,7 +36,7 @@ QStringList skipped(const BankReading& reading)
     return out;
 }
 
-TEST(BankFormatTest, ContentDecidesAndTheExtensionBreaksTies)
+TEST(BankFormatTest, TheExtensionDecidesElseTheContent)
 {
     struct Row {
         const char* text;
@@ -44,15 +44,24 @@ TEST(BankFormatTest, ContentDecidesAndTheExtensionBreaksTies)
         BankFormat format;
     };
     const Row rows[] = {
-        { "Q::a?\nA::x::y\n", "bank.gift", BankFormat::Trivolo },
-        // A Trivolo bank whose comments look like the other formats.
-        { "Who? {=a ~b}\nA) x\nANSWER: A\nq::a\na::b\n", "bank.aiken", BankFormat::Trivolo },
+        // ".gift" and ".aiken" decide, whatever the lines look like.
+        { "Q::a?\nA::x::y\n", "bank.gift", BankFormat::Gift },
+        { "What does\nT::value_type name? {=the element type ~a value}\n", "bank.gift", BankFormat::Gift },
+        { "Who? {=a ~b}\nA) x\nANSWER: A\nq::a\na::b\n", "bank.aiken", BankFormat::Aiken },
+        { "Only text\n", "bank.aiken", BankFormat::Aiken },
+        // Other names: a Trivolo line decides, even among the other formats.
+        { "Who? {=a ~b}\nA) x\nANSWER: A\nq::a\na::b\n", "bank.txt", BankFormat::Trivolo },
         { "Who? {=a ~b}\n", "bank.txt", BankFormat::Gift },
         { "::T1:: Who?\n{\n=a\n~b\n}\n", "bank.txt", BankFormat::Gift },
         { "Who?\nA) x\nB) y\nANSWER: A\n", "bank.txt", BankFormat::Aiken },
-        { "Who? {=a ~b}\nWhat?\nA) x\nANSWER: A\n", "bank.aiken", BankFormat::Aiken },
-        { "Who? {=a ~b}\nWhat?\nA) x\nANSWER: A\n", "bank.gift", BankFormat::Gift },
-        { "Only text\n", "bank.aiken", BankFormat::Aiken },
+        // Braces inside Aiken questions are code, not GIFT answer blocks.
+        { "What does int f() { return 1; } return?\nA) 1\nB) 0\nANSWER: A\n\n"
+          "Which loop never ends?\nA. for (;;) {}\nB. while (false) {}\nANSWER: A\n",
+            "quiz.txt", BankFormat::Aiken },
+        // Both kinds of evidence: the larger count wins.
+        { "Who? {=a ~b}\nWhat? {=a ~b}\nWhich?\nA) x\nB) y\nANSWER: A\n", "bank.txt", BankFormat::Gift },
+        { "Who? {=a ~b}\nWhich?\nA) x\nB) y\nANSWER: A\nWhat?\nA) x\nB) y\nANSWER: B\n", "bank.txt",
+            BankFormat::Aiken },
         { "Only text\n", "bank.txt", BankFormat::Trivolo },
         // An escaped brace opens no block; a choice line alone is no Aiken.
         { "a \\{ b \\}\nA) x\n", "bank.txt", BankFormat::Trivolo },
@@ -109,6 +118,72 @@ TEST(GiftReaderTest, MultipleChoiceQuestionsAsThePlatformsReadThem)
     }
 }
 
+// Each text reads as a web browser shows the HTML (or the HTML the Markdown
+// stands for): a "<" that opens no tag is text, blanks run together, blocks
+// and line breaks become blanks on the quiz's one line.
+TEST(GiftReaderTest, TextReadsAsABrowserShowsIt)
+{
+    struct Row {
+        const char* text;
+        QStringList question;
+    };
+    const Row rows[] = {
+        { "::a::Which holds for x \\= 0?{=x < 1 ~x < -1}", { "Which holds for x = 0?", "x < 1", "x < -1" } },
+        { "Is 2 < 3?{T}", { "Is 2 < 3?", "True", "False" } },
+        { "What does for (i = 0; i < n; i++) count?{=to n ~to i}",
+            { "What does for (i = 0; i < n; i++) count?", "to n", "to i" } },
+        { "[moodle]Is 2 < 3?{=yes ~no}", { "Is 2 < 3?", "yes", "no" } },
+        { "[html]Is 2 < 3 && 4 > 3?{=<b>yes</b> ~no <}", { "Is 2 < 3 && 4 > 3?", "yes", "no <" } },
+        { "[html]<p>One</p><p>two&nbsp;&amp;   three<br>four</p>{=a ~b}", { "One two & three four", "a", "b" } },
+        // A tag left open ends where a browser ends it; a "<" followed by a
+        // letter opens a tag, as in a browser.
+        { "[html]Is <b>this bold?{=a ~b}", { "Is this bold?", "a", "b" } },
+        { "[html]Is a<b or not?{=a ~b}", { "Is a", "a", "b" } },
+        { "[html]Hidden<script>alert(1)</script><style>b \\{ color: red \\}</style> parts?{=a ~b}",
+            { "Hidden parts?", "a", "b" } },
+        { "[html]<ul><li>one</li><li>two</li></ul><table><tr><td>3</td><td>4</td></tr></table>{=a ~b}",
+            { "one two 3 4", "a", "b" } },
+        { "[markdown]Is 2 < 3 & *so* `x<y`?{=a ~b}", { "Is 2 < 3 & so x<y?", "a", "b" } },
+        { "[markdown]# Title\\n\\n- one\\n- two <i>three</i> &amp; ![pic](p.png)\\n{=a ~b}",
+            { "Title one two three &", "a", "b" } },
+        { "[plain]Is <b> & 2 < 3?{=<i> ~b}", { "Is <b> & 2 < 3?", "<i>", "b" } },
+        // Quotes nested deeper than the HTML shows them keep their text.
+        { "[markdown]> > > > > > > > > > > > > > > > > > > > deep\\n> > shallow{=a ~b}", { "deep shallow", "a", "b" } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const BankReading reading = readGiftBank(linesOf(row.text));
+        ASSERT_EQ(reading.questions.size(), 1u) << skipped(reading).join(u'\n').toStdString();
+        EXPECT_EQ(shape(reading.questions.front()), row.question);
+    }
+}
+
+// Feedback takes the question's format unless it names its own, and its tag
+// is never shown.
+TEST(GiftReaderTest, FeedbackReadsInItsOwnOrTheQuestionsFormat)
+{
+    struct Row {
+        const char* text;
+        QStringList feedback;
+        const char* general;
+    };
+    const Row rows[] = {
+        { "What is 2 x 4?{=8#[html]<b>Yes</b> ~6#[html]No: two times four ####[html]Four <i>twos</i>}",
+            { "Yes", "No: two times four" }, "Four twos" },
+        { "[markdown]What is **2 x 4**?{=8#**Right** ~6#[plain]**No** ####[markdown]Four *twos*}",
+            { "Right", "**No**" }, "Four twos" },
+        { "[html]Which?{=[plain]<a>#<b>yes</b> ~b#x < y}", { "yes", "x < y" }, "" },
+        { "2 x 4 = 8{T#[html]<b>No</b>#[markdown]*Yes*}", { "Yes", "No" }, "" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const BankReading reading = readGiftBank(linesOf(row.text));
+        ASSERT_EQ(reading.questions.size(), 1u) << skipped(reading).join(u'\n').toStdString();
+        EXPECT_EQ(reading.questions.front().feedback, row.feedback);
+        EXPECT_EQ(reading.questions.front().generalFeedback, QString::fromUtf8(row.general));
+    }
+}
+
 TEST(GiftReaderTest, FeedbackTitleAndValuesAreKept)
 {
     const BankReading reading = readGiftBank(linesOf("// Trivolo: T::30 S::$02\n"
@@ -148,7 +223,11 @@ TEST(GiftReaderTest, WhatTheQuizCannotAskIsSkippedWithItsLine)
                                                      "Open {=a ~b\n\n"
                                                      "Two blocks {=a ~b} and {=c ~d}\n\n"
                                                      "// Trivolo: T::soon\nBad time {=a ~b}\n\n"
-                                                     "Weight alone {=a ~%50%}\n"));
+                                                     "Weight alone {=a ~%50%}\n\n"
+                                                     "Nothing marked {~a ~b}\n\n"
+                                                     "$CATEGORY: tom/geography\n"
+                                                     "// a comment\n"
+                                                     "Under the category {=a ~b}\n"));
     EXPECT_TRUE(reading.questions.empty());
     EXPECT_EQ(skipped(reading),
         QStringList({ "3: an essay question", "5: a short-answer question", "7: a numerical question",
@@ -156,9 +235,57 @@ TEST(GiftReaderTest, WhatTheQuizCannotAskIsSkippedWithItsLine)
             "15: no answer is fully right (partial credit counts as wrong)", "17: fewer than two answers",
             "19: 6 answers, more than the quiz offers (5)", "21: the answer block has no closing \"}\"",
             "23: more than one answer block", "26: 'soon' is not a valid integer value (line 25)",
-            "28: an empty answer" }));
+            "28: an empty answer", "30: no answer is marked right (=)",
+            "34: the question stands right under the \"$CATEGORY:\" line 32 with no blank line between, so it is "
+            "read as part of that line (the platforms drop it too)" }));
     for (const BankIssue& issue : reading.issues)
         EXPECT_EQ(issue.kind, BankIssue::Kind::Skipped);
+}
+
+TEST(GiftReaderTest, AQuestionWithoutTextIsKeptWithAWarning)
+{
+    const BankReading reading = readGiftBank(linesOf("::t::{=a ~b}\n"));
+    ASSERT_EQ(reading.questions.size(), 1u);
+    EXPECT_EQ(shape(reading.questions[0]), QStringList({ "", "a", "b" }));
+    ASSERT_EQ(reading.issues.size(), 1u);
+    EXPECT_EQ(reading.issues[0].kind, BankIssue::Kind::Warning);
+    EXPECT_EQ(skipped(reading), QStringList({ "1: the question has no text to show" }));
+}
+
+// The quiz reads 255 characters of an answer line: a question the cut would
+// leave with fewer than two answers is skipped, otherwise the answers lost
+// are named.
+TEST(BankImportTest, AnswersPastTheAnswerLinesCutAreNamedOrTheQuestionSkipped)
+{
+    const QString longAnswer(300, u'x');
+    const QString fits(125, u'y');
+    const QString text = QStringLiteral("Long right answer?{=%1 ~b ~c}\n\n"
+                                        "Long wrong answers?{=a ~%2 ~%3 ~last}\n\n"
+                                        "Fine?{=a ~b}\n")
+                             .arg(longAnswer, fits, fits);
+    const ImportedBank bank = importBank(text, QStringLiteral("long.gift"));
+    const QuestionBank loaded = parseQuestionBank(bank.lines, 5, 1);
+    ASSERT_EQ(loaded.answerLines.size(), 2);
+    EXPECT_TRUE(loaded.answerLines.at(0).startsWith(QStringLiteral("A::a::%1::y").arg(fits)));
+    EXPECT_EQ(bank.feedback.size(), 2u);
+    ASSERT_EQ(bank.issues.size(), 2u);
+    EXPECT_EQ(bank.issues[0].kind, BankIssue::Kind::Skipped);
+    EXPECT_EQ(bank.issues[0].line, 1);
+    EXPECT_EQ(bank.issues[0].text,
+        "the answer line would be 309 characters long; the quiz reads only its first 255, which leave 0 answer(s)");
+    EXPECT_EQ(bank.issues[1].kind, BankIssue::Kind::Warning);
+    EXPECT_EQ(bank.issues[1].line, 3);
+    EXPECT_EQ(bank.issues[1].text,
+        QStringLiteral("the answer line is 264 characters long; the quiz reads only its first 255 and loses the "
+                       "answer(s) \"%1...\", \"last\"")
+            .arg(QString(40, u'y')));
+    EXPECT_EQ(skippedQuestionsMessage(bank.issues),
+        QStringLiteral("1 question of the bank was skipped:\n"
+                       "Line 1: the answer line would be 309 characters long; the quiz reads only its first 255, "
+                       "which leave 0 answer(s)\n"
+                       "1 warning on the bank:\n"
+                       "Line 3: %1")
+            .arg(bank.issues[1].text));
 }
 
 TEST(AikenReaderTest, QuestionsAndTheirErrors)
@@ -201,16 +328,18 @@ TEST(BankWriterTest, GiftEscapesAndMarksPlainText)
     BankQuestion question;
     question.text = QStringLiteral("Is 1 < 2 {really}: a=b #1 ~x \\ ?");
     question.answers = QStringList { QStringLiteral("%50% yes"), QStringLiteral("no") };
-    question.feedback = QStringList { QStringLiteral("right"), QString() };
+    question.feedback = QStringList { QStringLiteral("right"), QStringLiteral("[html]no") };
+    question.generalFeedback = QStringLiteral("[markdown]all");
     question.time = BankValueText { QStringLiteral("30"), 1 };
     const BankWriting writing = writeGiftBank({ question });
     EXPECT_EQ(writing.lines,
         QStringList({ "// Trivolo: T::30", "[plain]Is 1 < 2 \\{really\\}\\: a\\=b \\#1 \\~x \\\\ ?{",
-            "\t=[plain]%50% yes#right", "\t~no", "}", "" }));
+            "\t=[plain]%50% yes#right", "\t~no#[plain][html]no", "\t####[plain][markdown]all", "}", "" }));
     const BankReading back = readGiftBank(writing.lines);
     ASSERT_EQ(back.questions.size(), 1u);
     EXPECT_EQ(shape(back.questions[0]), shape(question));
     EXPECT_EQ(back.questions[0].feedback, question.feedback);
+    EXPECT_EQ(back.questions[0].generalFeedback, question.generalFeedback);
 }
 
 TEST(BankWriterTest, WhatAFormatCannotHoldIsSkipped)
@@ -297,37 +426,31 @@ QuestionBank throughFormat(const QStringList& trivolo, BankFormat format)
     return parseQuestionBank(imported.lines, 5, 1);
 }
 
-TEST(BankRoundTripTest, TrivoloThroughGiftKeepsEveryQuestionAnswerAndValue)
+// Random Trivolo banks written to each format and imported again load with
+// the same questions and answers, and through GIFT with the same values
+// (Aiken has no place for time limits and weightings).
+TEST(BankRoundTripTest, TrivoloThroughEachFormatKeepsEveryQuestionAndAnswer)
 {
-    QRandomGenerator random(14);
-    for (int round = 0; round < 300; ++round) {
-        const QStringList trivolo = randomTrivoloBank(random);
-        SCOPED_TRACE(trivolo.join(u'\n').toStdString());
-        const QuestionBank original = parseQuestionBank(trivolo, 5, 1);
-        const QuestionBank back = throughFormat(trivolo, BankFormat::Gift);
-        EXPECT_EQ(back.questionLines, original.questionLines);
-        EXPECT_EQ(back.answerLines, original.answerLines);
-        EXPECT_EQ(back.ownTime, original.ownTime);
-        EXPECT_EQ(back.ownWeighting, original.ownWeighting);
-        if (HasFailure())
-            break;
-    }
-}
-
-TEST(BankRoundTripTest, TrivoloThroughAikenKeepsEveryQuestionAndAnswer)
-{
-    QRandomGenerator random(41);
-    for (int round = 0; round < 300; ++round) {
-        const QStringList trivolo = randomTrivoloBank(random);
-        SCOPED_TRACE(trivolo.join(u'\n').toStdString());
-        const QuestionBank original = parseQuestionBank(trivolo, 5, 1);
-        const QuestionBank back = throughFormat(trivolo, BankFormat::Aiken);
-        EXPECT_EQ(back.questionLines, original.questionLines);
-        EXPECT_EQ(back.answerLines, original.answerLines);
-        // Aiken has no place for time limits and weightings.
-        EXPECT_EQ(back.ownTime, std::vector<std::optional<quint8>>(original.ownTime.size()));
-        if (HasFailure())
-            break;
+    struct Row {
+        BankFormat format;
+        quint32 seed;
+        bool keepsValues;
+    };
+    const Row rows[] = { { BankFormat::Gift, 14, true }, { BankFormat::Aiken, 41, false } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(bankFormatName(row.format).toStdString());
+        QRandomGenerator random(row.seed);
+        for (int round = 0; round < 300 && !HasFailure(); ++round) {
+            const QStringList trivolo = randomTrivoloBank(random);
+            SCOPED_TRACE(trivolo.join(u'\n').toStdString());
+            const QuestionBank original = parseQuestionBank(trivolo, 5, 1);
+            const QuestionBank back = throughFormat(trivolo, row.format);
+            EXPECT_EQ(back.questionLines, original.questionLines);
+            EXPECT_EQ(back.answerLines, original.answerLines);
+            const std::vector<std::optional<quint8>> none(original.ownTime.size());
+            EXPECT_EQ(back.ownTime, row.keepsValues ? original.ownTime : none);
+            EXPECT_EQ(back.ownWeighting, row.keepsValues ? original.ownWeighting : none);
+        }
     }
 }
 

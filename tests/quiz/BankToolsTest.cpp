@@ -2,6 +2,7 @@
 #include "quiz/BankCheck.h"
 #include "quiz/BankText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,6 +82,34 @@ TEST_F(BankToolsTest, TheCheckerListsEveryProblemWithItsLine)
                 "bank.gift:4: warning: question skipped: an essay question",
                 "bank.gift: gift bank, 1 question(s), 1 skipped, 0 error(s), 2 warning(s): Start Quiz can use it" },
             0 },
+        // A NUL byte ends the bank, with a warning naming its line.
+        { "nul.txt", QByteArray("Q::a?\nA::x::y\nQ::b?", 18) + QByteArray(1, '\0') + "\nA::x::y\nQ::c?\nA::z::w\n",
+            { "nul.txt:3: warning: a NUL byte ends the bank here: the last 24 byte(s) of the file, from the NUL byte "
+              "on, are not read",
+                "nul.txt:3: error: Error : The Number of Questions (2) is different to the number of sets of Answers "
+                "(1) "
+                "!!",
+                "nul.txt: trivolo bank, 0 question(s), 0 skipped, 1 error(s), 1 warning(s): Start Quiz would refuse "
+                "it" },
+            1 },
+        { "nul.gift", QByteArray("Who? {=a ~b}\n\n", 14) + QByteArray(1, '\0') + "What? {=c ~d}\n",
+            { "nul.gift:3: warning: a NUL byte ends the bank here: the last 15 byte(s) of the file, from the NUL byte "
+              "on, are not read",
+                "nul.gift: gift bank, 1 question(s), 0 skipped, 0 error(s), 1 warning(s): Start Quiz can use it" },
+            0 },
+        // What the GIFT reader once mangled, and what it now says.
+        { "text.gift",
+            "::a::Which holds for x \\= 0?{=x < 1 ~x < -1}\n\n::t::{=a ~b}\n\n$CATEGORY: c\nUnder {=a ~b}\n\n"
+            "Unmarked {~a ~b}\n",
+            { "text.gift:3: warning: the question has no text to show",
+                "text.gift:6: warning: question skipped: the question stands right under the \"$CATEGORY:\" line 5 "
+                "with no blank line between, so it is read as part of that line (the platforms drop it too)",
+                "text.gift:8: warning: question skipped: no answer is marked right (=)",
+                "text.gift: gift bank, 2 question(s), 2 skipped, 0 error(s), 3 warning(s): Start Quiz can use it" },
+            0 },
+        // An Aiken bank about code, named .txt, is read as Aiken.
+        { "code.txt", "What does int f() { return 1; } return?\nA) 1\nB) 0\nANSWER: A\n",
+            { "code.txt: aiken bank, 1 question(s), 0 skipped, 0 error(s), 0 warning(s): Start Quiz can use it" }, 0 },
         { "bank.aiken", "Which?\nA) x\nB) y\nANSWER: C\n",
             { "bank.aiken:1: warning: question skipped: \"ANSWER: C\" on line 4 names no choice",
                 "bank.aiken: error: Error : No Questions were found !",
@@ -109,7 +138,8 @@ TEST_F(BankToolsTest, TheConverterWritesTheOtherFormatAndCountsWhatItSkips)
     const BankToolResult toTrivolo
         = convertBankFile(gift, folder.filePath(QStringLiteral("out.txt")), BankFormat::Trivolo);
     EXPECT_EQ(shown(toTrivolo),
-        QStringList({ "in.gift:7: warning: question skipped: an essay question",
+        QStringList({ "in.gift:2: warning: 1 question(s) lose their feedback: a Trivolo bank has no place for it",
+            "in.gift:7: warning: question skipped: an essay question",
             "out.txt: 1 question(s) converted from gift to trivolo, 1 skipped" }));
     EXPECT_EQ(toTrivolo.exitStatus, 0);
     EXPECT_EQ(read(QStringLiteral("out.txt")), "Q::What is the capital of France?\nT::30\nS::2\nA::Paris::Berlin\n");
@@ -120,6 +150,10 @@ TEST_F(BankToolsTest, TheConverterWritesTheOtherFormatAndCountsWhatItSkips)
     EXPECT_EQ(read(QStringLiteral("out.aiken")), "What is the capital of France?\nA) Paris\nB) Berlin\nANSWER: A\n\n");
     EXPECT_EQ(shown(toAiken).first(),
         "out.txt:1: warning: 1 question(s) lose their time limit or weighting: Aiken has no place for them");
+    const BankToolResult giftToAiken
+        = convertBankFile(gift, folder.filePath(QStringLiteral("out2.aiken")), BankFormat::Aiken);
+    EXPECT_TRUE(shown(giftToAiken)
+                    .contains("in.gift:2: warning: 1 question(s) lose their feedback: Aiken has no place for it"));
 
     // Nothing to convert: the output is not written and the status is 1.
     const QString essays = write(QStringLiteral("essays.gift"), "Essay {}\n");
@@ -159,6 +193,21 @@ TEST_F(BankToolsTest, TheCommandLineChoosesTheToolAndTheFormat)
         EXPECT_EQ(result->exitStatus, 2);
         EXPECT_TRUE(result->output.last().startsWith(QStringLiteral("usage: trivolo --convert")));
     }
+}
+
+// The tools read HTML and Markdown without any GUI module: no application
+// object is made and Qt's GUI library is not even loaded.
+TEST_F(BankToolsTest, TheToolsNeedNoGuiModule)
+{
+    const QString gift = write(QStringLiteral("rich.gift"),
+        "[html]<p>Is <tt>2 &lt; 3</tt>?</p>{=yes ~no}\n\n[markdown]Is **this** `code`?{=yes ~no}\n");
+    EXPECT_EQ(checkBankFile(gift).exitStatus, 0);
+    EXPECT_EQ(convertBankFile(gift, folder.filePath(QStringLiteral("rich.txt")), BankFormat::Trivolo).exitStatus, 0);
+    EXPECT_EQ(read(QStringLiteral("rich.txt")), "Q::Is 2 < 3?\nA::yes::no\nQ::Is this code?\nA::yes::no\n");
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libQt6Gui"));
 }
 
 } // namespace
