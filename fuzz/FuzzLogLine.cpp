@@ -3,7 +3,7 @@
 // fields as a comma-separated reader splits it, the names among them as typed.
 #include "FuzzInput.h"
 
-#include "quiz/ResultsLogLine.h"
+#include "results/ResultsLogLine.h"
 #include "util/ShortText.h"
 
 #include <QLocale>

@@ -4,7 +4,7 @@
 // times reads back as one row with the names as typed and the percentage.
 #include "FuzzInput.h"
 
-#include "quiz/ResultsLogLine.h"
+#include "results/ResultsLogLine.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsLogReader.h"
 #include "util/ShortText.h"

@@ -21,23 +21,11 @@ QString AnswerChoice::plainText() const
     return shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
-void AnswerChoice::setKeyShown(bool shown)
-{
-    if (shown == m_keyShown)
-        return;
-    m_keyShown = shown;
-    update();
-}
-
 void AnswerChoice::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (!m_keyShown) {
-        painter.drawControl(QStyle::CE_RadioButton, option);
-        return;
-    }
     // The caption moves right by the width of the cap; the control keeps its
     // place and size, so the layout rules are those of any choice.
     const QFontMetrics metrics = fontMetrics();

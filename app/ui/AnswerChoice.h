@@ -18,9 +18,6 @@ public:
     // The caption as the candidate reads it ("&&" shown as "&").
     QString plainText() const;
 
-    void setKeyShown(bool shown);
-    bool keyShown() const { return m_keyShown; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -29,5 +26,4 @@ private:
     void updateAccessibleText();
 
     int m_number;
-    bool m_keyShown = true;
 };

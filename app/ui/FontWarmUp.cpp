@@ -4,9 +4,7 @@
 #include <QStringList>
 #include <system_error>
 
-#if defined(TRIVOLO_HAVE_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
-#endif
 
 namespace {
 
@@ -14,9 +12,7 @@ namespace {
 // (fontconfig's current configuration, which Qt's font database then reads).
 void loadDesktopFontConfiguration()
 {
-#if defined(TRIVOLO_HAVE_FONTCONFIG)
     FcInit();
-#endif
 }
 
 } // namespace

@@ -1,15 +1,15 @@
 #include "quiz/ui/ResultsLog.h"
 
 #include "app/FileLocations.h"
-#include "quiz/ResultsLogLine.h"
-#include "settings/ui/TSettings_Form.h"
+#include "results/ResultsLogLine.h"
+#include "settings/QuizSettings.h"
 #include "util/FileUtils.h"
 
 #include <QLocale>
 
-void Log_Quiz_Result(const ResultsLogEntry& entry)
+void Log_Quiz_Result(const QuizSettings& settings, const ResultsLogEntry& entry)
 {
-    const QString logName = FileLocations::current().dataFile(Settings_Form->resultsLogFile());
+    const QString logName = FileLocations::current().dataFile(settings.resultsLogFile());
     if (logName.isEmpty())
         return;
     // The append creates a missing log. An existing file is never emptied

@@ -6,6 +6,7 @@
 #include "app/ui/MessageBoxes.h"
 #include "app/ui/PathLabel.h"
 #include "app/ui/TApplication.h"
+#include "settings/QuizSettings.h"
 #include "settings/ui/TOpenDialog.h"
 #include "settings/ui/TSpinEdit.h"
 #include "util/FileUtils.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 
@@ -74,8 +76,9 @@ TSpinEdit* spinEdit(QWidget* parent, const char* name, int left, int top, int lo
 
 } // namespace
 
-TSettings_Form::TSettings_Form(QWidget* parent)
+TSettings_Form::TSettings_Form(QuizSettings& settings, QWidget* parent)
     : QDialog(parent)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("Settings_Form"));
     setWindowTitle(QStringLiteral("Trivolo Settings :"));
@@ -160,6 +163,44 @@ TSettings_Form::TSettings_Form(QWidget* parent)
     connectHandler(OKBtn, &QPushButton::clicked, this, &TSettings_Form::OKBtnClick);
     Quiz_Results_Log_File_Name_Edit->installEventFilter(this);
     Quiz_Q_and_A_File_Edit->installEventFilter(this);
+
+    showSettings();
+    for (QLineEdit* edit : { Quiz_Results_Log_File_Name_Edit, Quiz_Q_and_A_File_Edit })
+        connect(edit, &QLineEdit::textChanged, this, &TSettings_Form::writeThrough);
+    for (TSpinEdit* spin : { Default_Time_Allowed_SpinEdit, Default_Question_Weighting_SpinEdit,
+             Number_Questions_To_Ask_SpinEdit, Question_Letter_Delay_Millisec_SpinEdit })
+        connect(spin, &QSpinBox::valueChanged, this, &TSettings_Form::writeThrough);
+    connect(Play_Sounds_CheckBox, &QCheckBox::toggled, this, &TSettings_Form::writeThrough);
+    connect(&m_settings, &QuizSettings::changed, this, &TSettings_Form::showSettings);
+}
+
+void TSettings_Form::showSettings()
+{
+    // The fields take the values all together before any is written back.
+    const QScopedValueRollback<bool> showing(m_showingSettings, true);
+    const QuizSettings::Values values = m_settings.values();
+    Quiz_Results_Log_File_Name_Edit->setText(values.resultsLogFile);
+    Quiz_Q_and_A_File_Edit->setText(values.questionBankFile);
+    Default_Time_Allowed_SpinEdit->setValue(values.defaultTimeAllowed);
+    Default_Question_Weighting_SpinEdit->setValue(values.defaultWeighting);
+    Number_Questions_To_Ask_SpinEdit->setValue(values.numberToAsk);
+    Play_Sounds_CheckBox->setChecked(values.playSounds);
+    Question_Letter_Delay_Millisec_SpinEdit->setValue(values.letterDelayMs);
+}
+
+void TSettings_Form::writeThrough()
+{
+    if (m_showingSettings)
+        return;
+    QuizSettings::Values values = m_settings.values();
+    values.resultsLogFile = resultsLogFile();
+    values.questionBankFile = questionBankFile();
+    values.defaultTimeAllowed = defaultTimeAllowed();
+    values.defaultWeighting = defaultWeighting();
+    values.numberToAsk = numberToAsk();
+    values.playSounds = playSounds();
+    values.letterDelayMs = letterDelayMs();
+    m_settings.setValues(values);
 }
 
 void TSettings_Form::setTabOrder()

@@ -1,6 +1,6 @@
 #include "results/ResultsLogReader.h"
 
-#include "quiz/ResultsLogLine.h"
+#include "results/ResultsLogLine.h"
 #include "results/ResultDates.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFigures.h"

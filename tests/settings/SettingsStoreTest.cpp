@@ -109,11 +109,7 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenK
     EXPECT_TRUE(boxes.empty());
 
     // The next run restores that outer size, and with it the same layout.
-    windows.reset();
-    windows = std::make_unique<ProgramWindows>();
-    mainForm = &windows->mainForm;
-    aboutBox = &windows->aboutBox;
-    settingsForm = &windows->settingsForm;
+    makeWindows();
     showMainWindow();
     if (!waitForFrame())
         GTEST_SKIP() << "the window manager's frame never reached the window";
@@ -277,6 +273,12 @@ TEST_F(SettingsStoreTest, AFailedSaveIsReportedAndTheWindowClosesAllTheSame)
 
 // Every way of closing the main window saves the settings.
 enum class CloseBy { ExitButton, FileExit, Close, SessionCommit };
+
+void PrintTo(CloseBy way, std::ostream* os)
+{
+    const char* const names[] = { "the Exit button", "File > Exit", "the close command", "the session's commit" };
+    *os << names[static_cast<int>(way)];
+}
 
 class EveryWayOfClosingSaves : public SettingsStoreTest, public ::testing::WithParamInterface<CloseBy> { };
 

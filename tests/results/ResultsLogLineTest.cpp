@@ -1,4 +1,4 @@
-#include "quiz/ResultsLogLine.h"
+#include "results/ResultsLogLine.h"
 
 #include "util/FileUtils.h"
 #include "util/TrivoloError.h"
