@@ -554,7 +554,9 @@ void TMainForm1::View_Readme_file_OptionClick()
 
 void TMainForm1::View_Shareware_Catalog_OptionClick()
 {
-    View_Catalog_File(BuildInfo::productName);
+    // The About box's product caption; a box not built yet would show the
+    // build's.
+    View_Catalog_File(AboutBox ? AboutBox->productName() : BuildInfo::productName);
 }
 
 void TMainForm1::Review_Last_Quiz_OptionClick()

@@ -176,8 +176,11 @@ TSettings_Form::TSettings_Form(QuizSettings& settings, QWidget* parent)
 
 void TSettings_Form::showSettings()
 {
-    // The fields take the values all together before any is written back.
-    const QScopedValueRollback<bool> showing(m_showingSettings, true);
+    // The fields take the values all together before any is written back;
+    // the dialog's own write leaves the fields as the user is typing them.
+    if (m_syncing)
+        return;
+    const QScopedValueRollback<bool> showing(m_syncing, true);
     const QuizSettings::Values values = m_settings.values();
     Quiz_Results_Log_File_Name_Edit->setText(values.resultsLogFile);
     Quiz_Q_and_A_File_Edit->setText(values.questionBankFile);
@@ -190,8 +193,9 @@ void TSettings_Form::showSettings()
 
 void TSettings_Form::writeThrough()
 {
-    if (m_showingSettings)
+    if (m_syncing)
         return;
+    const QScopedValueRollback<bool> writing(m_syncing, true);
     QuizSettings::Values values = m_settings.values();
     values.resultsLogFile = resultsLogFile();
     values.questionBankFile = questionBankFile();

@@ -90,7 +90,8 @@ private:
     void writeThrough();
 
     QuizSettings& m_settings;
-    bool m_showingSettings = false;
+    // Set while the fields and the settings object are brought level.
+    bool m_syncing = false;
     bool m_shownBefore = false;
 };
 
