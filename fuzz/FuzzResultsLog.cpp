@@ -4,8 +4,8 @@
 // times reads back as one row with the names as typed and the percentage.
 #include "FuzzInput.h"
 
-#include "results/ResultsLogLine.h"
 #include "results/ResultsCsv.h"
+#include "results/ResultsLogLine.h"
 #include "results/ResultsLogReader.h"
 #include "util/ShortText.h"
 

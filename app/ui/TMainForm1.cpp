@@ -1,5 +1,6 @@
 #include "app/ui/TMainForm1.h"
 
+#include "about/ui/BuildInfo.h"
 #include "about/ui/TAboutBox.h"
 #include "about/ui/TextFileViewing.h"
 #include "app/ui/AnswerChoice.h"
@@ -11,17 +12,16 @@
 #include "app/ui/TApplication.h"
 #include "app/ui/TGauge.h"
 #include "app/ui/TMemo.h"
-#include "quiz/ui/Countdown.h"
-#include "quiz/ui/QuestionBankLoading.h"
-#include "quiz/ui/LastQuizReview.h"
-#include "quiz/ui/QuestionReveal.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
+#include "quiz/ui/Countdown.h"
+#include "quiz/ui/LastQuizReview.h"
+#include "quiz/ui/QuestionBankLoading.h"
+#include "quiz/ui/QuestionReveal.h"
 #include "quiz/ui/ResultsLog.h"
 #include "quiz/ui/RunningAction.h"
 #include "quiz/ui/ScoreDisplay.h"
 #include "results/ui/ResultsWindow.h"
-#include "about/ui/BuildInfo.h"
 #include "settings/ui/SettingsStore.h"
 #include "settings/ui/TSettings_Form.h"
 #include "sound/ui/SoundCues.h"
@@ -266,8 +266,7 @@ void TMainForm1::setTabOrder()
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 }
 
-void TMainForm1::setDialogSources(
-    std::function<TSettings_Form*()> settingsForm, std::function<TAboutBox*()> aboutBox)
+void TMainForm1::setDialogSources(std::function<TSettings_Form*()> settingsForm, std::function<TAboutBox*()> aboutBox)
 {
     m_settingsFormSource = std::move(settingsForm);
     m_aboutBoxSource = std::move(aboutBox);

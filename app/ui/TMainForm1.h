@@ -67,8 +67,7 @@ public:
     // Where File > Settings and Help > About get their dialogs, which are
     // built when first opened (see ProgramWindows). Without a source the
     // item does nothing.
-    void setDialogSources(
-        std::function<TSettings_Form*()> settingsForm, std::function<TAboutBox*()> aboutBox);
+    void setDialogSources(std::function<TSettings_Form*()> settingsForm, std::function<TAboutBox*()> aboutBox);
 
 signals:
     // Once per run, as soon as the window's first picture has gone to the

@@ -44,8 +44,8 @@ std::optional<QuestionBank> Load_Question_Bank(TMainForm1& window)
         window.Answer_List_Memo->clearLines();
         const QuizSettings& settings = window.settings();
         // The lists only show the bank; the quiz reads it from what is returned.
-        loaded = loadBank(FileLocations::current().dataFile(settings.questionBankFile()),
-            settings.defaultTimeAllowed(), settings.defaultWeighting());
+        loaded = loadBank(FileLocations::current().dataFile(settings.questionBankFile()), settings.defaultTimeAllowed(),
+            settings.defaultWeighting());
         window.Work_Memo->setLines(loaded.lines);
         window.Question_List_Memo->setLines(loaded.bank.questionLines);
         window.Answer_List_Memo->setLines(loaded.bank.answerLines);

@@ -6,8 +6,8 @@
 #include "support/VerdictEdges.h"
 
 #include <algorithm>
-#include <deque>
 #include <cstdio>
+#include <deque>
 #include <gtest/gtest.h>
 
 namespace {

@@ -175,7 +175,7 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
     EXPECT_TRUE(settingsForm->playSounds()); // a word reads as the default
     EXPECT_EQ(settingsForm->letterDelayMs(), 0);
 
-    settingsForm->Play_Sounds_CheckBox->setChecked(false);
+    settings->setPlaySounds(false);
     // A new outer size, frame included.
     mainForm->resize(QSize(600, 500) - (mainForm->frameGeometry().size() - mainForm->size()));
     mainForm->close();
@@ -285,7 +285,7 @@ class EveryWayOfClosingSaves : public SettingsStoreTest, public ::testing::WithP
 TEST_P(EveryWayOfClosingSaves, TheSettingsFile)
 {
     showMainWindow();
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(12);
+    settings->setNumberToAsk(12);
     switch (GetParam()) {
     case CloseBy::ExitButton:
         QTest::mouseClick(mainForm->Exit_Button, Qt::LeftButton);
