@@ -16,12 +16,12 @@
 //
 // Those three names stay reachable from everywhere for a reason: the
 // program's routines that take no window (Load_Settings and Save_Settings,
-// Rescale_Layout, Load_Question_Bank, Show_Question_Text, the countdown's
-// Start_Countdown and Stop_Countdown, Show_Score, Log_Quiz_Result,
-// Reset_Answer_Choices) reach the main window by its name. They are defined
-// here, the windows' owner, and set only here. The settings themselves are
-// the main window's settings object; the quiz's own state is the main
-// window's quiz session.
+// Take_Layout_Snapshot and Rescale_Layout, Show_Question_Text,
+// Reset_Answer_Choices) reach the main window by its name; every part of the
+// main window is handed the window instead. They are defined here, the
+// windows' owner, and set only here. The settings themselves are the main
+// window's settings object; the quiz's own state is the main window's quiz
+// session.
 class ProgramWindows {
 public:
     ProgramWindows();
