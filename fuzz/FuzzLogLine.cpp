@@ -2,7 +2,6 @@
 // line break outside a quoted field, and, when nothing was cut, exactly seven
 // fields as a comma-separated reader splits it, the names among them as typed.
 #include "FuzzInput.h"
-
 #include "results/ResultsLogLine.h"
 #include "util/ShortText.h"
 

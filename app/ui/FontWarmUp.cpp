@@ -2,9 +2,8 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-#include <system_error>
-
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
 namespace {
 
