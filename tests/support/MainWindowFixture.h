@@ -36,9 +36,10 @@ private:
     Build m_build;
 };
 
-// The program's three windows, created hidden in the program's order, in a
-// folder of the test's own that is both the program's folder (settings,
-// readme, catalogue) and the current directory (bank, log, cue files).
+// The program's three windows, made as the program makes them (the main
+// window hidden, each dialog at its first use), in a folder of the test's own
+// that is both the program's folder (settings, readme, catalogue) and the
+// current directory (bank, log, cue files).
 // Message boxes are recorded instead of shown; cues go to a recorder.
 class MainWindowFixture : public ::testing::Test {
 protected:
