@@ -67,19 +67,18 @@ public:
     // made (the file operations then report their own errors).
     bool prepareUserDataFolder() const;
 
-    QString programFolder() const { return m_programFolder; }
-    QString installedDataFolder() const { return m_installedData; }
-    QString userDataFolder() const;
+    // Installed: the user's configuration folder, where the settings file is.
     QString userConfigFolder() const;
 
     // A path as the windows show it: the home folder written "~".
     static QString displayPath(const QString& path);
 
+private:
+    QString userDataFolder() const;
     // The data folder's path relative to the program's folder, as the build
     // installs it.
     static QString installedDataFromProgramFolder();
 
-private:
     Mode m_mode = Mode::OwnFolder;
     QString m_programPath;
     QString m_programFolder; // with its trailing separator

@@ -39,10 +39,9 @@ int main(int argc, char** argv)
 
     ProgramWindows windows;
     TMainForm1& mainForm = windows.mainForm;
-    TSettings_Form& settingsForm = windows.settingsForm;
     mainForm.show();
     application.processEvents();
-    settingsForm.Question_Letter_Delay_Millisec_SpinEdit->setValue(delay);
+    mainForm.settings().setLetterDelayMs(delay);
 
     // The longest question a bank can hold.
     QString question;

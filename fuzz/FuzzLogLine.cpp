@@ -2,8 +2,7 @@
 // line break outside a quoted field, and, when nothing was cut, exactly seven
 // fields as a comma-separated reader splits it, the names among them as typed.
 #include "FuzzInput.h"
-
-#include "quiz/ResultsLogLine.h"
+#include "results/ResultsLogLine.h"
 #include "util/ShortText.h"
 
 #include <QLocale>

@@ -3,14 +3,12 @@
 // the rows export. A line made by the program's own writer from any names and
 // times reads back as one row with the names as typed and the percentage.
 #include "FuzzInput.h"
-
-#include "quiz/ResultsLogLine.h"
 #include "results/ResultsCsv.h"
+#include "results/ResultsLogLine.h"
 #include "results/ResultsLogReader.h"
 #include "util/ShortText.h"
 
 #include <QLocale>
-
 #include <algorithm>
 
 namespace {

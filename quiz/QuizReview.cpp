@@ -1,6 +1,6 @@
 #include "quiz/QuizReview.h"
 
-#include "quiz/ResultsLogLine.h"
+#include "results/ResultsLogLine.h"
 
 namespace {
 

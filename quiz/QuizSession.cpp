@@ -1,5 +1,6 @@
 #include "quiz/QuizSession.h"
 
+#include "quiz/CountdownMilestones.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
 #include "util/TrivoloError.h"
@@ -182,6 +183,7 @@ QuizSession::Question QuizSession::drawNext()
     m_quizState.Correct_Answer_Num = m_random->below(m_quizState.Answer_Count) + 1;
     question.choices = placeAnswers(answers, m_quizState.Correct_Answer_Num);
     question.last = m_quizState.Questions_Asked == m_quizState.Questions_To_Ask;
+    question.nextCaption = question.last ? finishCaption() : nextQuestionCaption();
 
     AskedQuestion record;
     record.bankIndex = drawn;
@@ -203,13 +205,14 @@ QuizSession::Question QuizSession::drawNext()
     return question;
 }
 
-void QuizSession::answersShown()
+int QuizSession::answersShown()
 {
     if (m_phase != Phase::Revealing || m_asked.isEmpty() || m_asked.last().scored)
-        return;
+        return 0;
     m_shownAt = m_clock->now();
     m_secondsLeft = m_asked.last().timeAllowed;
     m_phase = Phase::Answering;
+    return std::max(0, m_secondsLeft);
 }
 
 QuizSession::Tick QuizSession::tick()
@@ -227,6 +230,7 @@ QuizSession::Tick QuizSession::tick()
     tick.percentLeft = countdownPercent(m_secondsLeft, allowed);
     tick.colour = countdownColour(tick.percentLeft);
     tick.timeUp = m_secondsLeft == 0;
+    tick.announcement = countdownMilestone(allowed, m_secondsLeft);
     return tick;
 }
 

@@ -7,7 +7,7 @@
 #include "quiz/QuizCounters.h"
 #include "quiz/QuizCue.h"
 #include "quiz/QuizRules.h"
-#include "quiz/ResultsLogLine.h"
+#include "results/ResultsLogLine.h"
 
 #include <QDateTime>
 #include <QList>
@@ -88,11 +88,14 @@ public:
         ScoreTexts score;
         // The question text to reveal.
         QString text;
-        // The texts of choices 1 to choices.size().
+        // The texts of choices 1 to choices.size(), at most kMaxAnswers.
         QStringList choices;
         // The last question of the quiz: the Next button then reads
         // finishCaption.
         bool last = false;
+        // The Next button's caption once the question is set up:
+        // finishCaption for the last question, else nextQuestionCaption.
+        QString nextCaption;
     };
 
     // What one Next step does, in its order: the caption of the Next button
@@ -118,6 +121,9 @@ public:
         QuizCue cue = QuizCue::None;
         CountdownColour colour = CountdownColour::Lime;
         bool timeUp = false;
+        // What a screen reader is told at this second (see
+        // countdownMilestone); empty for most seconds.
+        QString announcement;
     };
 
     // Neither is owned; both must outlive the session.
@@ -145,8 +151,9 @@ public:
     NextStep timeOut(int checkedPlace);
 
     // The choices of the question drawn last are in view: the answer's time
-    // runs from here, and so does its countdown when it has a limit.
-    void answersShown();
+    // runs from here, and so does its countdown when it has a limit. Returns
+    // the seconds the countdown starts from, 0 when none starts.
+    int answersShown();
 
     // A second of the countdown of the question in view has gone.
     Tick tick();

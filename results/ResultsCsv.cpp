@@ -1,23 +1,8 @@
 #include "results/ResultsCsv.h"
 
+#include "results/ResultsLogLine.h"
 #include "util/TrivoloError.h"
 #include "util/WholeFileWriter.h"
-
-namespace {
-
-void appendField(QByteArray& out, QStringView text)
-{
-    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
-    if (!quote) {
-        out += text.toUtf8();
-        return;
-    }
-    QString quoted = text.toString();
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    out += '"' + quoted.toUtf8() + '"';
-}
-
-} // namespace
 
 QByteArray resultsCsv(const std::vector<const ResultsRow*>& rows)
 {
@@ -27,7 +12,7 @@ QByteArray resultsCsv(const std::vector<const ResultsRow*>& rows)
         for (int column = 0; column < ResultsRow::ColumnCount; ++column) {
             if (column > 0)
                 out += ',';
-            appendField(out, row->field(column));
+            out += csvField(row->field(column).toString()).toUtf8();
         }
         out += "\r\n";
     }

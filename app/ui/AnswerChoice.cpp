@@ -31,14 +31,6 @@ QString AnswerChoice::plainText() const
     return shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
-void AnswerChoice::setKeyShown(bool shown)
-{
-    if (shown == m_keyShown)
-        return;
-    m_keyShown = shown;
-    update();
-}
-
 QFont AnswerChoice::captionFont() const
 {
     const QFont base = font();
@@ -90,8 +82,6 @@ void AnswerChoice::initDrawnOption(QStyleOptionButton* option) const
     initStyleOption(option);
     const QFontMetrics metrics(captionFont());
     option->fontMetrics = metrics;
-    if (!m_keyShown)
-        return;
     // The caption moves right by the width of the cap; the control keeps its
     // place and size, so the layout rules are those of any choice.
     const int cap = capSide(metrics);
@@ -117,8 +107,6 @@ void AnswerChoice::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initDrawnOption(&option);
     painter.drawControl(QStyle::CE_RadioButton, option);
-    if (!m_keyShown)
-        return;
 
     const int cap = capSide(option.fontMetrics);
     const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);

@@ -27,9 +27,6 @@ public:
     // The caption as the candidate reads it ("&&" shown as "&").
     QString plainText() const;
 
-    void setKeyShown(bool shown);
-    bool keyShown() const { return m_keyShown; }
-
     // The font the caption is drawn in: font(), or the largest smaller size
     // of it whose letters fit the row's height.
     QFont captionFont() const;
@@ -41,14 +38,13 @@ protected:
 
 private:
     // The button as it is drawn: in the caption font, the caption moved right
-    // by the width of the key cap when the cap is shown.
+    // by the width of the key cap.
     void initDrawnOption(QStyleOptionButton* option) const;
     void updateAccessibleText();
     // True when the caption, in font, is drawn whole in a row that high.
     static bool captionFits(const QFont& font, int rowHeight);
 
     int m_number;
-    bool m_keyShown = true;
     // captionFont() for the font and height it was last worked out for.
     mutable QFont m_fittedFor;
     mutable int m_fittedHeight = -1;

@@ -2,11 +2,8 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-#include <system_error>
-
-#if defined(TRIVOLO_HAVE_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
-#endif
+#include <system_error>
 
 namespace {
 
@@ -14,9 +11,7 @@ namespace {
 // (fontconfig's current configuration, which Qt's font database then reads).
 void loadDesktopFontConfiguration()
 {
-#if defined(TRIVOLO_HAVE_FONTCONFIG)
     FcInit();
-#endif
 }
 
 } // namespace

@@ -32,6 +32,9 @@ public:
     // the main thread.
     void finish() noexcept;
 
+    // Whether the thread has ended (or never started); for the main thread.
+    bool finished() const noexcept { return !m_thread.joinable(); }
+
 private:
     enum class Stage { WaitingForApplication, ApplicationReady, Finishing };
 

@@ -102,10 +102,10 @@ qint64 layoutFontPoints(const QFont& font)
     return qRound64(font.pointSizeF());
 }
 
-void Take_Layout_Snapshot()
+void Take_Layout_Snapshot(TMainForm1& window)
 {
-    TMainForm1* form = MainForm1;
-    if (form == nullptr || form->Scaling_ListBox->count() > 0)
+    TMainForm1* form = &window;
+    if (form->Scaling_ListBox->count() > 0)
         return;
 
     // The client area is a plain widget, not a scroll area, so the window
@@ -130,10 +130,10 @@ void Take_Layout_Snapshot()
     form->Scaling_ListBox->addItems(lines);
 }
 
-void Rescale_Layout()
+void Rescale_Layout(TMainForm1& window)
 {
-    TMainForm1* form = MainForm1;
-    if (form == nullptr || form->Scaling_ListBox->count() == 0)
+    TMainForm1* form = &window;
+    if (form->Scaling_ListBox->count() == 0)
         return;
 
     QWidget* client = form->clientArea();

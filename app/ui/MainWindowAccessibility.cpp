@@ -7,7 +7,6 @@
 #include "app/ui/TGauge.h"
 #include "app/ui/TMainForm1.h"
 #include "app/ui/TMemo.h"
-#include "quiz/CountdownMilestones.h"
 #include "sound/ui/TMediaPlayer.h"
 
 #include <QAccessible>
@@ -108,9 +107,6 @@ MainWindowAccessibility::MainWindowAccessibility(TMainForm1* window)
     window->Question_Memo->setNamedByText(true);
     window->Question_Memo->setAccessibleDescription(QStringLiteral("Question"));
     window->Question_Timer_Gauge->setAccessibleName(QStringLiteral("Time left"));
-
-    connect(
-        window->Question_Timer_Gauge, &TGauge::progressChanged, this, &MainWindowAccessibility::countdownProgressed);
 }
 
 MainWindowAccessibility::~MainWindowAccessibility() = default;
@@ -120,13 +116,8 @@ void MainWindowAccessibility::setAnnouncer(std::unique_ptr<Announcer> announcer)
     m_announcer = std::move(announcer);
 }
 
-void MainWindowAccessibility::countdownProgressed(int secondsLeft)
+void MainWindowAccessibility::countdownTicked(const QString& announcement)
 {
-    // Only a running countdown speaks: the bar is shown exactly then.
-    TGauge* gauge = m_window->Question_Timer_Gauge;
-    if (gauge->isHidden() || !m_announcer)
-        return;
-    const QString milestone = countdownMilestone(gauge->maxValue(), secondsLeft);
-    if (!milestone.isEmpty())
-        m_announcer->announce(gauge, milestone);
+    if (!announcement.isEmpty() && m_announcer)
+        m_announcer->announce(m_window->Question_Timer_Gauge, announcement);
 }

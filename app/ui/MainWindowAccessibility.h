@@ -10,8 +10,8 @@ class TMainForm1;
 // their labels, the question area read as a whole, the choices with their
 // keys, the countdown bar as "Time left" in seconds; the hidden storage (the
 // layout snapshot, the bank's lists, the sound player) out of reach; and the
-// countdown announced at its milestones only. Built once by the main window,
-// after its controls.
+// countdown announced at its milestones only (the quiz session says which
+// second is one). Built once by the main window, after its controls.
 class MainWindowAccessibility : public QObject {
     Q_OBJECT
 public:
@@ -21,9 +21,11 @@ public:
     // Replaces how announcements reach assistive technology (tests record them).
     void setAnnouncer(std::unique_ptr<Announcer> announcer);
 
-private:
-    void countdownProgressed(int secondsLeft);
+    // A second of the countdown has gone; announcement is the session's for
+    // that second (empty for most).
+    void countdownTicked(const QString& announcement);
 
+private:
     TMainForm1* m_window;
     std::unique_ptr<Announcer> m_announcer;
 };

@@ -124,15 +124,15 @@ bool MainWindowKeyboard::keyPress(QWidget* target, QKeyEvent* event)
             return true;
         }
         if (target == m_window->First_Name_Edit) {
-            if (m_window->Start_Quiz_Button->isEnabled())
+            if (!quizRunning())
                 m_window->Start_Quiz_Button->click();
             // A quiz that started goes on from its Next button.
-            if (quizRunning() && m_window->Next_Question_Button->isEnabled())
+            if (nextUsable())
                 m_window->Next_Question_Button->setFocus(Qt::OtherFocusReason);
             return true;
         }
         QPushButton* next = m_window->Next_Question_Button;
-        if (quizRunning() && next->isEnabled()) {
+        if (nextUsable()) {
             // The focus follows the action, so the next Enter or Space goes on.
             next->setFocus(Qt::OtherFocusReason);
             next->click();
@@ -152,25 +152,33 @@ bool MainWindowKeyboard::keyPress(QWidget* target, QKeyEvent* event)
 
 bool MainWindowKeyboard::quizRunning() const
 {
-    return !m_window->Start_Quiz_Button->isEnabled();
+    return m_window->quizSession().phase() != QuizSession::Phase::Waiting;
 }
 
 bool MainWindowKeyboard::settingUp() const
 {
-    // Next is disabled exactly while a question is set up; between quizzes
-    // it is disabled too, but then no action runs and Start is usable.
-    return !m_window->Next_Question_Button->isEnabled() && (RunningAction::anyRunning() || quizRunning());
+    // A question is set up while it is revealed; a start is set up while its
+    // action runs and the quiz has not opened yet.
+    const QuizSession::Phase phase = m_window->quizSession().phase();
+    return phase == QuizSession::Phase::Revealing
+        || (phase == QuizSession::Phase::Waiting && RunningAction::anyRunning());
 }
 
 bool MainWindowKeyboard::questionOnShow() const
 {
-    return quizRunning() && m_window->Next_Question_Button->isEnabled() && !m_window->Answer_RadioGroup->isHidden();
+    return m_window->quizSession().phase() == QuizSession::Phase::Answering;
+}
+
+bool MainWindowKeyboard::nextUsable() const
+{
+    const QuizSession::Phase phase = m_window->quizSession().phase();
+    return phase == QuizSession::Phase::Introduction || phase == QuizSession::Phase::Answering;
 }
 
 void MainWindowKeyboard::choose(int number)
 {
     QRadioButton* choice = m_window->answerChoice(number);
-    if (!choice || choice->isHidden())
+    if (!choice || !m_window->quizSession().shownPlaces().contains(number))
         return;
     choice->setFocus(Qt::ShortcutFocusReason);
     choice->click();
@@ -178,15 +186,12 @@ void MainWindowKeyboard::choose(int number)
 
 void MainWindowKeyboard::moveAmongChoices(int step)
 {
-    QList<int> shown;
+    const QList<int> shown = m_window->quizSession().shownPlaces();
     int current = -1;
-    for (int k = 1; k <= 5; ++k) {
-        QRadioButton* choice = m_window->answerChoice(k);
-        if (choice->isHidden())
-            continue;
+    for (int i = 0; i < shown.size(); ++i) {
+        QRadioButton* choice = m_window->answerChoice(shown.at(i));
         if (choice->isChecked() || (current < 0 && choice->hasFocus()))
-            current = static_cast<int>(shown.size());
-        shown.append(k);
+            current = i;
     }
     if (shown.isEmpty())
         return;

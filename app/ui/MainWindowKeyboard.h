@@ -16,7 +16,9 @@ class TMainForm1;
 // letter reveal, the rest of the Next action) or at the start of a quiz:
 // Enter, Space, the choice keys and the arrows are ignored, and a held key
 // presses once; they never fall on the next question or on another button.
-// Menu accelerators (Alt+F, Alt+H) and Tab work throughout.
+// Menu accelerators (Alt+F, Alt+H) and Tab work throughout. Where the quiz
+// stands (running, setting up, a question's choices in view, which choices
+// show an answer) the window's quiz session says.
 //
 // Focus is kept where a keyboard user expects it: when the focused control is
 // disabled or hidden by the quiz (Next while a question is set up, a choice
@@ -36,6 +38,7 @@ private:
     bool quizRunning() const;
     bool settingUp() const;
     bool questionOnShow() const;
+    bool nextUsable() const;
     void choose(int number);
     void moveAmongChoices(int step);
     void parkFocus();

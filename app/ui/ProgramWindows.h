@@ -4,20 +4,24 @@
 #include "app/ui/TMainForm1.h"
 #include "settings/ui/TSettings_Form.h"
 
-// The program's three windows, created hidden in the program's order (the
-// main window first, so it is the application's main window, then the About
-// box, then the settings dialog) and reachable through MainForm1, AboutBox
-// and Settings_Form for as long as this object lives. The program holds one
-// for its whole run; tests and benchmarks hold one each.
+#include <memory>
+
+// The program's three windows: the main window, created hidden first, so it
+// is the application's main window; the About box and the settings dialog,
+// each built, hidden, when first asked for (opening it from the menu is the
+// first time in a run), which has no visible effect and spares the start
+// their cost. They are reachable through MainForm1, AboutBox and
+// Settings_Form from the moment they exist for as long as this object lives.
+// The program holds one for its whole run; tests and benchmarks hold one each.
 //
 // Those three names stay reachable from everywhere for a reason: the
 // program's routines that take no window (Load_Settings and Save_Settings,
-// Play_Sound, Rescale_Layout, Load_Question_Bank, Show_Question_Text, the
-// countdown's Start_Countdown and Stop_Countdown, Show_Score,
-// Log_Quiz_Result, Reset_Answer_Choices) reach the windows by them, and the
-// settings dialog's controls are the one copy of the settings, read at each
-// use. They are defined here, the windows' owner, and set only here. The
-// quiz's own state is no global: the main window's quiz session holds it.
+// Take_Layout_Snapshot and Rescale_Layout, Show_Question_Text,
+// Reset_Answer_Choices) reach the main window by its name; every part of the
+// main window is handed the window instead. They are defined here, the
+// windows' owner, and set only here. The settings themselves are the main
+// window's settings object; the quiz's own state is the main window's quiz
+// session.
 class ProgramWindows {
 public:
     ProgramWindows();
@@ -25,7 +29,15 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+    // The dialogs, built at the first call.
+    TAboutBox& aboutBox();
+    TSettings_Form& settingsForm();
+    bool aboutBoxBuilt() const { return m_aboutBox != nullptr; }
+    bool settingsFormBuilt() const { return m_settingsForm != nullptr; }
+
     TMainForm1 mainForm;
-    TAboutBox aboutBox;
-    TSettings_Form settingsForm;
+
+private:
+    std::unique_ptr<TAboutBox> m_aboutBox;
+    std::unique_ptr<TSettings_Form> m_settingsForm;
 };

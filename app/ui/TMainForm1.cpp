@@ -1,5 +1,6 @@
 #include "app/ui/TMainForm1.h"
 
+#include "about/ui/BuildInfo.h"
 #include "about/ui/TAboutBox.h"
 #include "about/ui/TextFileViewing.h"
 #include "app/ui/AnswerChoice.h"
@@ -11,16 +12,17 @@
 #include "app/ui/TApplication.h"
 #include "app/ui/TGauge.h"
 #include "app/ui/TMemo.h"
-#include "quiz/ui/Countdown.h"
-#include "quiz/ui/QuestionBankLoading.h"
-#include "quiz/ui/LastQuizReview.h"
-#include "quiz/ui/QuestionReveal.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
+#include "quiz/ui/Countdown.h"
+#include "quiz/ui/LastQuizReview.h"
+#include "quiz/ui/QuestionBankLoading.h"
+#include "quiz/ui/QuestionReveal.h"
 #include "quiz/ui/ResultsLog.h"
 #include "quiz/ui/RunningAction.h"
 #include "quiz/ui/ScoreDisplay.h"
 #include "results/ui/ResultsWindow.h"
+#include "settings/SettingsFile.h"
 #include "settings/ui/SettingsStore.h"
 #include "settings/ui/TSettings_Form.h"
 #include "sound/ui/SoundCues.h"
@@ -42,10 +44,6 @@
 #include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QTimer>
-
-// Linux hands a starting program no show state, so it starts normal; a
-// platform that has one sets this before the first show.
-Qt::WindowStates Startup_Show_State = Qt::WindowNoState;
 
 namespace {
 
@@ -110,7 +108,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     client->installEventFilter(this);
     new MainWindowKeyboard(this);
     m_accessibility = new MainWindowAccessibility(this);
-    m_lastQuizReview = new LastQuizReview(this, Review_Last_Quiz_Option);
+    m_lastQuizReview = new LastQuizReview(this, m_settings, Review_Last_Quiz_Option);
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -172,7 +170,7 @@ void TMainForm1::createControls()
                                  "Next_Question_Button", 160, 380, 233, 33);
 
     QRadioButton** choices[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= kMaxAnswers; ++k) {
         const QByteArray name = "RadioButton" + QByteArray::number(k);
         auto* choice = place(new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(),
                              24, 228 + (k - 1) * 24, 513, 17);
@@ -204,6 +202,7 @@ void TMainForm1::createControls()
     Surname_Edit = place(new QLineEdit(Name_Entry_Panel), "Surname_Edit", 224, 40, 201, 24);
     First_Name_Edit = place(new QLineEdit(Name_Entry_Panel), "First_Name_Edit", 224, 76, 201, 24);
     MediaPlayer1 = place(new TMediaPlayer(Name_Entry_Panel), "MediaPlayer1", 192, 0, 253, 30);
+    MediaPlayer1->setSettings(&m_settings);
     MediaPlayer1->hide();
 
     m_components = {Bevel1, Label1, Label3, Question_Timer_Gauge, GroupBox1, Scaling_ListBox, Question_Memo,
@@ -266,6 +265,12 @@ void TMainForm1::setTabOrder()
                               Start_Quiz_Button, Surname_Edit, First_Name_Edit};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+}
+
+void TMainForm1::setDialogSources(std::function<TSettings_Form*()> settingsForm, std::function<TAboutBox*()> aboutBox)
+{
+    m_settingsFormSource = std::move(settingsForm);
+    m_aboutBoxSource = std::move(aboutBox);
 }
 
 QWidget* TMainForm1::clientArea() const
@@ -344,21 +349,19 @@ void TMainForm1::closeEvent(QCloseEvent* event)
 
 void TMainForm1::FormShow()
 {
-    Take_Layout_Snapshot();
-    Load_Settings();
+    Take_Layout_Snapshot(*this);
+    Load_Settings(this, designWindowSize(), m_settings);
 
     setApplicationTitle(kProgramTitle);
     setWindowTitle(kProgramTitle);
+    // A box not built yet gets its texts when it is.
     if (AboutBox)
         AboutBox->Set_Texts();
-
-    if (Startup_Show_State != Qt::WindowNoState)
-        setWindowState(Startup_Show_State);
 
     Question_Memo->setLines({QStringLiteral(" "), QStringLiteral("Welcome to Trivolo v1.0 !"), QStringLiteral(" "),
                              QStringLiteral("Please press the \"%1\" button to start.").arg(Start_Quiz_Button->text())});
     Next_Question_Button->setEnabled(false);
-    Reset_Answer_Choices();
+    Reset_Answer_Choices(*this);
 }
 
 void TMainForm1::FormActivate()
@@ -368,18 +371,18 @@ void TMainForm1::FormActivate()
 
 void TMainForm1::FormResize()
 {
-    Rescale_Layout();
+    Rescale_Layout(*this);
 }
 
 bool TMainForm1::FormCloseQuery()
 {
-    Save_Settings();
+    Save_Settings(this, m_settings);
     return true;
 }
 
 void TMainForm1::FormClose()
 {
-    Save_Settings();
+    Save_Settings(this, m_settings);
 }
 
 void TMainForm1::Start_Quiz_ButtonClick()
@@ -391,16 +394,16 @@ void TMainForm1::Start_Quiz_ButtonClick()
         Show_Error_Box(names.errorText);
         return;
     }
-    m_session.begin(Surname_Edit->text(), First_Name_Edit->text(), Settings_Form->numberToAsk());
+    m_session.begin(Surname_Edit->text(), First_Name_Edit->text(), m_settings.numberToAsk());
 
-    std::optional<QuestionBank> bank = Load_Question_Bank();
+    std::optional<QuestionBank> bank = Load_Question_Bank(*this);
     if (!bank)
         return;
     const QuizSession::Introduction intro = m_session.open(std::move(*bank));
 
     playCue(intro.cue);
     Name_Entry_Panel->hide();
-    Show_Score(intro.score);
+    Show_Score(*this, intro.score);
     Next_Question_Button->setText(intro.nextCaption);
     // Disabling the focused button would hand the focus on along the tab
     // order; the button that goes on takes it instead.
@@ -409,7 +412,7 @@ void TMainForm1::Start_Quiz_ButtonClick()
     Next_Question_Button->setEnabled(true);
     if (startHadFocus)
         Next_Question_Button->setFocus();
-    Reset_Answer_Choices();
+    Reset_Answer_Choices(*this);
     Question_Memo->setLines(intro.lines);
     Question_Memo->scrollToTop();
 }
@@ -422,7 +425,7 @@ void TMainForm1::Next_Question_ButtonClick()
 void TMainForm1::runNextStep(bool timedOut)
 {
     RunningAction running;
-    Stop_Countdown();
+    Stop_Countdown(*this);
     const int checked = checkedChoice();
     const QuizSession::NextStep step = timedOut ? m_session.timeOut(checked) : m_session.next(checked);
     if (!step.nextCaption.isEmpty())
@@ -430,8 +433,7 @@ void TMainForm1::runNextStep(bool timedOut)
 
     if (step.scoring) {
         playCue(step.scoring->cue);
-        Show_Score(step.scoring->score);
-        Stop_Countdown();
+        Show_Score(*this, step.scoring->score);
     }
     if (step.quizOver) {
         // A log that cannot be written abandons the rest: the choices stay,
@@ -441,8 +443,8 @@ void TMainForm1::runNextStep(bool timedOut)
         const QuizSession::Ending ending = m_session.end();
         playCue(ending.cue);
         Question_Memo->setLines(ending.lines);
-        Log_Quiz_Result(m_session.noteEndTime());
-        Reset_Answer_Choices();
+        Log_Quiz_Result(m_settings, m_session.noteEndTime());
+        Reset_Answer_Choices(*this);
         Name_Entry_Panel->show();
         Show_Information_Box(ending.boxText);
         m_lastQuizReview->quizEnded(m_session);
@@ -456,13 +458,13 @@ void TMainForm1::runNextStep(bool timedOut)
     const bool nextHadFocus = Next_Question_Button->hasFocus();
     Next_Question_Button->setEnabled(false);
     Question_Timer_Gauge->setMaxValue(question.timeAllowed);
-    Reset_Answer_Choices();
+    Reset_Answer_Choices(*this);
     Question_Memo->clearLines();
     Question_Memo->addLine(QStringLiteral(" "));
-    Show_Score(question.score);
-    Show_Question_Text(question.text);
+    Show_Score(*this, question.score);
+    Show_Question_Text(Question_Memo, m_settings, question.text);
 
-    const int choiceCount = static_cast<int>(std::min<qsizetype>(question.choices.size(), kMaxAnswers));
+    const int choiceCount = static_cast<int>(question.choices.size());
     for (int k = 1; k <= choiceCount; ++k) {
         // An answer is shown as written: "&" would otherwise mark an access key.
         QString caption = question.choices.at(k - 1);
@@ -471,14 +473,13 @@ void TMainForm1::runNextStep(bool timedOut)
     Answer_RadioGroup->show();
     for (int k = 1; k <= choiceCount; ++k)
         answerChoice(k)->show();
-    m_session.answersShown();
+    const int countdownSeconds = m_session.answersShown();
 
-    Start_Countdown();
+    Start_Countdown(*this, countdownSeconds);
     Next_Question_Button->setEnabled(true);
     if (nextHadFocus)
         Next_Question_Button->setFocus();
-    if (question.last)
-        Next_Question_Button->setText(QuizSession::finishCaption());
+    Next_Question_Button->setText(question.nextCaption);
 }
 
 int TMainForm1::checkedChoice() const
@@ -515,6 +516,7 @@ void TMainForm1::Question_TimerTimer()
         if (!tick.counting)
             return;
         Question_Timer_Gauge->setProgress(tick.secondsLeft);
+        m_accessibility->countdownTicked(tick.announcement);
         playCue(tick.cue);
         Question_Timer_Gauge->setForeColor(countdownColor(tick.colour));
         if (tick.timeUp) {
@@ -530,15 +532,15 @@ void TMainForm1::Question_TimerTimer()
 
 void TMainForm1::Settings_OptionClick()
 {
-    if (Settings_Form)
-        Settings_Form->exec();
+    if (TSettings_Form* form = m_settingsFormSource ? m_settingsFormSource() : nullptr)
+        form->exec();
 }
 
 void TMainForm1::Results_OptionClick()
 {
     // The log named in the settings at this moment, where a quiz would
     // write it.
-    Show_Results_Window(this, Settings_Form ? Settings_Form->resultsLogPath() : QString());
+    Show_Results_Window(this, resultsLogPath(m_settings));
 }
 
 void TMainForm1::ExitOptionClick()
@@ -553,7 +555,9 @@ void TMainForm1::View_Readme_file_OptionClick()
 
 void TMainForm1::View_Shareware_Catalog_OptionClick()
 {
-    View_Catalog_File(AboutBox ? AboutBox->productName() : QString());
+    // The About box's product caption; a box not built yet would show the
+    // build's.
+    View_Catalog_File(AboutBox ? AboutBox->productName() : BuildInfo::productName);
 }
 
 void TMainForm1::Review_Last_Quiz_OptionClick()
@@ -563,14 +567,14 @@ void TMainForm1::Review_Last_Quiz_OptionClick()
 
 void TMainForm1::AboutOptionClick()
 {
-    if (AboutBox)
-        AboutBox->exec();
+    if (TAboutBox* box = m_aboutBoxSource ? m_aboutBoxSource() : nullptr)
+        box->exec();
 }
 
-void Reset_Answer_Choices()
+void Reset_Answer_Choices(TMainForm1& window)
 {
-    for (int k = 1; k <= 5; ++k) {
-        QRadioButton* choice = MainForm1->answerChoice(k);
+    for (int k = 1; k <= kMaxAnswers; ++k) {
+        QRadioButton* choice = window.answerChoice(k);
         choice->hide();
         // One checked choice of an exclusive set cannot be unchecked directly.
         choice->setAutoExclusive(false);
@@ -578,5 +582,35 @@ void Reset_Answer_Choices()
         choice->setAutoExclusive(true);
         setBlackText(choice);
     }
-    MainForm1->Answer_RadioGroup->hide();
+    window.Answer_RadioGroup->hide();
+}
+
+void Load_Settings()
+{
+    Load_Settings(MainForm1, MainForm1->designWindowSize(), MainForm1->settings());
+}
+
+void Save_Settings()
+{
+    Save_Settings(MainForm1, MainForm1->settings());
+}
+
+void Reset_Answer_Choices()
+{
+    Reset_Answer_Choices(*MainForm1);
+}
+
+void Show_Question_Text(const QString& text)
+{
+    Show_Question_Text(MainForm1->Question_Memo, MainForm1->settings(), text);
+}
+
+void Take_Layout_Snapshot()
+{
+    Take_Layout_Snapshot(*MainForm1);
+}
+
+void Rescale_Layout()
+{
+    Rescale_Layout(*MainForm1);
 }

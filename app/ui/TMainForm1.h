@@ -1,9 +1,11 @@
 #pragma once
 
 #include "quiz/QuizSession.h"
+#include "settings/QuizSettings.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -21,6 +23,8 @@ class TMediaPlayer;
 class TMemo;
 class MainWindowAccessibility;
 class LastQuizReview;
+class TAboutBox;
+class TSettings_Form;
 
 // The main window: every control of a quiz, the menus, and the handlers of
 // the window's events. Handlers read the controls, pass the click, the choice
@@ -55,6 +59,15 @@ public:
     // The quiz in progress, or the last one: its counters, its records of
     // the questions asked and the choices that may be chosen now.
     const QuizSession& quizSession() const { return m_session; }
+    // The settings in force: the settings file fills them at the first show
+    // and the close stores them; the settings dialog edits them.
+    QuizSettings& settings() { return m_settings; }
+    const QuizSettings& settings() const { return m_settings; }
+
+    // Where File > Settings and Help > About get their dialogs, which are
+    // built when first opened (see ProgramWindows). Without a source the
+    // item does nothing.
+    void setDialogSources(std::function<TSettings_Form*()> settingsForm, std::function<TAboutBox*()> aboutBox);
 
 signals:
     // Once per run, as soon as the window's first picture has gone to the
@@ -145,6 +158,9 @@ private:
     void playCue(QuizCue cue);
 
     QList<QObject*> m_components;
+    QuizSettings m_settings;
+    std::function<TSettings_Form*()> m_settingsFormSource;
+    std::function<TAboutBox*()> m_aboutBoxSource;
     MainWindowAccessibility* m_accessibility = nullptr;
     LastQuizReview* m_lastQuizReview = nullptr;
     QuizSession m_session;
@@ -156,9 +172,17 @@ private:
 // The main window while a ProgramWindows holds it (see there); else nullptr.
 extern TMainForm1* MainForm1;
 
-// The show state the program was started with (normal, minimized or
-// maximized); the first show applies it.
-extern Qt::WindowStates Startup_Show_State;
-
 // Hides, unchecks and blackens the five answer choices, then hides their frame.
+void Reset_Answer_Choices(TMainForm1& window);
+
+// The program's routines that take no window, on MainForm1 (which must be
+// set): the settings file loaded into it and stored from it (see
+// SettingsStore), the answer choices reset, a question's text shown in its
+// question area at its settings' letter delay (see QuestionReveal), and its
+// layout snapshot taken and its layout rescaled (see LayoutScaler).
+void Load_Settings();
+void Save_Settings();
 void Reset_Answer_Choices();
+void Show_Question_Text(const QString& text);
+void Take_Layout_Snapshot();
+void Rescale_Layout();

@@ -5,21 +5,21 @@
 
 #include <QTimer>
 
-void Stop_Countdown()
+void Stop_Countdown(TMainForm1& window)
 {
-    MainForm1->Question_Timer->stop();
-    MainForm1->Question_Timer_Gauge->hide();
+    window.Question_Timer->stop();
+    window.Question_Timer_Gauge->hide();
 }
 
-void Start_Countdown()
+void Start_Countdown(TMainForm1& window, int seconds)
 {
-    TGauge* gauge = MainForm1->Question_Timer_Gauge;
-    if (gauge->maxValue() <= 0)
+    if (seconds <= 0)
         return;
+    TGauge* gauge = window.Question_Timer_Gauge;
     gauge->setForeColor(countdownColor(CountdownColour::Lime));
-    MainForm1->Question_Timer->start();
+    window.Question_Timer->start();
     gauge->show();
-    gauge->setProgress(gauge->maxValue());
+    gauge->setProgress(seconds);
 }
 
 QColor countdownColor(CountdownColour colour)

@@ -4,16 +4,20 @@
 
 #include <QColor>
 
+class TMainForm1;
+
 // The answer countdown: the main window's one-second Question_Timer and the
 // bar Question_Timer_Gauge, whose progress is the number of seconds left and
-// whose maximum is the time limit of the question on show.
+// whose maximum is the time limit of the question on show. The quiz session
+// keeps the count; the bar shows it.
 
 // Stops the timer and hides the bar; progress, maximum and colour stay.
-void Stop_Countdown();
+void Stop_Countdown(TMainForm1& window);
 
-// With a limit (maximum above 0): a full lime bar shown and the timer running.
-// Without one nothing starts.
-void Start_Countdown();
+// With a limit of seconds above 0 (the session's, for the question whose
+// choices have just come into view): a full lime bar shown and the timer
+// running. Without one nothing starts.
+void Start_Countdown(TMainForm1& window, int seconds);
 
 // The bar's fill colour.
 QColor countdownColor(CountdownColour colour);

@@ -3,14 +3,16 @@
 #include "app/ui/TMainForm1.h"
 #include "quiz/QuizSession.h"
 #include "quiz/ui/ReviewWindow.h"
+#include "settings/QuizSettings.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
-LastQuizReview::LastQuizReview(TMainForm1* window, QAction* menuItem)
+LastQuizReview::LastQuizReview(TMainForm1* window, const QuizSettings& settings, QAction* menuItem)
     : QObject(window)
     , m_window(window)
+    , m_settings(settings)
     , m_menuItem(menuItem)
 {
     m_menuItem->setEnabled(false);
@@ -18,18 +20,20 @@ LastQuizReview::LastQuizReview(TMainForm1* window, QAction* menuItem)
     connect(window->First_Name_Edit, &QLineEdit::textChanged, this, &LastQuizReview::forget);
     // Pressed, whether or not the start then succeeds: the last quiz is over.
     connect(window->Start_Quiz_Button, &QPushButton::pressed, this, &LastQuizReview::forget);
+    connect(&settings, &QuizSettings::changed, this, [this] {
+        if (!allowed())
+            forget();
+    });
 }
 
-void LastQuizReview::setAllowed(bool allowed)
+bool LastQuizReview::allowed() const
 {
-    m_allowed = allowed;
-    if (!allowed)
-        forget();
+    return m_settings.reviewLastQuiz();
 }
 
 void LastQuizReview::quizEnded(const QuizSession& session)
 {
-    if (!m_allowed)
+    if (!allowed())
         return;
     m_review = reviewOf(session.askedQuestions(), session.quizState(), QLocale::system());
     m_menuItem->setEnabled(true);

@@ -9,21 +9,21 @@
 
 class QAction;
 class QuizSession;
+class QuizSettings;
 class TMainForm1;
 
 // The review of the last quiz, kept in memory for the candidate who has just
 // finished it and written nowhere. It is forgotten, and File > Review Last
 // Quiz disabled, as soon as either name box changes or Start Quiz is pressed,
 // so the next candidate at the same desk cannot read the right answers.
-// The settings file can switch the review off (exam rooms): then nothing is
-// kept and the menu item stays disabled.
+// The settings can switch the review off (exam rooms, by the settings file):
+// then nothing is kept and the menu item stays disabled.
 class LastQuizReview : public QObject {
     Q_OBJECT
 public:
-    LastQuizReview(TMainForm1* window, QAction* menuItem);
+    LastQuizReview(TMainForm1* window, const QuizSettings& settings, QAction* menuItem);
 
-    bool allowed() const { return m_allowed; }
-    void setAllowed(bool allowed);
+    bool allowed() const;
 
     bool available() const { return m_review.has_value(); }
     const std::optional<QuizReview>& review() const { return m_review; }
@@ -38,8 +38,8 @@ public:
 
 private:
     TMainForm1* m_window;
+    const QuizSettings& m_settings;
     QAction* m_menuItem;
     QPointer<ReviewWindow> m_reviewWindow;
     std::optional<QuizReview> m_review;
-    bool m_allowed = true;
 };

@@ -4,13 +4,15 @@
 
 #include <optional>
 
-// Reads the question bank named in the settings afresh, shows its lines in
-// the main window's hidden lists and returns it, with the busy cursor shown
-// meanwhile. The bank may be a Trivolo, GIFT or Aiken file; when questions of
-// a GIFT or Aiken bank were skipped, an information box says how many and
-// why before the quiz begins.
+class TMainForm1;
+
+// Reads the question bank named in the window's settings afresh (see
+// loadBank), shows its lines in the window's hidden lists and returns it,
+// with the busy cursor shown meanwhile. When questions of a GIFT or Aiken
+// bank were skipped, an information box says how many and why before the
+// quiz begins.
 // Returns nothing after telling the user, in an error box, that the bank has
 // no questions or not as many answer lines as question lines. A file that
 // cannot be opened or is too large, and a bad number, throw TrivoloError; the
 // cursor is restored on every path.
-std::optional<QuestionBank> Load_Question_Bank();
+std::optional<QuestionBank> Load_Question_Bank(TMainForm1& window);

@@ -1,8 +1,7 @@
 #include "quiz/ui/QuestionReveal.h"
 
-#include "app/ui/TMainForm1.h"
 #include "app/ui/TMemo.h"
-#include "settings/ui/TSettings_Form.h"
+#include "settings/QuizSettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,10 +11,9 @@
 #include <QTimer>
 #include <chrono>
 
-void Show_Question_Text(const QString& text)
+void Show_Question_Text(TMemo* memo, const QuizSettings& settings, const QString& text)
 {
-    TMemo* memo = MainForm1->Question_Memo;
-    if (Settings_Form->letterDelayMs() == 0) {
+    if (settings.letterDelayMs() == 0) {
         memo->addLine(text);
         return;
     }
@@ -29,7 +27,7 @@ void Show_Question_Text(const QString& text)
         if (text.at(i).isHighSurrogate() && i + 1 < text.size())
             shown += text.at(++i);
         memo->setLines({ QStringLiteral(" "), shown });
-        Delay_Millisec(Settings_Form->letterDelayMs());
+        Delay_Millisec(settings.letterDelayMs());
     }
 }
 

@@ -1,14 +1,15 @@
 #include "quiz/ui/ResultsLog.h"
 
-#include "quiz/ResultsLogLine.h"
-#include "settings/ui/TSettings_Form.h"
+#include "results/ResultsLogLine.h"
+#include "settings/QuizSettings.h"
+#include "settings/SettingsFile.h"
 #include "util/FileUtils.h"
 
 #include <QLocale>
 
-void Log_Quiz_Result(const ResultsLogEntry& entry)
+void Log_Quiz_Result(const QuizSettings& settings, const ResultsLogEntry& entry)
 {
-    const QString logName = Settings_Form->resultsLogPath();
+    const QString logName = resultsLogPath(settings);
     if (logName.isEmpty())
         return;
     // The append creates a missing log. An existing file is never emptied

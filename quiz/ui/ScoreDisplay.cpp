@@ -5,8 +5,8 @@
 
 #include <QLineEdit>
 
-void Show_Score(const ScoreTexts& texts)
+void Show_Score(TMainForm1& window, const ScoreTexts& texts)
 {
-    MainForm1->Question_Num_Edit->setText(texts.progress);
-    MainForm1->Correct_So_Far_Num_Edit->setText(texts.score);
+    window.Question_Num_Edit->setText(texts.progress);
+    window.Correct_So_Far_Num_Edit->setText(texts.score);
 }

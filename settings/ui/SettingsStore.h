@@ -1,23 +1,26 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
-// Keeps the seven settings and the main window's place and size from one run
-// to the next in trivolo.ini, section "quiz": beside the program when it runs
-// from a folder of its own, in the user's configuration folder when it is
-// installed (see FileLocations). Nothing is written between start and close:
-// during a run the settings dialog's fields hold the settings.
+class QWidget;
+class QuizSettings;
 
-// The settings file's full path: from a folder of its own, the program's
-// directory and "trivolo.ini", with doubled separators collapsed.
+// The settings file (see SettingsFile) applied to a window and the settings
+// object, and filled from them.
+
+// The settings file's full path.
 QString Settings_File_Path();
 
-// Restores the main window's top, left, width and height (its outer frame,
-// as the user sees it) and fills the settings dialog's fields, each brought
-// into its range. Never fails: anything unreadable is a default.
-void Load_Settings();
+// Restores the window's top, left, width and height (its outer frame, as the
+// user sees it) and sets the settings, each brought into its range. Without a
+// stored size (the first run) the window takes designSize inside its frame,
+// so its layout shows unscaled. Never fails: anything unreadable is a
+// default. Without a window only the settings are set.
+void Load_Settings(QWidget* window, QSize designSize, QuizSettings& settings);
 
-// Writes the window's place and size and the seven settings, key by key.
-// Throws TrivoloError "Unable to write to <path>" at the first key that cannot
-// be written; the keys before it keep their new values.
-void Save_Settings();
+// Writes the window's place and size (when there is a window) and the seven
+// settings, key by key. Throws TrivoloError "Unable to write to <path>" at
+// the first key that cannot be written; the keys before it keep their new
+// values.
+void Save_Settings(const QWidget* window, const QuizSettings& settings);

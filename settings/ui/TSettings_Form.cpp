@@ -7,6 +7,8 @@
 #include "app/ui/PathLabel.h"
 #include "app/ui/TApplication.h"
 #include "results/ResultsLogReader.h"
+#include "settings/QuizSettings.h"
+#include "settings/SettingsFile.h"
 #include "settings/ui/TOpenDialog.h"
 #include "settings/ui/TSpinEdit.h"
 #include "util/FileUtils.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 
@@ -77,8 +80,9 @@ TSpinEdit* spinEdit(QWidget* parent, const char* name, int left, int top, int lo
 
 } // namespace
 
-TSettings_Form::TSettings_Form(QWidget* parent)
+TSettings_Form::TSettings_Form(QuizSettings& settings, QWidget* parent)
     : QDialog(parent)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("Settings_Form"));
     setWindowTitle(QStringLiteral("Trivolo Settings :"));
@@ -163,6 +167,48 @@ TSettings_Form::TSettings_Form(QWidget* parent)
     connectHandler(OKBtn, &QPushButton::clicked, this, &TSettings_Form::OKBtnClick);
     Quiz_Results_Log_File_Name_Edit->installEventFilter(this);
     Quiz_Q_and_A_File_Edit->installEventFilter(this);
+
+    showSettings();
+    for (QLineEdit* edit : { Quiz_Results_Log_File_Name_Edit, Quiz_Q_and_A_File_Edit })
+        connect(edit, &QLineEdit::textChanged, this, &TSettings_Form::writeThrough);
+    for (TSpinEdit* spin : { Default_Time_Allowed_SpinEdit, Default_Question_Weighting_SpinEdit,
+             Number_Questions_To_Ask_SpinEdit, Question_Letter_Delay_Millisec_SpinEdit })
+        connect(spin, &QSpinBox::valueChanged, this, &TSettings_Form::writeThrough);
+    connect(Play_Sounds_CheckBox, &QCheckBox::toggled, this, &TSettings_Form::writeThrough);
+    connect(&m_settings, &QuizSettings::changed, this, &TSettings_Form::showSettings);
+}
+
+void TSettings_Form::showSettings()
+{
+    // The fields take the values all together before any is written back;
+    // the dialog's own write leaves the fields as the user is typing them.
+    if (m_syncing)
+        return;
+    const QScopedValueRollback<bool> showing(m_syncing, true);
+    const QuizSettings::Values values = m_settings.values();
+    Quiz_Results_Log_File_Name_Edit->setText(values.resultsLogFile);
+    Quiz_Q_and_A_File_Edit->setText(values.questionBankFile);
+    Default_Time_Allowed_SpinEdit->setValue(values.defaultTimeAllowed);
+    Default_Question_Weighting_SpinEdit->setValue(values.defaultWeighting);
+    Number_Questions_To_Ask_SpinEdit->setValue(values.numberToAsk);
+    Play_Sounds_CheckBox->setChecked(values.playSounds);
+    Question_Letter_Delay_Millisec_SpinEdit->setValue(values.letterDelayMs);
+}
+
+void TSettings_Form::writeThrough()
+{
+    if (m_syncing)
+        return;
+    const QScopedValueRollback<bool> writing(m_syncing, true);
+    QuizSettings::Values values = m_settings.values();
+    values.resultsLogFile = resultsLogFile();
+    values.questionBankFile = questionBankFile();
+    values.defaultTimeAllowed = defaultTimeAllowed();
+    values.defaultWeighting = defaultWeighting();
+    values.numberToAsk = numberToAsk();
+    values.playSounds = playSounds();
+    values.letterDelayMs = letterDelayMs();
+    m_settings.setValues(values);
 }
 
 void TSettings_Form::setTabOrder()
@@ -305,7 +351,7 @@ QString TSettings_Form::resultsLogFile() const
 }
 QString TSettings_Form::resultsLogPath() const
 {
-    return FileLocations::current().dataFile(resultsLogFile());
+    return ::resultsLogPath(m_settings);
 }
 QString TSettings_Form::questionBankFile() const
 {

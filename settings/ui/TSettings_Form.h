@@ -11,16 +11,19 @@ class QPushButton;
 class TOpenDialog;
 class TSpinEdit;
 class PathLabel;
+class QuizSettings;
 
-// The settings dialog. Its fields are the only copy of the seven settings
-// during a run: the settings store fills them at start and reads them back at
-// close, and the quiz reads them at the moment it needs one. There is no
-// cancel: a change is in force at once, and every way of closing the dialog
-// (OK, Enter, the close box) keeps it. Escape does nothing.
+// The settings dialog: it shows the settings object and writes every change
+// of a field into it at once, so the change is in force at once; it follows
+// the object when the object changes (a load). There is no cancel: every way
+// of closing the dialog (OK, Enter, the close box) keeps the changes. Escape
+// does nothing. Built when first opened; it lives, hidden, until the end.
 class TSettings_Form : public QDialog {
     Q_OBJECT
 public:
-    explicit TSettings_Form(QWidget* parent = nullptr);
+    explicit TSettings_Form(QuizSettings& settings, QWidget* parent = nullptr);
+
+    QuizSettings& settings() const { return m_settings; }
 
     // The settings as the fields hold them now.
     QString resultsLogFile() const;
@@ -89,7 +92,13 @@ private:
     void showFilePaths();
     // Runs OpenDialog1 and puts a confirmed file's path into edit.
     void pickFileInto(QLineEdit* edit);
+    // The fields show the settings object's values.
+    void showSettings();
+    void writeThrough();
 
+    QuizSettings& m_settings;
+    // Set while the fields and the settings object are brought level.
+    bool m_syncing = false;
     bool m_shownBefore = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "app/FileLocations.h"
 #include "app/ui/MessageBoxes.h"
-#include "settings/ui/TSettings_Form.h"
+#include "settings/QuizSettings.h"
 #include "sound/ui/TMediaPlayer.h"
 #include "util/FileUtils.h"
 
@@ -24,7 +24,7 @@ void Play_Sound(TMediaPlayer* player, const QString& fileName)
 {
     // Off means off: the file system is not even looked at. The setting is
     // read at every cue, so a change in the settings dialog counts at once.
-    if (!player || !Settings_Form || !Settings_Form->playSounds())
+    if (!player || !player->settings() || !player->settings()->playSounds())
         return;
     // Every cue is optional: one whose file is missing is simply not heard.
     const QString path = cueFilePath(fileName);

@@ -5,7 +5,8 @@
 
 class TMediaPlayer;
 
-// Plays a cue file through the media player control, when sounds are on and
+// Plays a cue file through the media player control, when sounds are on in
+// the settings the control obeys (TMediaPlayer::settings) and
 // an ordinary file of that name is in the current directory; returns at once.
 // A file that cannot be opened for playing is reported in an error box; the
 // caller then goes on as if the cue had played. Never throws.

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+class QuizSettings;
+
 // The main window's invisible media player control (MediaPlayer1). Every cue
 // goes through this one control, so at most one cue sounds at a time: each
 // open closes what the control had open, cutting off a cue still sounding.
@@ -30,7 +32,13 @@ public:
     // The player now behind the control; null until the real one is made.
     CuePlayer* cuePlayer() const { return m_player.get(); }
 
+    // The settings whose Play_Sounds switch the control obeys (the main
+    // window's); without them no cue plays. Not owned.
+    const QuizSettings* settings() const { return m_settings; }
+    void setSettings(const QuizSettings* settings) { m_settings = settings; }
+
 private:
+    const QuizSettings* m_settings = nullptr;
     std::unique_ptr<CuePlayer> m_player;
     QString m_fileName;
     QString m_errorText;

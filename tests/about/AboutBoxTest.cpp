@@ -227,7 +227,7 @@ TEST_F(TextFileViewingTest, TheEditorIsLookedForBeforeTheName)
 TEST_F(TextFileViewingTest, TheSettingsDialogViewsItsTwoFilesAsTheyStand)
 {
     installEditor();
-    settingsForm->Quiz_Results_Log_File_Name_Edit->setText("no such.log");
+    settings->setResultsLogFile("no such.log");
     settingsForm->View_Log_File_Button->click();
     EXPECT_EQ(editorArguments(), QStringList { "no such.log" });
     QFile::remove(record);

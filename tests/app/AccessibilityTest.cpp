@@ -106,8 +106,8 @@ TEST_F(AccessibilityTest, TheTreeNamesTheControlsAndNeverReachesTheStorage)
 {
     writeBank("Q::Secret question?\nA::Right answer::Wrong answer::Other answer\n"
               "Q::Never asked?\nA::Hidden right::Hidden wrong\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(1);
-    settingsForm->Default_Time_Allowed_SpinEdit->setValue(9);
+    settings->setNumberToAsk(1);
+    settings->setDefaultTimeAllowed(9);
     scriptDraws({ 0, 1 });
 
     // At rest: the edit boxes by their labels, the welcome text whole; no
@@ -185,7 +185,7 @@ TEST_F(AccessibilityTest, TheTreeNamesTheControlsAndNeverReachesTheStorage)
 TEST_F(AccessibilityTest, AQuestionAndTheVerdictAreReadWholeWhileTheLettersAppear)
 {
     writeBank("Q::Which planet is closest to the sun?\nA::Mercury::Venus\n");
-    settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(2);
+    settings->setLetterDelayMs(2);
     scriptDraws({ 0, 0 });
     startQuiz();
     QStringList namesDuringReveal;
@@ -208,7 +208,7 @@ TEST_F(AccessibilityTest, TheCountdownIsAnnouncedAtItsMilestonesOnly)
     QStringList announced;
     mainForm->accessibility()->setAnnouncer(std::make_unique<RecordingAnnouncer>(&announced));
     writeBank("T::12\nQ::First?\nA::R1::W1\nQ::Second?\nA::R2::W2\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(2);
+    settings->setNumberToAsk(2);
     mainForm->Question_Timer->setInterval(3600 * 1000);
     scriptDraws({ 0, 0, 0, 0 });
     startQuiz();
@@ -236,7 +236,7 @@ TEST_F(AccessibilityTest, AMilestoneIsSentAsDescriptionValueAndAlertEvents)
         sent.emplace_back(event->type(), value);
     }));
     writeBank("T::4\nQ::First?\nA::R1::W1\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(1);
+    settings->setNumberToAsk(1);
     mainForm->Question_Timer->setInterval(3600 * 1000);
     startQuiz();
     next();

@@ -42,6 +42,10 @@ TEST(FontWarmUpTest, EndsAtOnceWhenTheProgramStopsBeforeItsApplicationObject)
     // Leaving main early (a start that fails) must not wait for an
     // application object that never comes.
     FontWarmUp warmUp;
+    EXPECT_FALSE(warmUp.finished()) << "the warm-up runs on a thread of its own";
     warmUp.finish();
+    EXPECT_TRUE(warmUp.finished());
+    // A second finish (main's guard after an early one) finds nothing to wait for.
     warmUp.finish();
+    EXPECT_TRUE(warmUp.finished());
 }

@@ -62,7 +62,7 @@ TEST_F(InstalledWindowTest, ANewUserStartsFromTheAdministratorsSettingsAndSavesI
     EXPECT_EQ(settingsForm->numberToAsk(), 12);
     EXPECT_EQ(settingsForm->resultsLogFile(), "/srv/quiz/results.log");
     EXPECT_EQ(settingsForm->defaultTimeAllowed(), 5) << "a key the administrator left out has its default";
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(3);
+    settings->setNumberToAsk(3);
     mainForm->close();
 
     EXPECT_TRUE(boxes.empty());
@@ -91,8 +91,8 @@ TEST_F(InstalledWindowTest, AQuizPlaysTheUsersBankLogsInTheUsersFolderAndFindsTh
     writeFile("qend.wav", "RIFF"); // the current directory's cue wins
     writeFile("prefix/share/trivolo/qend.wav", "RIFF");
     showMainWindow();
-    settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(0);
-    settingsForm->Play_Sounds_CheckBox->setChecked(true);
+    settings->setLetterDelayMs(0);
+    settings->setPlaySounds(true);
     cues->opened.clear();
 
     mainForm->Surname_Edit->setText("Smith");

@@ -14,6 +14,12 @@ struct ScaleCase {
     qint64 expected;
 };
 
+// Named in the test's output, not shown as bytes.
+void PrintTo(const ScaleCase& row, std::ostream* os)
+{
+    *os << row.what << ": " << row.value << " at " << row.current << "/" << row.recorded;
+}
+
 class ScaleRatioRounding : public ::testing::TestWithParam<ScaleCase> { };
 
 TEST_P(ScaleRatioRounding, ScalesAValueByTheHeldRatioTruncatingTheProduct)

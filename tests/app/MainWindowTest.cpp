@@ -318,7 +318,7 @@ private:
 TEST_F(DarkDesktopTest, TextsTakeTheWindowTextColourAndTheNamedBlackKeepsALightBackground)
 {
     writeFile("quizqst.txt", "Q::Which planet is closest to the sun?\nA::Mercury::Venus::Mars\n");
-    settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(0);
+    settings->setLetterDelayMs(0);
     showMainWindow();
     // Texts without a colour of their own are the desktop's.
     for (const QLabel* label : { mainForm->Label1, mainForm->Label3, mainForm->Label2, mainForm->Label4 })

@@ -22,12 +22,12 @@ protected:
     void SetUp() override
     {
         QuizWindowFixture::SetUp();
-        settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(1);
+        settings->setNumberToAsk(1);
         scriptDraws({});
     }
 
-    void setBank(const QString& name) { settingsForm->Quiz_Q_and_A_File_Edit->setText(name); }
-    void setLog(const QString& name) { settingsForm->Quiz_Results_Log_File_Name_Edit->setText(name); }
+    void setBank(const QString& name) { settings->setQuestionBankFile(name); }
+    void setLog(const QString& name) { settings->setResultsLogFile(name); }
 
     // One question answered right, up to the end of the quiz.
     void playOneQuestion()
@@ -193,7 +193,7 @@ TEST_F(WindowFaultsTest, AWallClockSetBackOrForwardNeitherStallsNorSkipsARevealO
     JumpingClock clock;
     setQuizClock(&clock);
     writeBank("T::1\nQ::Hello\nA::yes::no\n");
-    settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(40);
+    settings->setLetterDelayMs(40);
     const Watchdog watchdog(30);
 
     startQuiz();

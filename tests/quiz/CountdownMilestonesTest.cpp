@@ -24,6 +24,11 @@ struct Course {
     QStringList spoken;
 };
 
+void PrintTo(const Course& course, std::ostream* os)
+{
+    *os << "a limit of " << course.limit << " s";
+}
+
 class CountdownMilestonesTest : public ::testing::TestWithParam<Course> { };
 
 TEST_P(CountdownMilestonesTest, OnlyHalfTimeTenFiveAndTimeUpAreSpoken)

@@ -45,7 +45,7 @@ protected:
         QuizWindowFixture::SetUp();
         // The tests deliver the ticks themselves unless they say otherwise.
         mainForm->Question_Timer->setInterval(3600 * 1000);
-        settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(2);
+        settings->setNumberToAsk(2);
     }
 
     TGauge* gauge() const { return mainForm->Question_Timer_Gauge; }
@@ -193,7 +193,7 @@ TEST_F(CountdownTest, TheNextBarStartsFullAndLime)
 TEST_F(CountdownTest, ATickArrivingWithinATickDoesNothing)
 {
     writeBank("Q::A?\nA::1\nT::1\nQ::B?\nA::1\nT::1\nQ::C?\nA::1\nT::1\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(3);
+    settings->setNumberToAsk(3);
     // The tick cue fails, and while its error box is open the timer ticks again.
     cues->failures.insert("qtimer.wav", "The sound device is busy");
     int innerTicks = 0;

@@ -82,7 +82,7 @@ TEST_F(KeyboardQuizTest, AWholeQuizByNumbersLettersArrowsEnterAndSpace)
               "Q::Second?\nA::R2::W3::W4::W5\n"
               "Q::Third?\nA::R3::W6::W7\n"
               "Q::Fourth?\nA::R4::W8\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(4);
+    settings->setNumberToAsk(4);
     // Questions in file order; the right answers on choices 3, 2, 1 and 2.
     scriptDraws({ 0, 2, 0, 1, 0, 0, 0, 1 });
 
@@ -173,7 +173,7 @@ TEST_F(KeyboardQuizTest, AWholeQuizByNumbersLettersArrowsEnterAndSpace)
 TEST_F(KeyboardQuizTest, EachKeyChoosesTheAnswerInItsPlaceAmongThoseShown)
 {
     writeBank("Q::Five?\nA::a::b::c::d::e\nQ::Two?\nA::x::y\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(2);
+    settings->setNumberToAsk(2);
     scriptDraws({ 0, 0, 0, 0 });
     startQuiz();
     next();
@@ -233,8 +233,8 @@ TEST_F(KeyboardQuizTest, EnterPressesTheFocusedButtonAndStartsFromTheFirstNameBo
 TEST_F(KeyboardQuizTest, KeysPressedWhileAQuestionIsRevealedAreIgnored)
 {
     writeBank("Q::A question of some length?\nA::R1::W1\nQ::Another?\nA::R2::W2\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(2);
-    settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(5);
+    settings->setNumberToAsk(2);
+    settings->setLetterDelayMs(5);
     scriptDraws({ 0, 1, 0, 0 });
     startQuiz();
     mainForm->Next_Question_Button->setFocus();
@@ -293,7 +293,7 @@ TEST_F(KeyboardQuizTest, MenuAcceleratorsWorkDuringAQuestion)
 TEST_F(KeyboardQuizTest, ATimeOutWithTheFocusOnAChoiceHandsItToNext)
 {
     writeBank("T::3\nQ::First?\nA::R1::W1\nQ::Second?\nA::R2::W2\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(2);
+    settings->setNumberToAsk(2);
     mainForm->Question_Timer->setInterval(3600 * 1000);
     scriptDraws({ 0, 0, 0, 0 });
     startQuiz();

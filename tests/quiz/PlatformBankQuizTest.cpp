@@ -18,7 +18,7 @@ protected:
     void useBank(const QString& name, const QByteArray& contents)
     {
         writeFile(name, contents);
-        settingsForm->Quiz_Q_and_A_File_Edit->setText(name);
+        settings->setQuestionBankFile(name);
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
         "How many? {#4}\n");
     QStringList memoWhileBoxShown;
     onBox = [&](const ShownMessageBox&) { memoWhileBoxShown = mainForm->Question_Memo->lines(); };
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(2);
+    settings->setNumberToAsk(2);
     // The capital first, its right answer on choice 2; then the sun, right
     // on choice 1.
     scriptDraws({ 0, 1, 0, 0 });
@@ -89,7 +89,7 @@ TEST_F(PlatformBankQuizTest, AnAikenBankRunsAQuizWithoutABox)
         "B) Rome\n"
         "C) Turin\n"
         "ANSWER: B\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(1);
+    settings->setNumberToAsk(1);
     scriptDraws({ 0, 2 });
     startQuiz();
     EXPECT_TRUE(boxes.empty());

@@ -95,7 +95,7 @@ TEST_F(QuizFlowTest, AnswerLinesOfEveryShape)
               "q::Lower case?\na::Yes::No\n"
               "Q::Who sang it?\nA::Simon & Garfunkel::The Beatles\n"
               "Q::Where is it?\nA::USA::Canada\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(6);
+    settings->setNumberToAsk(6);
     // The question without answers draws no place for its right answer.
     scriptDraws({ 0, 0, 0, 4, 0, 0, 0, 0, 1, 0, 0 });
     startQuiz();
@@ -178,7 +178,7 @@ TEST_F(QuizFlowTest, ABankThatCannotBeUsedLeavesTheWindowAtRest)
         SCOPED_TRACE(row.name);
         if (!row.contents.isEmpty())
             writeFile(row.bankFile, row.contents);
-        settingsForm->Quiz_Q_and_A_File_Edit->setText(row.bankFile);
+        settings->setQuestionBankFile(row.bankFile);
         boxes.clear();
         startQuiz();
         ASSERT_EQ(boxes.size(), 1u);

@@ -6,6 +6,7 @@
 #include "support/VerdictEdges.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -137,8 +138,12 @@ TEST(QuizRulesTest, DrawAsksEveryQuestionOnceInAnyOrder)
 
 TEST(QuizRulesTest, RandomNumbersAreUniformWithinTheirRange)
 {
+    // A fixed seed, so a failure replays; printed for a run with another one.
+    const quint64 seed = 20260314;
+    std::printf("RandomNumbersAreUniformWithinTheirRange: seed %llu\n", static_cast<unsigned long long>(seed));
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
     QuizRandom random;
-    random.seedFromTimeOfDay();
+    random.seed(seed);
     EXPECT_EQ(random.below(0), 0);
     int counts[5] = {};
     for (int i = 0; i < 50000; ++i) {

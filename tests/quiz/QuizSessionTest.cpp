@@ -1,6 +1,7 @@
 #include "quiz/QuizSession.h"
 
 #include "quiz/BankText.h"
+#include "quiz/CountdownMilestones.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
 #include "support/VerdictEdges.h"
@@ -178,6 +179,7 @@ TEST_F(QuizSessionTest, TheStepsOfAQuizInTheirOrder)
     EXPECT_EQ(step.question->score.progress, " 1  /  2");
     EXPECT_EQ(step.question->score.score, " ");
     EXPECT_FALSE(step.question->last);
+    EXPECT_EQ(step.question->nextCaption, "Go to the Next Question");
     // The choices are not in view until the reveal is over.
     EXPECT_EQ(session.phase(), QuizSession::Phase::Revealing);
     EXPECT_TRUE(session.shownPlaces().isEmpty());
@@ -192,6 +194,7 @@ TEST_F(QuizSessionTest, TheStepsOfAQuizInTheirOrder)
     EXPECT_EQ(step.question->text, "First?");
     EXPECT_EQ(step.question->score.score, " 1  (100 %)");
     EXPECT_TRUE(step.question->last);
+    EXPECT_EQ(step.question->nextCaption, "Finish the Quiz");
     session.answersShown();
 
     step = session.next(1);
@@ -356,7 +359,7 @@ TEST_F(QuizSessionTest, TheCountdownTimesOutAtTheLimitsLastTick)
         session.next(0);
         // No tick counts while the question is being revealed.
         EXPECT_FALSE(session.tick().counting);
-        session.answersShown();
+        EXPECT_EQ(session.answersShown(), row.limit) << "the countdown starts full";
         for (std::size_t i = 0; i < row.ticks.size(); ++i) {
             const QuizSession::Tick tick = session.tick();
             EXPECT_TRUE(tick.counting);
@@ -365,14 +368,15 @@ TEST_F(QuizSessionTest, TheCountdownTimesOutAtTheLimitsLastTick)
             EXPECT_EQ(tick.percentLeft, row.ticks[i].first);
             EXPECT_EQ(tick.colour, row.ticks[i].second) << tick.percentLeft;
             EXPECT_EQ(tick.timeUp, i + 1 == row.ticks.size());
+            EXPECT_EQ(tick.announcement, countdownMilestone(row.limit, tick.secondsLeft));
         }
         // Once the time is up nothing more counts down.
         EXPECT_FALSE(session.tick().counting);
         const QuizSession::NextStep step = session.timeOut(1);
         EXPECT_EQ(step.scoring->cue, QuizCue::Right);
         EXPECT_TRUE(session.askedQuestions().first().timedOut);
-        // The next question has no limit: its ticks change nothing.
-        session.answersShown();
+        // The next question has no limit: no countdown, its ticks change nothing.
+        EXPECT_EQ(session.answersShown(), 0);
         EXPECT_FALSE(session.tick().counting);
     }
 }

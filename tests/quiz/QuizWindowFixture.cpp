@@ -21,13 +21,13 @@ void QuizWindowFixture::SetUp()
         writeFile(QLatin1String(cue), "RIFF");
     showMainWindow();
     // After the first show, which fills the settings from the store.
-    settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(0);
-    settingsForm->Default_Time_Allowed_SpinEdit->setValue(0);
-    settingsForm->Default_Question_Weighting_SpinEdit->setValue(1);
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(5);
-    settingsForm->Play_Sounds_CheckBox->setChecked(true);
-    settingsForm->Quiz_Q_and_A_File_Edit->setText(QStringLiteral("quizqst.txt"));
-    settingsForm->Quiz_Results_Log_File_Name_Edit->setText(QStringLiteral("trivolo.log"));
+    settings->setLetterDelayMs(0);
+    settings->setDefaultTimeAllowed(0);
+    settings->setDefaultWeighting(1);
+    settings->setNumberToAsk(5);
+    settings->setPlaySounds(true);
+    settings->setQuestionBankFile(QStringLiteral("quizqst.txt"));
+    settings->setResultsLogFile(QStringLiteral("trivolo.log"));
     markCues();
 }
 

@@ -29,7 +29,7 @@ protected:
         setQuizClock(&clock);
         clock.current = QDateTime(QDate(2024, 3, 14), QTime(10, 0, 0));
         writeBank("Q::Right?\nA::yes::no\n");
-        settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(1);
+        settings->setNumberToAsk(1);
         // The right answer on the first choice.
         scriptDraws({});
     }
@@ -61,7 +61,7 @@ TEST_F(ResultsLogWindowTest, LinesInTheUsersFormsAcrossMidnight)
 
 TEST_F(ResultsLogWindowTest, AnEmptyLogNameTurnsLoggingOff)
 {
-    settingsForm->Quiz_Results_Log_File_Name_Edit->setText("");
+    settings->setResultsLogFile("");
     playOneQuestion("yes", clock.current, clock.current.addSecs(5));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Information);
@@ -70,7 +70,7 @@ TEST_F(ResultsLogWindowTest, AnEmptyLogNameTurnsLoggingOff)
 
 TEST_F(ResultsLogWindowTest, AHiddenLogKeepsItsLines)
 {
-    settingsForm->Quiz_Results_Log_File_Name_Edit->setText(".results.log");
+    settings->setResultsLogFile(".results.log");
     writeFile(".results.log", "earlier line\r\n");
     playOneQuestion("yes", clock.current, clock.current.addSecs(5));
     EXPECT_TRUE(logContents(".results.log").startsWith("earlier line\r\nSmith,Anna,"));
@@ -91,7 +91,7 @@ TEST_F(ResultsLogWindowTest, AnUnwritableLogAbandonsTheEndOfTheQuiz)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.log.toStdString());
-        settingsForm->Quiz_Results_Log_File_Name_Edit->setText(row.log);
+        settings->setResultsLogFile(row.log);
         boxes.clear();
         playOneQuestion("yes", clock.current, clock.current.addSecs(5));
         ASSERT_EQ(boxes.size(), 1u);

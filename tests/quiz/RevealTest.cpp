@@ -34,7 +34,7 @@ protected:
         });
     }
 
-    void setDelay(int ms) { settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(ms); }
+    void setDelay(int ms) { settings->setLetterDelayMs(ms); }
 
     QStringList shownTexts() const
     {

@@ -28,7 +28,7 @@ protected:
     void playTimedOutAndPassed()
     {
         writeBank("Q::Slow?\nA::R1::W1\nT::2\nQ::Passed?\nA::R2::W2\n");
-        settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(2);
+        settings->setNumberToAsk(2);
         mainForm->Question_Timer->setInterval(3600 * 1000);
         scriptDraws({ 0, 0, 0, 0 });
         startQuiz();
@@ -56,7 +56,7 @@ TEST_F(ReviewWindowTest, AvailableOnlyAfterAQuizHasEnded)
     QAction* item = mainForm->Review_Last_Quiz_Option;
     EXPECT_FALSE(item->isEnabled());
     writeBank("Q::Only?\nA::R::W\n");
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(1);
+    settings->setNumberToAsk(1);
     startQuiz();
     EXPECT_FALSE(item->isEnabled());
     next();
@@ -130,7 +130,7 @@ TEST_F(ReviewWindowTest, SwitchedOffInTheSettingsFileNothingIsKept)
     const QByteArray file = "[quiz]\nReview_Last_Quiz_Option=0\n";
     writeFile("trivolo.ini", file);
     Load_Settings();
-    settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(0);
+    settings->setLetterDelayMs(0);
     playTimedOutAndPassed();
     EXPECT_FALSE(mainForm->Review_Last_Quiz_Option->isEnabled());
     EXPECT_FALSE(mainForm->lastQuizReview()->available());

@@ -1,9 +1,9 @@
 #include "results/ResultsLogReader.h"
 
-#include "quiz/ResultsLogLine.h"
 #include "results/ResultDates.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFigures.h"
+#include "results/ResultsLogLine.h"
 #include "util/TrivoloError.h"
 
 #include <QDate>

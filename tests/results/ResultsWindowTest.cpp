@@ -83,7 +83,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         log = writeFile("trivolo.log", fixtureLog());
-        settingsForm->Quiz_Results_Log_File_Name_Edit->setText("trivolo.log");
+        settings->setResultsLogFile("trivolo.log");
         showMainWindow();
     }
 

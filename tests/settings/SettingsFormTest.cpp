@@ -108,6 +108,38 @@ TEST_F(SettingsFormTest, ControlsWithTheirCaptionsPlacesAndHints)
     EXPECT_EQ(settingsForm->font().pixelSize(), 11);
 }
 
+TEST_F(SettingsFormTest, IsBuiltWhenFirstOpenedAndWritesEveryChangeThroughAtOnce)
+{
+    showMainWindow();
+    EXPECT_EQ(Settings_Form, nullptr) << "the start builds no settings dialog";
+    EXPECT_EQ(AboutBox, nullptr) << "nor an About box";
+    // A value set before the dialog exists is what it shows when built.
+    settings->setNumberToAsk(7);
+    whileOpen([this] {
+        EXPECT_EQ(Settings_Form, settingsForm.get());
+        EXPECT_EQ(settingsForm->Number_Questions_To_Ask_SpinEdit->value(), 7);
+        // Each field's change is in the settings at once, the dialog still open.
+        settingsForm->Quiz_Results_Log_File_Name_Edit->setText("class 4b.log");
+        settingsForm->Quiz_Q_and_A_File_Edit->setText("planets.txt");
+        settingsForm->Default_Time_Allowed_SpinEdit->setValue(12);
+        settingsForm->Default_Question_Weighting_SpinEdit->setValue(3);
+        settingsForm->Number_Questions_To_Ask_SpinEdit->stepUp();
+        settingsForm->Play_Sounds_CheckBox->setChecked(false);
+        settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setText("40");
+        EXPECT_EQ(settings->resultsLogFile(), "class 4b.log");
+        EXPECT_EQ(settings->questionBankFile(), "planets.txt");
+        EXPECT_EQ(settings->defaultTimeAllowed(), 12);
+        EXPECT_EQ(settings->defaultWeighting(), 3);
+        EXPECT_EQ(settings->numberToAsk(), 8);
+        EXPECT_FALSE(settings->playSounds());
+        EXPECT_EQ(settings->letterDelayMs(), 40);
+    });
+    // A change of the settings from elsewhere (a load) shows in the dialog.
+    settings->setDefaultWeighting(250);
+    EXPECT_EQ(settingsForm->Default_Question_Weighting_SpinEdit->value(), 99);
+    EXPECT_EQ(settings->defaultWeighting(), 99);
+}
+
 TEST_F(SettingsFormTest, TabOrder)
 {
     QWidget* const expected[] = { settingsForm->OKBtn, settingsForm->Quiz_Results_Log_File_Name_Edit,

@@ -110,11 +110,7 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenK
     EXPECT_TRUE(boxes.empty());
 
     // The next run restores that outer size, and with it the same layout.
-    windows.reset();
-    windows = std::make_unique<ProgramWindows>();
-    mainForm = &windows->mainForm;
-    aboutBox = &windows->aboutBox;
-    settingsForm = &windows->settingsForm;
+    makeWindows();
     showMainWindow();
     if (!waitForFrame())
         GTEST_SKIP() << "the window manager's frame never reached the window";
@@ -183,7 +179,7 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
     EXPECT_TRUE(settingsForm->playSounds()); // a word reads as the default
     EXPECT_EQ(settingsForm->letterDelayMs(), 0);
 
-    settingsForm->Play_Sounds_CheckBox->setChecked(false);
+    settings->setPlaySounds(false);
     // A new outer size, frame included.
     mainForm->resize(QSize(600, 500) - (mainForm->frameGeometry().size() - mainForm->size()));
     mainForm->close();
@@ -319,12 +315,18 @@ TEST_F(SettingsStoreTest, APathTooLongToUseIsReportedNamingItsKeyAndStaysInTheFi
 // Every way of closing the main window saves the settings.
 enum class CloseBy { ExitButton, FileExit, Close, SessionCommit };
 
+void PrintTo(CloseBy way, std::ostream* os)
+{
+    const char* const names[] = { "the Exit button", "File > Exit", "the close command", "the session's commit" };
+    *os << names[static_cast<int>(way)];
+}
+
 class EveryWayOfClosingSaves : public SettingsStoreTest, public ::testing::WithParamInterface<CloseBy> { };
 
 TEST_P(EveryWayOfClosingSaves, TheSettingsFile)
 {
     showMainWindow();
-    settingsForm->Number_Questions_To_Ask_SpinEdit->setValue(12);
+    settings->setNumberToAsk(12);
     switch (GetParam()) {
     case CloseBy::ExitButton:
         QTest::mouseClick(mainForm->Exit_Button, Qt::LeftButton);

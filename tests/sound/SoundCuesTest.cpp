@@ -41,7 +41,7 @@ protected:
         for (const QString& name : kCueNames)
             Play_Sound(mainForm->MediaPlayer1, name);
     }
-    void setPlaySounds(bool on) const { settingsForm->Play_Sounds_CheckBox->setChecked(on); }
+    void setPlaySounds(bool on) const { settings->setPlaySounds(on); }
 
     QStringList lookups;
 };

@@ -32,20 +32,23 @@ void MainWindowFixture::SetUp()
             onBox(box);
     });
 
+    cues = std::make_shared<RecordingCuePlayer::Log>();
+    makeWindows();
+}
+
+void MainWindowFixture::makeWindows()
+{
+    windows.reset();
     windows = std::make_unique<ProgramWindows>();
     mainForm = &windows->mainForm;
-    aboutBox = &windows->aboutBox;
-    settingsForm = &windows->settingsForm;
-
-    cues = std::make_shared<RecordingCuePlayer::Log>();
+    settings = &mainForm->settings();
     mainForm->MediaPlayer1->setCuePlayer(std::make_unique<RecordingCuePlayer>(cues));
 }
 
 void MainWindowFixture::TearDown()
 {
     mainForm = nullptr;
-    aboutBox = nullptr;
-    settingsForm = nullptr;
+    settings = nullptr;
     windows.reset();
     setMessageBoxInterceptor({});
     setProgramPathForTesting({});

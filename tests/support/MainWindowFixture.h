@@ -15,9 +15,31 @@
 #include "settings/ui/TSettings_Form.h"
 #include "settings/ui/TSpinEdit.h"
 
-// The program's three windows, created hidden in the program's order, in a
-// folder of the test's own that is both the program's folder (settings,
-// readme, catalogue) and the current directory (bank, log, cue files).
+// One of the dialogs of a ProgramWindows, used like a pointer to it: the
+// dialog is built at its first use, as the program builds it when it is first
+// opened.
+template <typename Dialog> class DialogOf {
+public:
+    using Build = Dialog& (ProgramWindows::*)();
+    DialogOf(std::unique_ptr<ProgramWindows>& windows, Build build)
+        : m_windows(windows)
+        , m_build(build)
+    {
+    }
+    Dialog* get() const { return m_windows ? &((*m_windows).*m_build)() : nullptr; }
+    Dialog* operator->() const { return get(); }
+    Dialog& operator*() const { return *get(); }
+    operator Dialog*() const { return get(); }
+
+private:
+    std::unique_ptr<ProgramWindows>& m_windows;
+    Build m_build;
+};
+
+// The program's three windows, made as the program makes them (the main
+// window hidden, each dialog at its first use), in a folder of the test's own
+// that is both the program's folder (settings, readme, catalogue) and the
+// current directory (bank, log, cue files).
 // Message boxes are recorded instead of shown; cues go to a recorder.
 class MainWindowFixture : public ::testing::Test {
 protected:
@@ -27,6 +49,9 @@ protected:
     // Shows the main window as the program's start does and waits until it
     // is on screen.
     void showMainWindow();
+
+    // Makes the program's windows anew, as a new run of the program does.
+    void makeWindows();
 
     // Writes a file into the test's folder.
     QString writeFile(const QString& name, const QByteArray& contents) const;
@@ -45,6 +70,8 @@ protected:
 
     std::unique_ptr<ProgramWindows> windows;
     TMainForm1* mainForm = nullptr;
-    TAboutBox* aboutBox = nullptr;
-    TSettings_Form* settingsForm = nullptr;
+    // The main window's settings, which a test sets as the dialog would.
+    QuizSettings* settings = nullptr;
+    DialogOf<TAboutBox> aboutBox { windows, &ProgramWindows::aboutBox };
+    DialogOf<TSettings_Form> settingsForm { windows, &ProgramWindows::settingsForm };
 };

@@ -1,4 +1,6 @@
 #include "util/TextUtils.h"
+
+#include "util/TextDecoding.h"
 #include "util/TrivoloError.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,11 @@ struct ReplaceCase {
     const char* name;
     QString text, pattern, replacement, expected;
 };
+
+void PrintTo(const ReplaceCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ReplaceAllTest : public ::testing::TestWithParam<ReplaceCase> {};
 
@@ -67,6 +74,11 @@ struct FieldCase {
     qint16 expected;
 };
 
+void PrintTo(const FieldCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class FieldValueTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldValueTest, ReadsTheField)
@@ -93,6 +105,11 @@ struct NumberCase {
     QString text;
     std::optional<qint32> expected;
 };
+
+void PrintTo(const NumberCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class WholeNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -129,3 +146,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Windows-1252 as Windows maps it: Latin-1 but for 0x80..0x9F, where the five
+// codes the page leaves undefined keep their Latin-1 (control) meaning.
+constexpr char16_t kWindows1252From80[32] = { 0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013,
+    0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178 };
+
+} // namespace
+
+TEST(Windows1252Test, EveryByteGivesItsCharacterOfTheCodePage)
+{
+    QByteArray all;
+    for (int code = 0; code < 256; ++code)
+        all.append(static_cast<char>(code));
+    const QString decoded = fromWindows1252(all);
+    ASSERT_EQ(decoded.size(), 256);
+    for (int code = 0; code < 256; ++code) {
+        const char16_t expected = code >= 0x80 && code < 0xA0 ? kWindows1252From80[code - 0x80] : char16_t(code);
+        EXPECT_EQ(decoded.at(code).unicode(), expected) << "byte 0x" << std::hex << code;
+    }
+    // Not UTF-8, so the same characters.
+    EXPECT_EQ(decodeUtf8OrWindows1252(all), decoded);
+}

@@ -1,4 +1,4 @@
-#include "quiz/ResultsLogLine.h"
+#include "results/ResultsLogLine.h"
 
 #include "util/ShortText.h"
 

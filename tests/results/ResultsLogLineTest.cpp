@@ -1,8 +1,8 @@
-#include "quiz/ResultsLogLine.h"
+#include "results/ResultsLogLine.h"
 
+#include "support/LogAccess.h"
 #include "util/FileUtils.h"
 #include "util/TrivoloError.h"
-#include "support/LogAccess.h"
 
 #include <QFile>
 #include <QProcess>

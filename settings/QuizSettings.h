@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The seven settings of a quiz and the review switch, for the whole run: the
+// settings file fills them at the start and stores them at the close, the
+// settings dialog shows them and writes every change here at once, and the
+// quiz, the sound cues and the results window read them here at the moment
+// of use, so a change is in force at once. Each number is kept within its
+// range and each text to 255 characters, as the dialog's fields keep them.
+class QuizSettings : public QObject {
+    Q_OBJECT
+public:
+    struct Values {
+        QString resultsLogFile = QStringLiteral("trivolo.log");
+        QString questionBankFile = QStringLiteral("quizqst.txt");
+        int defaultTimeAllowed = 5;
+        int defaultWeighting = 1;
+        int numberToAsk = 5;
+        bool playSounds = true;
+        int letterDelayMs = 25;
+        // Whether File > Review Last Quiz may show the last quiz. Not in the
+        // dialog: an exam room turns it off in the settings file by hand.
+        bool reviewLastQuiz = true;
+    };
+
+    // The ranges of the numbers.
+    static constexpr int kMinTimeAllowed = 0;
+    static constexpr int kMaxTimeAllowed = 99;
+    static constexpr int kMinWeighting = 1;
+    static constexpr int kMaxWeighting = 99;
+    static constexpr int kMinNumberToAsk = 1;
+    static constexpr int kMaxNumberToAsk = 999;
+    static constexpr int kMinLetterDelayMs = 0;
+    static constexpr int kMaxLetterDelayMs = 999;
+
+    explicit QuizSettings(QObject* parent = nullptr);
+
+    const Values& values() const { return m_values; }
+    // All of them at once (a load); each brought into its range.
+    void setValues(const Values& values);
+
+    const QString& resultsLogFile() const { return m_values.resultsLogFile; }
+    const QString& questionBankFile() const { return m_values.questionBankFile; }
+    int defaultTimeAllowed() const { return m_values.defaultTimeAllowed; }
+    int defaultWeighting() const { return m_values.defaultWeighting; }
+    int numberToAsk() const { return m_values.numberToAsk; }
+    bool playSounds() const { return m_values.playSounds; }
+    int letterDelayMs() const { return m_values.letterDelayMs; }
+    bool reviewLastQuiz() const { return m_values.reviewLastQuiz; }
+
+    void setResultsLogFile(const QString& name);
+    void setQuestionBankFile(const QString& name);
+    void setDefaultTimeAllowed(int seconds);
+    void setDefaultWeighting(int weighting);
+    void setNumberToAsk(int number);
+    void setPlaySounds(bool on);
+    void setLetterDelayMs(int milliseconds);
+    void setReviewLastQuiz(bool allowed);
+
+    // values brought into the ranges above.
+    static Values withinRange(Values values);
+
+signals:
+    // After any value has changed.
+    void changed();
+
+private:
+    void change(const Values& values);
+
+    Values m_values;
+};

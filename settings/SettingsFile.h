@@ -1,0 +1,47 @@
+#pragma once
+
+#include "settings/QuizSettings.h"
+#include "settings/WindowPlacement.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// trivolo.ini, section "quiz": the main window's place and size and the seven
+// settings, kept from one run to the next. Beside the program when it runs
+// from a folder of its own, in the user's configuration folder when it is
+// installed (see FileLocations). Nothing is written between start and close.
+
+// The settings file's full path: from a folder of its own, the program's
+// directory and "trivolo.ini", with doubled separators collapsed.
+QString settingsFilePath();
+
+// The results log's full path for the settings: the name resolved against
+// the data folder (see FileLocations). Every reader and writer of the log
+// (the quiz, View Log, Reset Log, the results window) uses this one.
+QString resultsLogPath(const QuizSettings& settings);
+
+// What a load finds: the window's outer place, its outer width and height
+// when the file holds them (the first run has none), the settings, and what
+// the user must be told (a stored path too long to be used).
+struct StoredSettings {
+    StoredWindowPlace window;
+    QuizSettings::Values values;
+    QStringList problems;
+};
+
+// Reads the file once for all the values; a user without a settings file of
+// their own starts from the administrator's, when there is one. Never fails:
+// anything unreadable is a default. The window's numbers keep their low 16
+// bits, the settings are brought into their ranges; a path longer than 255
+// characters is not used (cut, it would name another file): its setting
+// holds the default and problems says so.
+StoredSettings loadSettingsFile();
+
+// Writes the window's outer frame (when given) and the seven settings, key by
+// key, in the file's order. A path key whose stored path was too long to be
+// used keeps its line while the setting still holds the default. Throws TrivoloError "Unable to write to <path>"
+// at the first key that cannot be written; the keys before it keep their new
+// values. The review switch is only read: its line stays as it is.
+void saveSettingsFile(const std::optional<QRect>& windowFrame, const QuizSettings::Values& values);
