@@ -5,9 +5,9 @@
 //
 //   bank_text_bench [repetitions, default 5]
 
-#include "quiz/BankCheck.h"
-#include "quiz/BankImport.h"
-#include "quiz/BankText.h"
+#include "bank/BankCheck.h"
+#include "bank/BankImport.h"
+#include "bank/BankText.h"
 
 #include <QElapsedTimer>
 #include <QFile>

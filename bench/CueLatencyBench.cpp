@@ -7,12 +7,12 @@
 // Each run is a fresh process, as the first cue of a program is once per
 // run. The output is a private PulseAudio server with a null sink, started
 // here, so nothing is heard and no sound hardware is needed.
-#include "app/ui/ProgramWindows.h"
-#include "app/ui/TApplication.h"
-#include "app/ui/TMainForm1.h"
-#include "sound/ui/CuePlayerLoader.h"
-#include "sound/ui/SoundCues.h"
-#include "sound/ui/TMediaPlayer.h"
+#include "ProgramWindows.h"
+#include "services/TApplication.h"
+#include "mainwindow/TMainForm1.h"
+#include "sound/CuePlayerLoader.h"
+#include "sound/SoundCues.h"
+#include "sound/TMediaPlayer.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 // 32,758 bytes of colon runs (loading, answer lines), a settings file of 1 MB
 // of random bytes (the eleven reads and eleven writes of one start and close).
 
-#include "quiz/BankText.h"
+#include "bank/BankText.h"
 #include "quiz/QuestionBank.h"
 #include "settings/IniFile.h"
 

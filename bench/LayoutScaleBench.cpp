@@ -3,10 +3,10 @@
 // with the repaint it causes. Runs under the offscreen platform unless
 // another is set, so the figures compare across machines without a display.
 
-#include "app/ui/ProgramWindows.h"
-#include "app/ui/TApplication.h"
-#include "app/ui/TMainForm1.h"
-#include "settings/ui/TSettings_Form.h"
+#include "ProgramWindows.h"
+#include "services/TApplication.h"
+#include "mainwindow/TMainForm1.h"
+#include "dialogs/TSettings_Form.h"
 #include "util/FileUtils.h"
 
 #include <QDir>

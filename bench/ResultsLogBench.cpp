@@ -10,7 +10,7 @@
 #include "results/ResultsLogReader.h"
 #include "results/ResultsFilterModel.h"
 #include "results/ResultsTableModel.h"
-#include "results/ui/ResultsWindow.h"
+#include "dialogs/ResultsWindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

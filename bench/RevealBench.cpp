@@ -5,13 +5,13 @@
 //
 //   reveal_bench [letter delay ms, default 25] [pauses to time, default 400]
 
-#include "app/ui/ProgramWindows.h"
-#include "app/ui/TApplication.h"
-#include "app/ui/TMainForm1.h"
-#include "app/ui/TMemo.h"
-#include "quiz/ui/QuestionReveal.h"
-#include "settings/ui/TSettings_Form.h"
-#include "settings/ui/TSpinEdit.h"
+#include "ProgramWindows.h"
+#include "services/TApplication.h"
+#include "mainwindow/TMainForm1.h"
+#include "widgets/TMemo.h"
+#include "mainwindow/QuestionReveal.h"
+#include "dialogs/TSettings_Form.h"
+#include "widgets/TSpinEdit.h"
 
 #include <QElapsedTimer>
 #include <QSpinBox>

@@ -3,8 +3,8 @@
 // skipped one. Written back to Aiken and read again, the questions come back
 // the same.
 #include "FuzzInput.h"
-#include "quiz/AikenFormat.h"
-#include "quiz/BankText.h"
+#include "bank/AikenFormat.h"
+#include "bank/BankText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

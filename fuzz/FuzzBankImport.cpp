@@ -6,9 +6,9 @@
 // the file, or none; and a bank with questions loads without a conversion
 // error.
 #include "FuzzInput.h"
-#include "quiz/BankFormat.h"
-#include "quiz/BankImport.h"
-#include "quiz/BankText.h"
+#include "bank/BankFormat.h"
+#include "bank/BankImport.h"
+#include "bank/BankText.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRules.h"
 #include "util/ShortText.h"

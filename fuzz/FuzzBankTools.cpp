@@ -4,8 +4,8 @@
 // file exactly when it converts a question, and what it writes to Trivolo's
 // own format passes --check with as many questions as it converted.
 #include "FuzzInput.h"
-#include "quiz/BankCheck.h"
-#include "quiz/BankText.h"
+#include "bank/BankCheck.h"
+#include "bank/BankText.h"
 
 #include <QDir>
 #include <QFile>

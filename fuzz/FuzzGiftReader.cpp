@@ -5,10 +5,10 @@
 // back the same, none skipped; and the bank made from them loads without a
 // conversion error.
 #include "FuzzInput.h"
-#include "quiz/BankText.h"
-#include "quiz/GiftFormat.h"
+#include "bank/BankText.h"
+#include "bank/GiftFormat.h"
 #include "quiz/QuestionBank.h"
-#include "quiz/TrivoloBankFormat.h"
+#include "bank/TrivoloBankFormat.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // reading what it decodes ends.
 #include "FuzzInput.h"
 
-#include "sound/ui/CueStream.h"
+#include "CueStream.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The question bank reader and the settings file against huge, endless,
 // degenerate and misplaced files.
 #include "FaultSupport.h"
-#include "quiz/BankText.h"
+#include "bank/BankText.h"
 #include "quiz/QuestionBank.h"
 #include "settings/IniFile.h"
 #include "util/TrivoloError.h"

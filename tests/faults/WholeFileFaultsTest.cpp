@@ -2,7 +2,7 @@
 // export, the settings file) against full disks, FIFOs, devices and folders
 // in its place, and the bank tools against a FIFO or a device as their input.
 #include "FaultSupport.h"
-#include "quiz/BankCheck.h"
+#include "bank/BankCheck.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsLogReader.h"
 #include "settings/IniFile.h"

@@ -1,10 +1,10 @@
 // Faults met through the windows: a bank, log or settings file that is no
 // file or lies on a full disk, and a wall clock that jumps during a quiz.
 #include "FaultSupport.h"
-#include "app/ui/TGauge.h"
-#include "app/ui/TMemo.h"
+#include "widgets/TGauge.h"
+#include "widgets/TMemo.h"
 #include "quiz/QuizClock.h"
-#include "quiz/QuizWindowFixture.h"
+#include "support/QuizWindowFixture.h"
 #include "util/FileUtils.h"
 
 #include <QElapsedTimer>

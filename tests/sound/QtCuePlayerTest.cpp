@@ -1,8 +1,8 @@
-#include "sound/ui/QtCuePlayer.h"
+#include "QtCuePlayer.h"
 
-#include "sound/ui/CueStream.h"
-#include "sound/ui/SoundCues.h"
-#include "sound/ui/TMediaPlayer.h"
+#include "CueStream.h"
+#include "sound/SoundCues.h"
+#include "sound/TMediaPlayer.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAudioDevice>

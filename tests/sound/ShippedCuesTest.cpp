@@ -1,5 +1,5 @@
-#include "sound/ui/CueStream.h"
-#include "sound/ui/QtCuePlayer.h"
+#include "CueStream.h"
+#include "QtCuePlayer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "app/ui/TMainForm1.h"
-#include "sound/ui/CuePlayerLoader.h"
-#include "sound/ui/SoundCues.h"
-#include "sound/ui/TMediaPlayer.h"
+#include "mainwindow/TMainForm1.h"
+#include "sound/CuePlayerLoader.h"
+#include "sound/SoundCues.h"
+#include "sound/TMediaPlayer.h"
 #include "support/MainWindowFixture.h"
 #include "support/NullSoundServer.h"
 

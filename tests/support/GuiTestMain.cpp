@@ -1,5 +1,5 @@
-#include "app/ui/TApplication.h"
-#include "sound/ui/CuePlayerLoader.h"
+#include "services/TApplication.h"
+#include "sound/CuePlayerLoader.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "support/MainWindowFixture.h"
 
-#include "about/ui/TAboutBox.h"
-#include "app/ui/TMainForm1.h"
-#include "settings/ui/FrameGeometryKeeper.h"
-#include "settings/ui/TSettings_Form.h"
-#include "sound/ui/TMediaPlayer.h"
+#include "dialogs/TAboutBox.h"
+#include "mainwindow/TMainForm1.h"
+#include "services/FrameGeometryKeeper.h"
+#include "dialogs/TSettings_Form.h"
+#include "sound/TMediaPlayer.h"
 #include "util/FileUtils.h"
 #include "util/Platform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 #include "support/RecordingCuePlayer.h"
 
 #include <QString>
@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/ui/ProgramWindows.h"
-#include "settings/ui/TSettings_Form.h"
-#include "settings/ui/TSpinEdit.h"
+#include "ProgramWindows.h"
+#include "dialogs/TSettings_Form.h"
+#include "widgets/TSpinEdit.h"
 
 // One of the dialogs of a ProgramWindows, used like a pointer to it: the
 // dialog is built at its first use, as the program builds it when it is first

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/CuePlayer.h"
+#include "CuePlayer.h"
 
 #include <QElapsedTimer>
 #include <QHash>

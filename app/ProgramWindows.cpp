@@ -1,0 +1,43 @@
+#include "ProgramWindows.h"
+
+// Set for as long as a ProgramWindows holds the window, and only by it.
+TMainForm1* MainForm1 = nullptr;
+TAboutBox* AboutBox = nullptr;
+TSettings_Form* Settings_Form = nullptr;
+
+ProgramWindows::ProgramWindows()
+{
+    MainForm1 = &mainForm;
+    mainForm.setDialogSources([this] { return &settingsForm(); }, [this] { return &aboutBox(); });
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    // The dialogs go before the main window, whose settings they show.
+    mainForm.setDialogSources({}, {});
+    Settings_Form = nullptr;
+    m_settingsForm.reset();
+    AboutBox = nullptr;
+    m_aboutBox.reset();
+    MainForm1 = nullptr;
+}
+
+TAboutBox& ProgramWindows::aboutBox()
+{
+    if (!m_aboutBox) {
+        m_aboutBox = std::make_unique<TAboutBox>();
+        // The texts the main window's show would have given it.
+        m_aboutBox->Set_Texts();
+        AboutBox = m_aboutBox.get();
+    }
+    return *m_aboutBox;
+}
+
+TSettings_Form& ProgramWindows::settingsForm()
+{
+    if (!m_settingsForm) {
+        m_settingsForm = std::make_unique<TSettings_Form>(mainForm.settings());
+        Settings_Form = m_settingsForm.get();
+    }
+    return *m_settingsForm;
+}

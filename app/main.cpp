@@ -1,0 +1,112 @@
+#include "dialogs/BuildInfo.h"
+#include "app/BankCommands.h"
+#include "app/CommandLine.h"
+#include "app/FileLocations.h"
+#include "app/ProgramIdentity.h"
+#include "services/FontWarmUp.h"
+#include "ProgramWindows.h"
+#include "services/TApplication.h"
+#include "mainwindow/RunningAction.h"
+#include "util/Platform.h"
+
+#include <QIcon>
+#include <QScopeGuard>
+#include <cstdio>
+
+namespace {
+
+// The question-bank tools read their own arguments (see runBankCommand);
+// they run before any application object is built, so they need no display.
+std::optional<int> runCommandLineTool(const QStringList& arguments)
+{
+    std::optional<BankToolResult> result;
+    try {
+        result = runBankCommand(arguments);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivolo: %s\n", error.what());
+        return 2;
+    }
+    if (!result)
+        return std::nullopt;
+    for (const QString& line : result->output)
+        std::fprintf(result->exitStatus == 2 || result->messagesToStandardError ? stderr : stdout, "%s\n",
+            line.toLocal8Bit().constData());
+    return result->exitStatus;
+}
+
+// The bank tools' options as --help lists them. --to alone, without
+// --convert, reaches the parser and is refused there.
+void describeBankTools(CommandLine& commandLine)
+{
+    commandLine.addOption(QCommandLineOption(QStringLiteral("check"),
+        QStringLiteral("trivolo --check FILE: checks the question bank FILE and reports its problems.")));
+    commandLine.addOption(QCommandLineOption(QStringLiteral("convert"),
+        QStringLiteral("trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.")));
+    commandLine.addOption(
+        QCommandLineOption(QStringLiteral("to"), QStringLiteral("The format --convert writes: gift, aiken or trivolo."),
+            QStringLiteral("FORMAT")),
+        [](const QCommandLineParser&, QTextStream&, QTextStream& err) {
+            err << "trivolo: --to is used with --convert\nTry 'trivolo --help' for more information.\n";
+            return CommandLine::kUsageError;
+        });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QStringList arguments = commandLineArguments(argc, argv);
+    if (const std::optional<int> status = runCommandLineTool(arguments))
+        return *status;
+
+    // The rest of the command line is read before the application object
+    // exists too, so --help and --version need no display.
+    CommandLine commandLine;
+    describeBankTools(commandLine);
+    const CommandLine::Outcome outcome = commandLine.parse(arguments);
+    std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
+    if (!outcome.startProgram)
+        return outcome.exitCode;
+
+    // The fonts are prepared alongside the start (see FontWarmUp).
+    FontWarmUp fontWarmUp;
+    QCoreApplication::setApplicationName(ProgramIdentity::applicationName);
+    QCoreApplication::setApplicationVersion(ProgramIdentity::version);
+    QGuiApplication::setDesktopFileName(ProgramIdentity::desktopId);
+    TApplication application(argc, argv);
+    // However main is left, the warm-up has ended before the application
+    // object takes its font database down.
+    const auto warmUpEnded = qScopeGuard([&fontWarmUp] { fontWarmUp.finish(); });
+    fontWarmUp.applicationReady();
+    // Closing the main window quits only once a running reveal or Next action
+    // has finished (see quitWhenIdle).
+    application.setQuitOnLastWindowClosed(false);
+    setQuitAction([] { QCoreApplication::quit(); });
+
+    // Installed, the user's data folder is made on the first run, with a copy
+    // of the sample bank.
+    FileLocations::current().prepareUserDataFolder();
+
+    // All three windows live until the program ends.
+    ProgramWindows windows;
+    windows.mainForm.show();
+    // The icon comes once the window is on the screen: the look-up in the
+    // desktop's icon theme and the drawing of the picture would hold the
+    // first window back by several milliseconds, and the window system takes
+    // a window's icon at any time. Only the installed program has its icon
+    // in the theme, where the desktop's theme may also give its own; run
+    // from a folder of its own, the program draws it and reads no theme (an
+    // index of the desktop's icons it would keep for the whole run). The
+    // memory the start freed goes back to the system after it.
+    QObject::connect(
+        &windows.mainForm, &TMainForm1::firstPainted, &application,
+        [&application] {
+            const QIcon picture(BuildInfo::programPicture());
+            application.setWindowIcon(
+                FileLocations::current().installed() ? QIcon::fromTheme(ProgramIdentity::desktopId, picture) : picture);
+            platformReturnFreedMemory();
+        },
+        Qt::SingleShotConnection);
+    return application.exec();
+}

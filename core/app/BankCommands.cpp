@@ -1,0 +1,58 @@
+#include "app/BankCommands.h"
+
+#include "bank/BankFormat.h"
+
+namespace {
+
+const QString kUsage = QStringLiteral("usage: trivolo --convert IN OUT [--to gift|aiken|trivolo]\n"
+                                      "       trivolo --check FILE");
+
+BankToolResult usageError(const QString& problem)
+{
+    return BankToolResult { { QStringLiteral("trivolo: ") + problem, kUsage }, 2 };
+}
+
+} // namespace
+
+std::optional<BankToolResult> runBankCommand(const QStringList& arguments)
+{
+    const QStringList args = arguments.mid(1);
+    const bool check = args.contains(QStringLiteral("--check"));
+    const bool convert = args.contains(QStringLiteral("--convert"));
+    if (!check && !convert)
+        return std::nullopt;
+    if (check && convert)
+        return usageError(QStringLiteral("--check and --convert cannot be used together"));
+
+    QStringList files;
+    std::optional<BankFormat> to;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QStringLiteral("--check") || arg == QStringLiteral("--convert"))
+            continue;
+        if (arg == QStringLiteral("--to") || arg.startsWith(QStringLiteral("--to="))) {
+            const QString name = arg == QStringLiteral("--to") ? args.value(++i) : arg.mid(5);
+            to = bankFormatOfName(name);
+            if (!to)
+                return usageError(QStringLiteral("unknown format \"%1\" for --to").arg(name));
+            continue;
+        }
+        if (arg == QStringLiteral("--")) {
+            files += args.mid(i + 1);
+            break;
+        }
+        if (arg.startsWith(QStringLiteral("--")))
+            return usageError(QStringLiteral("unknown option %1").arg(arg));
+        files.append(arg);
+    }
+
+    if (check) {
+        if (files.size() != 1 || to)
+            return usageError(QStringLiteral("--check takes one file"));
+        return checkBankFile(files.first());
+    }
+    if (files.size() != 2)
+        return usageError(QStringLiteral("--convert takes an input and an output file"));
+    return convertBankFile(
+        files.at(0), files.at(1), to.value_or(bankFormatOfExtension(files.at(1)).value_or(BankFormat::Trivolo)));
+}

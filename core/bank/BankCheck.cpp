@@ -1,0 +1,306 @@
+#include "bank/BankCheck.h"
+
+#include "bank/AikenFormat.h"
+#include "bank/BankFormat.h"
+#include "bank/BankImport.h"
+#include "bank/BankText.h"
+#include "bank/GiftFormat.h"
+#include "quiz/QuestionBank.h"
+#include "quiz/QuizRules.h"
+#include "bank/TrivoloBankFormat.h"
+#include "util/FileUtils.h"
+#include "util/ShortText.h"
+#include "util/TextUtils.h"
+#include "util/TrivoloError.h"
+#include "util/WholeFileWriter.h"
+
+#include <QFile>
+
+namespace {
+
+// The checker reads a file past the bank limit too, to report the rest of
+// it, but not a huge one.
+constexpr qint64 kCheckReadLimit = 16 * 1024 * 1024;
+
+QString kindName(BankIssue::Kind kind)
+{
+    return kind == BankIssue::Kind::Error ? QStringLiteral("error") : QStringLiteral("warning");
+}
+
+QString issueLine(const QString& fileName, const BankIssue& issue)
+{
+    const QString where = issue.line > 0 ? QStringLiteral("%1:%2:").arg(fileName).arg(issue.line) : fileName + u':';
+    const QString text
+        = issue.kind == BankIssue::Kind::Skipped ? QStringLiteral("question skipped: ") + issue.text : issue.text;
+    return QStringLiteral("%1 %2: %3").arg(where, kindName(issue.kind), text);
+}
+
+void sortByLine(std::vector<BankIssue>& issues)
+{
+    std::stable_sort(
+        issues.begin(), issues.end(), [](const BankIssue& a, const BankIssue& b) { return a.line < b.line; });
+}
+
+// A time or weighting value that reads: outside 0..255 only its low 8 bits
+// are kept.
+void checkValueRange(const QString& text, int line, const QString& what, std::vector<BankIssue>& issues)
+{
+    const std::optional<qint32> value = parseWholeNumber(text);
+    if (value && (*value < 0 || *value > 255))
+        issues.push_back(BankIssue { line, BankIssue::Kind::Warning,
+            QStringLiteral("the %1 %2 keeps only its low 8 bits: the question gets %3")
+                .arg(what)
+                .arg(*value)
+                .arg(*value & 0xFF) });
+}
+
+// The line-by-line remarks on a Trivolo bank that the loader reads without a
+// word: cut lines, prefixes out of place, odd answer counts, values cut to 8
+// bits.
+void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issues)
+{
+    for (qsizetype i = 0; i < rawLines.size(); ++i) {
+        const int number = static_cast<int>(i + 1);
+        if (rawLines.at(i).size() > kShortTextLimit)
+            issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
+                QStringLiteral("the line is %1 characters long; only its first %2 are read")
+                    .arg(rawLines.at(i).size())
+                    .arg(kShortTextLimit) });
+        const QString line = toShortText(rawLines.at(i));
+        switch (bankLineKind(line)) {
+        case BankLineKind::Answer: {
+            const qsizetype count = answersOf(normaliseAnswerLine(line)).split(QStringLiteral("::")).size() - 1;
+            if (count < 2)
+                issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
+                    QStringLiteral("the answer line has %1 answer(s); with fewer than two there is nothing to choose")
+                        .arg(count) });
+            else if (count > kMaxAnswers)
+                issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
+                    QStringLiteral("the answer line has %1 answers; only the first %2 are offered")
+                        .arg(count)
+                        .arg(kMaxAnswers) });
+            break;
+        }
+        case BankLineKind::Time:
+            checkValueRange(line.mid(3), number, QStringLiteral("time limit"), issues);
+            break;
+        case BankLineKind::Weighting:
+            checkValueRange(line.mid(3), number, QStringLiteral("weighting"), issues);
+            break;
+        case BankLineKind::Question:
+            break;
+        case BankLineKind::Ignored: {
+            const QString trimmed = line.trimmed();
+            if (bankLineKind(trimmed) != BankLineKind::Ignored)
+                issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
+                    QStringLiteral("\"%1\" is not at the start of the line; the line is ignored")
+                        .arg(trimmed.left(3)) });
+            else if (line.contains(QStringLiteral("Q::")) || line.contains(QStringLiteral("A::")))
+                issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
+                    QStringLiteral("\"%1\" is not at the start of the line; the line is ignored")
+                        .arg(line.contains(QStringLiteral("Q::")) ? QStringLiteral("Q::") : QStringLiteral("A::")) });
+            break;
+        }
+        }
+    }
+}
+
+// The values a GIFT comment gives, as checkTrivoloLines checks a bank's own.
+void checkQuestionValues(const std::vector<BankQuestion>& questions, std::vector<BankIssue>& issues)
+{
+    for (const BankQuestion& question : questions) {
+        if (question.time)
+            checkValueRange(question.time->text, question.time->line, QStringLiteral("time limit"), issues);
+        if (question.weighting)
+            checkValueRange(question.weighting->text, question.weighting->line, QStringLiteral("weighting"), issues);
+    }
+}
+
+// A NUL byte ends the bank's text: the line it stands on and how many bytes
+// of the file, it included, are not read; none when bytes hold none.
+std::optional<BankIssue> nulByteIssue(const QByteArray& bytes, qint64 fileSize)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul < 0)
+        return std::nullopt;
+    const QString before = decodeBankBytes(bytes.left(nul));
+    int line = 1;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before.at(i) == u'\n' || (before.at(i) == u'\r' && (i + 1 == before.size() || before.at(i + 1) != u'\n')))
+            ++line;
+    }
+    const qint64 notRead = std::max<qint64>(fileSize, bytes.size()) - nul;
+    return BankIssue { line, BankIssue::Kind::Warning,
+        QStringLiteral("a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are "
+                       "not read")
+            .arg(notRead) };
+}
+
+// The feedback that a format without any leaves out of the questions
+// written, with one warning.
+std::optional<BankIssue> feedbackLostIssue(
+    const std::vector<BankQuestion>& questions, const BankWriting& writing, BankFormat to)
+{
+    if (to == BankFormat::Gift)
+        return std::nullopt;
+    int lost = 0;
+    int firstLine = 0;
+    for (const std::size_t index : writing.written) {
+        const BankQuestion& question = questions[index];
+        const bool hasFeedback = !question.generalFeedback.isEmpty()
+            || std::any_of(
+                question.feedback.begin(), question.feedback.end(), [](const QString& f) { return !f.isEmpty(); });
+        if (hasFeedback && lost++ == 0)
+            firstLine = question.line;
+    }
+    if (lost == 0)
+        return std::nullopt;
+    return BankIssue { firstLine, BankIssue::Kind::Warning,
+        QStringLiteral("%1 question(s) lose their feedback: %2 has no place for it")
+            .arg(lost)
+            .arg(to == BankFormat::Aiken ? QStringLiteral("Aiken") : QStringLiteral("a Trivolo bank")) };
+}
+
+} // namespace
+
+BankToolResult checkBankFile(const QString& fileName)
+{
+    BankToolResult result;
+    // Opened without waiting, so a FIFO in the bank's place is refused at
+    // once instead of blocking until some program writes into it.
+    QFile file;
+    try {
+        openRegularFileForReading(file, fileName);
+    } catch (const InOutError&) {
+        result.output.append(QStringLiteral("%1: error: Cannot open file %1").arg(fileName));
+        result.exitStatus = 2;
+        return result;
+    } catch (const TrivoloError& error) {
+        result.output.append(QStringLiteral("%1: error: %2").arg(fileName, error.message()));
+        result.exitStatus = 2;
+        return result;
+    }
+    const QByteArray bytes = file.read(kCheckReadLimit + 1);
+    if (bytes.isEmpty() && file.error() != QFileDevice::NoError) {
+        result.output.append(QStringLiteral("%1: error: Cannot read file %1").arg(fileName));
+        result.exitStatus = 2;
+        return result;
+    }
+
+    std::vector<BankIssue> issues;
+    if (bytes.size() > kBankSizeLimit)
+        issues.push_back(BankIssue { 0, BankIssue::Kind::Error,
+            QStringLiteral("the file holds more than %1 bytes; Start Quiz refuses it with \"Text greater than 32K\"")
+                .arg(kBankSizeLimit) });
+    if (const std::optional<BankIssue> nul = nulByteIssue(bytes.left(kCheckReadLimit), file.size()))
+        issues.push_back(*nul);
+    const QString text = decodeBankBytes(bytes.left(kCheckReadLimit));
+    const ImportedBank bank = importBank(text, fileName);
+    int questions = 0;
+    if (bank.format == BankFormat::Trivolo) {
+        checkTrivoloLines(splitTextLines(text), issues);
+        const BankReading reading = readTrivoloBank(bank.lines);
+        issues.insert(issues.end(), reading.issues.begin(), reading.issues.end());
+        questions = static_cast<int>(reading.questions.size());
+    } else {
+        issues.insert(issues.end(), bank.issues.begin(), bank.issues.end());
+        checkQuestionValues(bank.questions, issues);
+        questions = static_cast<int>(bank.feedback.size());
+    }
+    sortByLine(issues);
+    if (bank.format != BankFormat::Trivolo && questions == 0)
+        issues.push_back(BankIssue { 0, BankIssue::Kind::Error, QStringLiteral("Error : No Questions were found !") });
+
+    int errors = 0;
+    int warnings = 0;
+    for (const BankIssue& issue : issues) {
+        result.output.append(issueLine(fileName, issue));
+        ++(issue.kind == BankIssue::Kind::Error ? errors : warnings);
+    }
+    result.exitStatus = errors > 0 ? 1 : 0;
+    result.output.append(
+        QStringLiteral("%1: %2 bank, %3 question(s), %4 skipped, %5 error(s), %6 warning(s): %7")
+            .arg(fileName, bankFormatName(bank.format))
+            .arg(questions)
+            .arg(skippedCount(issues))
+            .arg(errors)
+            .arg(warnings)
+            .arg(errors > 0 ? QStringLiteral("Start Quiz would refuse it") : QStringLiteral("Start Quiz can use it")));
+    return result;
+}
+
+BankToolResult convertBankFile(const QString& inFileName, const QString& outFileName, BankFormat to)
+{
+    BankToolResult result;
+    QString text;
+    try {
+        QFile file;
+        openRegularFileForReading(file, inFileName);
+        text = readBankText(file, inFileName);
+    } catch (const TrivoloError& error) {
+        result.output.append(QStringLiteral("%1: error: %2").arg(inFileName, error.message()));
+        result.exitStatus = 1;
+        return result;
+    }
+    const BankFormat from = detectBankFormat(splitTextLines(text), inFileName);
+    BankReading reading = readBankQuestions(text, from);
+    BankWriting writing;
+    switch (to) {
+    case BankFormat::Gift:
+        writing = writeGiftBank(reading.questions);
+        break;
+    case BankFormat::Aiken:
+        writing = writeAikenBank(reading.questions);
+        break;
+    case BankFormat::Trivolo:
+        writing = writeTrivoloBank(reading.questions);
+        break;
+    }
+    std::vector<BankIssue> issues = std::move(reading.issues);
+    issues.insert(issues.end(), writing.issues.begin(), writing.issues.end());
+    if (const std::optional<BankIssue> lost = feedbackLostIssue(reading.questions, writing, to))
+        issues.push_back(*lost);
+    sortByLine(issues);
+    for (const BankIssue& issue : issues)
+        result.output.append(issueLine(inFileName, issue));
+
+    const int converted = static_cast<int>(writing.written.size());
+    const int skipped = skippedCount(issues);
+    if (converted == 0) {
+        result.output.append(
+            QStringLiteral("%1: no question could be converted; %2 not written").arg(inFileName, outFileName));
+        result.exitStatus = 1;
+        return result;
+    }
+    QByteArray bytes;
+    for (const QString& line : writing.lines) {
+        bytes += line.toUtf8();
+        bytes += '\n';
+    }
+    // "-" is the standard output; a FIFO or a device is written into, never
+    // replaced by a file; a failed write keeps the old file.
+    const bool toStandardOutput = outFileName == QStringLiteral("-");
+    result.messagesToStandardError = toStandardOutput;
+    try {
+        if (toStandardOutput)
+            writeToStream(1, bytes, QStringLiteral("the standard output"));
+        else
+            writeWholeFile(outFileName, bytes, StreamTargets::WriteInto);
+    } catch (const TrivoloError& error) {
+        result.output.append(QStringLiteral("%1: error: cannot write the file: %2").arg(outFileName, error.message()));
+        result.exitStatus = 1;
+        return result;
+    }
+    if (to == BankFormat::Trivolo && bytes.size() > kBankSizeLimit)
+        result.output.append(
+            QStringLiteral("%1: warning: the file holds %2 bytes; Start Quiz reads a bank of at most %3")
+                .arg(outFileName)
+                .arg(bytes.size())
+                .arg(kBankSizeLimit));
+    result.output.append(QStringLiteral("%1: %2 question(s) converted from %3 to %4, %5 skipped")
+                             .arg(outFileName)
+                             .arg(converted)
+                             .arg(bankFormatName(from), bankFormatName(to))
+                             .arg(skipped));
+    return result;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "bank/BankFormat.h"
+
+#include <QString>
+#include <QStringList>
+
+// What a command-line bank tool prints, and the exit status it ends with.
+struct BankToolResult {
+    QStringList output;
+    int exitStatus = 0;
+    // The output is the standard output's own (the converter writing its
+    // bank there): the lines go to the standard error instead.
+    bool messagesToStandardError = false;
+};
+
+// The bank checker: reads the bank fileName (any of the three formats) as
+// Start Quiz would and lists every problem with its line, compiler style
+// ("FILE:LINE: error: ..." or "warning: ..."), then a summary line. Exit
+// status 0 when Start Quiz can use the bank, 1 when it would refuse it, 2 when
+// the file cannot be read at all.
+BankToolResult checkBankFile(const QString& fileName);
+
+// The converter: writes the questions of the bank inFileName (any format) to
+// outFileName in format to ("-": the standard output); one line per question
+// skipped, with its line, and a closing count. Exit status 0, or 1 when
+// nothing could be converted or the output cannot be written (an existing
+// file then stays as it was). The output is replaced whole or not at all; a
+// FIFO or a device is written into, never replaced. The input must be a
+// regular file, opened without waiting.
+BankToolResult convertBankFile(const QString& inFileName, const QString& outFileName, BankFormat to);

@@ -1,0 +1,165 @@
+#include "bank/TrivoloBankFormat.h"
+
+#include "quiz/QuestionBank.h"
+#include "quiz/QuizRules.h"
+#include "util/ShortText.h"
+#include "util/TextUtils.h"
+
+namespace {
+
+BankIssue issue(int line, BankIssue::Kind kind, const QString& text)
+{
+    return BankIssue { line, kind, text };
+}
+
+// A text to name in a message: its first 40 characters.
+QString quotedStart(const QString& text)
+{
+    constexpr qsizetype kShown = 40;
+    return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");
+}
+
+// The answers the quiz offers from an answer line as the loader reads it:
+// cut to 255 characters, a separator added and cut again; a last piece
+// without its separator is not offered.
+QStringList answersTheQuizReads(const QString& answerLine)
+{
+    QStringList answers = answersOf(normaliseAnswerLine(toShortText(answerLine))).split(QStringLiteral("::"));
+    answers.removeLast();
+    return answers;
+}
+
+} // namespace
+
+BankReading readTrivoloBank(const QStringList& lines)
+{
+    BankReading reading;
+    QuestionBank sorted;
+    std::vector<int> questionLineNumbers;
+    std::vector<int> answerLineNumbers;
+    bool valuesRead = true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i + 1);
+        switch (bankLineKind(lines.at(i))) {
+        case BankLineKind::Question:
+            questionLineNumbers.push_back(number);
+            sorted.questionLines.append(lines.at(i));
+            break;
+        case BankLineKind::Answer:
+            answerLineNumbers.push_back(number);
+            sorted.answerLines.append(lines.at(i));
+            break;
+        case BankLineKind::Time:
+        case BankLineKind::Weighting:
+            if (!parseWholeNumber(lines.at(i).mid(3))) {
+                reading.issues.push_back(issue(number, BankIssue::Kind::Error,
+                    QStringLiteral("'%1' is not a valid integer value").arg(lines.at(i).mid(3))));
+                valuesRead = false;
+            }
+            break;
+        case BankLineKind::Ignored:
+            break;
+        }
+    }
+    const QString problem = bankProblem(sorted);
+    if (!problem.isEmpty()) {
+        // The first line left without a partner; none for a bank without
+        // questions.
+        const std::size_t paired = std::min(questionLineNumbers.size(), answerLineNumbers.size());
+        int line = 0;
+        if (questionLineNumbers.empty())
+            line = 0;
+        else if (questionLineNumbers.size() > paired)
+            line = questionLineNumbers[paired];
+        else if (answerLineNumbers.size() > paired)
+            line = answerLineNumbers[paired];
+        reading.issues.push_back(issue(line, BankIssue::Kind::Error, problem));
+    }
+    if (!valuesRead || !problem.isEmpty())
+        return reading;
+
+    const QuestionBank bank = parseQuestionBank(lines, 0, 0);
+
+    for (std::size_t i = 0; i < questionLineNumbers.size(); ++i) {
+        const auto index = static_cast<qsizetype>(i);
+        BankQuestion question;
+        question.line = questionLineNumbers[i];
+        question.text = questionTextOf(bank.questionLines.at(index));
+        // Every answer of the line, the sixth and later too: the converter
+        // keeps what the file holds. The last piece has no separator after it
+        // (it is empty unless the 255 cut reached the line) and is dropped,
+        // as the quiz drops it.
+        question.answers = answersOf(bank.answerLines.at(index)).split(QStringLiteral("::"));
+        question.answers.removeLast();
+        question.feedback = QStringList(question.answers.size(), QString());
+        if (bank.ownTime[i])
+            question.time = BankValueText { QString::number(*bank.ownTime[i]), question.line };
+        if (bank.ownWeighting[i])
+            question.weighting = BankValueText { QString::number(*bank.ownWeighting[i]), question.line };
+        reading.questions.push_back(std::move(question));
+    }
+    return reading;
+}
+
+BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
+{
+    BankWriting writing;
+    for (std::size_t index = 0; index < questions.size(); ++index) {
+        const BankQuestion& question = questions[index];
+        QString unfit;
+        for (const QString& answer : question.answers) {
+            if (answer.isEmpty())
+                unfit = QStringLiteral("an empty answer");
+            else if (answer.contains(QStringLiteral("::")))
+                unfit = QStringLiteral("the answer \"%1\" holds \"::\"").arg(answer);
+            else if (answer.startsWith(u':') || answer.endsWith(u':'))
+                unfit = QStringLiteral("the answer \"%1\" begins or ends with \":\"").arg(answer);
+            if (!unfit.isEmpty())
+                break;
+        }
+        if (!unfit.isEmpty()) {
+            writing.issues.push_back(issue(question.line, BankIssue::Kind::Skipped,
+                QStringLiteral("%1, which a Trivolo answer line cannot hold").arg(unfit)));
+            continue;
+        }
+        const QString questionLine = QStringLiteral("Q::") + question.text;
+        const QString answerLine = QStringLiteral("A::") + question.answers.join(QStringLiteral("::"));
+        if (questionLine.size() > kShortTextLimit)
+            writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
+                QStringLiteral("the question line is %1 characters long; the quiz shows its first %2")
+                    .arg(questionLine.size())
+                    .arg(kShortTextLimit)));
+        // The loader adds a separator at the end of an answer line and cuts it
+        // to 255: beyond 253 characters the last answer loses it and is lost,
+        // and with it every answer past the cut.
+        if (answerLine.size() + 2 > kShortTextLimit) {
+            const QStringList kept = answersTheQuizReads(answerLine);
+            if (kept.size() < 2) {
+                writing.issues.push_back(issue(question.line, BankIssue::Kind::Skipped,
+                    QStringLiteral("the answer line would be %1 characters long; the quiz reads only its first %2, "
+                                   "which leave %3 answer(s)")
+                        .arg(answerLine.size())
+                        .arg(kShortTextLimit)
+                        .arg(kept.size())));
+                continue;
+            }
+            QStringList lost;
+            for (qsizetype i = kept.size(); i < question.answers.size(); ++i)
+                lost.append(QStringLiteral("\"%1\"").arg(quotedStart(question.answers.at(i))));
+            writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
+                QStringLiteral("the answer line is %1 characters long; the quiz reads only its first %2 and loses "
+                               "the answer(s) %3")
+                    .arg(answerLine.size())
+                    .arg(kShortTextLimit)
+                    .arg(lost.join(QStringLiteral(", ")))));
+        }
+        writing.written.push_back(index);
+        writing.lines.append(questionLine);
+        if (question.time)
+            writing.lines.append(QStringLiteral("T::") + question.time->text);
+        if (question.weighting)
+            writing.lines.append(QStringLiteral("S::") + question.weighting->text);
+        writing.lines.append(answerLine);
+    }
+    return writing;
+}

@@ -1,0 +1,379 @@
+#include "dialogs/ResultsWindow.h"
+
+#include "services/TApplication.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsFigures.h"
+#include "results/ResultsFilterModel.h"
+#include "results/ResultsTableModel.h"
+#include "dialogs/ResultsHistogram.h"
+#include "util/TrivoloError.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <atomic>
+#include <new>
+
+struct ResultsWindow::ReadJob {
+    std::atomic<bool> cancelled { false };
+    std::atomic<int> permille { 0 };
+    ResultsLogContent content;
+    QString error;
+};
+
+namespace {
+
+std::optional<std::optional<QString>> g_nextExportFileName;
+
+QString percentText(const QLocale& locale, double value)
+{
+    return locale.toString(value, 'f', 1) + QStringLiteral(" %");
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window)
+    , m_locale(QLocale::system())
+{
+    setObjectName(QStringLiteral("ResultsWindow"));
+    setWindowTitle(QStringLiteral("Results"));
+
+    m_model = new ResultsTableModel(this);
+    m_proxy = new ResultsFilterModel(m_model, this);
+
+    m_fileLabel = new QLabel(this);
+    m_fileLabel->setObjectName(QStringLiteral("Results_File_Label"));
+    m_fileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("Results_Status_Label"));
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->hide();
+
+    auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    m_filterEdit = new QLineEdit(this);
+    m_filterEdit->setObjectName(QStringLiteral("Results_Filter_Edit"));
+    m_filterEdit->setPlaceholderText(QStringLiteral("Name or date"));
+    m_filterEdit->setClearButtonEnabled(true);
+    filterLabel->setBuddy(m_filterEdit);
+    m_countLabel = new QLabel(this);
+    m_countLabel->setObjectName(QStringLiteral("Results_Count_Label"));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("Results_Progress"));
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumWidth(160);
+    m_progress->hide();
+
+    m_figuresLabel = new QLabel(this);
+    m_figuresLabel->setObjectName(QStringLiteral("Results_Figures_Label"));
+    m_figuresLabel->setWordWrap(true);
+    m_figuresLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_histogram = new ResultsHistogram(this);
+    m_histogram->setObjectName(QStringLiteral("Results_Histogram"));
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("Results_Table"));
+    m_table->setModel(m_proxy);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(-1, Qt::AscendingOrder); // the log's own order until a header is clicked
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->hide();
+    // Rows of one height: the view then lays out a million rows at once.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+
+    m_exportButton = new QPushButton(QStringLiteral("&Export…"), this);
+    m_exportButton->setObjectName(QStringLiteral("Results_Export_Button"));
+    m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("Results_Close_Button"));
+
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(m_filterEdit, 1);
+    filterRow->addWidget(m_progress);
+    filterRow->addWidget(m_countLabel);
+    auto* figuresRow = new QHBoxLayout;
+    figuresRow->addWidget(m_figuresLabel, 1);
+    figuresRow->addWidget(m_histogram, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_exportButton);
+    buttons->addWidget(m_closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_fileLabel);
+    layout->addWidget(m_statusLabel);
+    layout->addLayout(figuresRow);
+    layout->addLayout(filterRow);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+
+    m_watcher = new QFileSystemWatcher(this);
+    m_reloadTimer = new QTimer(this);
+    m_reloadTimer->setSingleShot(true);
+    // A quiz's append, or a copy over the log, comes as a burst of events.
+    m_reloadTimer->setInterval(150);
+    m_pollTimer = new QTimer(this);
+    m_pollTimer->setInterval(2000);
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(50);
+
+    connect(m_filterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_proxy->setFilterText(text);
+        updateFigures();
+    });
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { scheduleReload(); });
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { scheduleReload(); });
+    connectHandler(m_reloadTimer, &QTimer::timeout, this, &ResultsWindow::reload);
+    connectHandler(m_pollTimer, &QTimer::timeout, this, &ResultsWindow::pollForChange);
+    connect(m_progressTimer, &QTimer::timeout, this, [this] {
+        if (m_reading)
+            m_progress->setValue(m_reading->permille.load());
+    });
+    connectHandler(m_exportButton, &QPushButton::clicked, this, &ResultsWindow::Export_ButtonClick);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(760, 560);
+}
+
+ResultsWindow::~ResultsWindow()
+{
+    // A reading that waits for another program's lock is not waited for:
+    // the thread finishes on its own and deletes itself. It touches nothing
+    // of the window's.
+    if (m_readThread) {
+        m_reading->cancelled = true;
+        disconnect(m_readThread, nullptr, this, nullptr);
+        m_readThread->setParent(nullptr);
+        if (m_readThread->isFinished())
+            delete m_readThread;
+        else
+            connect(m_readThread, &QThread::finished, m_readThread, &QObject::deleteLater);
+    }
+}
+
+void ResultsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Reaches the window only when the control with the focus has no use
+    // for the key.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ResultsWindow::setLogFile(const QString& fileName)
+{
+    m_logFile = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
+    m_fileLabel->setText(m_logFile.isEmpty() ? QStringLiteral("No results log is set in File > Settings.")
+                                             : QStringLiteral("Results log: %1").arg(m_logFile));
+    m_seenSize = -1;
+    reload();
+    m_pollTimer->start();
+}
+
+void ResultsWindow::scheduleReload()
+{
+    m_reloadTimer->start();
+}
+
+void ResultsWindow::pollForChange()
+{
+    if (m_logFile.isEmpty() || m_reading)
+        return;
+    const QFileInfo info(m_logFile);
+    const qint64 size = info.exists() ? info.size() : -1;
+    if (size != m_seenSize || (info.exists() && info.lastModified() != m_seenModified))
+        reload();
+}
+
+void ResultsWindow::reload()
+{
+    m_reloadTimer->stop();
+    if (m_reading) {
+        // The log changed again while it was being read.
+        m_reloadAgain = true;
+        return;
+    }
+    if (m_logFile.isEmpty()) {
+        showContent({});
+        return;
+    }
+    const QFileInfo info(m_logFile);
+    m_seenSize = info.exists() ? info.size() : -1;
+    m_seenModified = info.lastModified();
+    // Never read here: the read waits for the log's lock, which another
+    // program may hold for seconds.
+    startBackgroundRead(info.exists() && info.size() >= kBackgroundReadBytes);
+}
+
+void ResultsWindow::startBackgroundRead(bool showProgress)
+{
+    auto job = std::make_shared<ReadJob>();
+    m_reading = job;
+    const QString fileName = m_logFile;
+    const QLocale locale = m_locale;
+    m_readThread = QThread::create([job, fileName, locale] {
+        try {
+            job->content = readResultsLog(fileName, locale, [&job](qint64 done, qint64 total) {
+                job->permille = total > 0 ? static_cast<int>(done * 1000 / total) : 0;
+                return !job->cancelled.load();
+            });
+        } catch (const TrivoloError& error) {
+            job->error = error.message();
+        } catch (const std::bad_alloc&) {
+            job->error = QStringLiteral("Not enough memory to read the log");
+        }
+    });
+    m_readThread->setParent(this);
+    connect(m_readThread, &QThread::finished, this, [this, job] { finishBackgroundRead(job); });
+    if (showProgress) {
+        m_progress->setValue(0);
+        m_progress->show();
+        m_progressTimer->start();
+    }
+    m_readThread->start(QThread::LowPriority);
+}
+
+void ResultsWindow::finishBackgroundRead(const std::shared_ptr<ReadJob>& job)
+{
+    m_readThread->deleteLater();
+    m_readThread = nullptr;
+    m_reading.reset();
+    m_progressTimer->stop();
+    m_progress->hide();
+    if (job->error.isEmpty())
+        showContent(std::move(job->content));
+    else
+        showReadError(job->error);
+    if (m_reloadAgain) {
+        m_reloadAgain = false;
+        reload();
+    }
+}
+
+void ResultsWindow::showContent(ResultsLogContent content)
+{
+    if (content.missing)
+        m_statusText = QStringLiteral("The results log does not exist yet: no quiz has been logged.");
+    else
+        m_statusText = unreadableLinesText(content.unreadableLines);
+    m_statusLabel->setText(m_statusText);
+    m_statusLabel->setVisible(!m_statusText.isEmpty());
+    m_model->setRows(std::move(content.rows));
+    updateFigures();
+    watch();
+    emit contentShown();
+}
+
+void ResultsWindow::showReadError(const QString& message)
+{
+    // The rows read before stay on view; the next change tries again.
+    m_statusLabel->setText(QStringLiteral("The results log could not be read: %1.").arg(message));
+    m_statusLabel->show();
+    watch();
+    emit contentShown();
+}
+
+void ResultsWindow::updateFigures()
+{
+    const int shown = m_proxy->rowCount();
+    const int all = m_model->rowCount();
+    m_countLabel->setText(rowCountText(shown, all));
+    std::vector<int> percentages;
+    percentages.reserve(static_cast<std::size_t>(shown));
+    for (int row = 0; row < shown; ++row) {
+        const int percent = m_proxy->shownRow(row).percent();
+        if (percent != ResultsRow::kNoPercent)
+            percentages.push_back(percent);
+    }
+    const ResultsFigures figures = resultsFigures(std::move(percentages));
+    m_histogram->setFigures(figures);
+    if (figures.count == 0) {
+        m_figuresLabel->setText(QStringLiteral("No quizzes to count."));
+        return;
+    }
+    QStringList lines;
+    lines.append(QStringLiteral("Quizzes: %1").arg(figures.count));
+    lines.append(QStringLiteral("Mean: %1    Median: %2")
+                     .arg(percentText(m_locale, figures.mean), percentText(m_locale, figures.median)));
+    for (int band = 0; band < kVerdictBands - 1; ++band) {
+        const QString floor
+            = band == 0 ? QStringLiteral("100 %") : QStringLiteral("%1 % or more").arg(kVerdictBandFloors[band]);
+        lines.append(QStringLiteral("%1: %2").arg(floor, percentText(m_locale, 100.0 * figures.shareAtOrAbove(band))));
+    }
+    m_figuresLabel->setText(lines.join(u'\n'));
+}
+
+void ResultsWindow::watch()
+{
+    // A removed or replaced file drops out of the watcher: the folder's
+    // events bring it back once it is there again.
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    if (m_logFile.isEmpty())
+        return;
+    const QFileInfo info(m_logFile);
+    if (info.exists())
+        m_watcher->addPath(m_logFile);
+    if (info.absoluteDir().exists())
+        m_watcher->addPath(info.absolutePath());
+}
+
+void ResultsWindow::setNextExportFileName(std::optional<QString> fileName)
+{
+    g_nextExportFileName = std::move(fileName);
+}
+
+void ResultsWindow::Export_ButtonClick()
+{
+    QString fileName;
+    if (g_nextExportFileName) {
+        fileName = g_nextExportFileName->value_or(QString());
+        g_nextExportFileName.reset();
+    } else {
+        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Results"), QStringLiteral("results.csv"),
+            QStringLiteral("Comma-separated files (*.csv);;All files (*)"));
+    }
+    if (fileName.isEmpty())
+        return;
+    std::vector<const ResultsRow*> rows;
+    const int shown = m_proxy->rowCount();
+    rows.reserve(static_cast<std::size_t>(shown));
+    for (int row = 0; row < shown; ++row)
+        rows.push_back(&m_proxy->shownRow(row));
+    exportResultsCsv(fileName, rows);
+}
+
+ResultsWindow* Show_Results_Window(QWidget* owner, const QString& logFile)
+{
+    static QPointer<ResultsWindow> window;
+    if (!window || window->parentWidget() != owner) {
+        delete window;
+        window = new ResultsWindow(owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->setLogFile(logFile);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

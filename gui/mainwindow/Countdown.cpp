@@ -1,0 +1,36 @@
+#include "mainwindow/Countdown.h"
+
+#include "widgets/TGauge.h"
+#include "mainwindow/TMainForm1.h"
+
+#include <QTimer>
+
+void Stop_Countdown(TMainForm1& window)
+{
+    window.Question_Timer->stop();
+    window.Question_Timer_Gauge->hide();
+}
+
+void Start_Countdown(TMainForm1& window, int seconds)
+{
+    if (seconds <= 0)
+        return;
+    TGauge* gauge = window.Question_Timer_Gauge;
+    gauge->setForeColor(countdownColor(CountdownColour::Lime));
+    window.Question_Timer->start();
+    gauge->show();
+    gauge->setProgress(seconds);
+}
+
+QColor countdownColor(CountdownColour colour)
+{
+    switch (colour) {
+    case CountdownColour::Lime:
+        return QColor(0, 255, 0);
+    case CountdownColour::Yellow:
+        return QColor(255, 255, 0);
+    case CountdownColour::Red:
+        return QColor(255, 0, 0);
+    }
+    return QColor(0, 255, 0);
+}

@@ -1,0 +1,62 @@
+#include "mainwindow/LastQuizReview.h"
+
+#include "mainwindow/TMainForm1.h"
+#include "quiz/QuizSession.h"
+#include "dialogs/ReviewWindow.h"
+#include "settings/QuizSettings.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+LastQuizReview::LastQuizReview(TMainForm1* window, const QuizSettings& settings, QAction* menuItem)
+    : QObject(window)
+    , m_window(window)
+    , m_settings(settings)
+    , m_menuItem(menuItem)
+{
+    m_menuItem->setEnabled(false);
+    connect(window->Surname_Edit, &QLineEdit::textChanged, this, &LastQuizReview::forget);
+    connect(window->First_Name_Edit, &QLineEdit::textChanged, this, &LastQuizReview::forget);
+    // Pressed, whether or not the start then succeeds: the last quiz is over.
+    connect(window->Start_Quiz_Button, &QPushButton::pressed, this, &LastQuizReview::forget);
+    connect(&settings, &QuizSettings::changed, this, [this] {
+        if (!allowed())
+            forget();
+    });
+}
+
+bool LastQuizReview::allowed() const
+{
+    return m_settings.reviewLastQuiz();
+}
+
+void LastQuizReview::quizEnded(const QuizSession& session)
+{
+    if (!allowed())
+        return;
+    m_review = reviewOf(session.askedQuestions(), session.quizState(), QLocale::system());
+    m_menuItem->setEnabled(true);
+}
+
+void LastQuizReview::forget()
+{
+    m_review.reset();
+    m_menuItem->setEnabled(false);
+    if (m_reviewWindow) {
+        m_reviewWindow->clearReview();
+        m_reviewWindow->close();
+    }
+}
+
+void LastQuizReview::show()
+{
+    if (!m_review)
+        return;
+    if (!m_reviewWindow) {
+        m_reviewWindow = new ReviewWindow(m_window);
+        m_reviewWindow->setWindowModality(Qt::WindowModal);
+    }
+    m_reviewWindow->setReview(*m_review);
+    m_reviewWindow->open();
+}

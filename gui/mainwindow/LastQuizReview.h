@@ -1,0 +1,45 @@
+#pragma once
+
+#include "quiz/QuizReview.h"
+#include "dialogs/ReviewWindow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+class QAction;
+class QuizSession;
+class QuizSettings;
+class TMainForm1;
+
+// The review of the last quiz, kept in memory for the candidate who has just
+// finished it and written nowhere. It is forgotten, and File > Review Last
+// Quiz disabled, as soon as either name box changes or Start Quiz is pressed,
+// so the next candidate at the same desk cannot read the right answers.
+// The settings can switch the review off (exam rooms, by the settings file):
+// then nothing is kept and the menu item stays disabled.
+class LastQuizReview : public QObject {
+    Q_OBJECT
+public:
+    LastQuizReview(TMainForm1* window, const QuizSettings& settings, QAction* menuItem);
+
+    bool allowed() const;
+
+    bool available() const { return m_review.has_value(); }
+    const std::optional<QuizReview>& review() const { return m_review; }
+
+    // The quiz of the session has ended and its verdict box has closed.
+    void quizEnded(const QuizSession& session);
+    void forget();
+
+    // Opens the review window (window-modal); it is kept for the next time.
+    void show();
+    ReviewWindow* window() const { return m_reviewWindow; }
+
+private:
+    TMainForm1* m_window;
+    const QuizSettings& m_settings;
+    QAction* m_menuItem;
+    QPointer<ReviewWindow> m_reviewWindow;
+    std::optional<QuizReview> m_review;
+};

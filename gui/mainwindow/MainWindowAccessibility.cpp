@@ -1,0 +1,123 @@
+#include "mainwindow/MainWindowAccessibility.h"
+
+#include "widgets/AccessibleContainer.h"
+#include "widgets/AccessibleGauge.h"
+#include "widgets/AccessibleStorage.h"
+#include "services/Announcer.h"
+#include "widgets/TGauge.h"
+#include "mainwindow/TMainForm1.h"
+#include "widgets/TMemo.h"
+#include "sound/TMediaPlayer.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+
+namespace {
+
+const char* const kContainer = "trivoloAccessibleContainer";
+
+QAccessibleInterface* interfaceFor(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (AccessibleContainer::isKeptFromAssistiveTechnology(widget))
+        return new AccessibleStorage(widget);
+    if (widget->property(kContainer).toBool())
+        return new AccessibleContainer(widget);
+    if (auto* gauge = qobject_cast<TGauge*>(widget))
+        return new AccessibleGauge(gauge);
+    return nullptr;
+}
+
+void installFactoryOnce()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&interfaceFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// An interface made before the widget was marked (a screen reader already
+// running asks for interfaces as controls are created) is dropped, so the
+// next question builds the marked one.
+void refreshInterface(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface)
+        return;
+    const bool current = AccessibleContainer::isKeptFromAssistiveTechnology(widget)
+        ? dynamic_cast<AccessibleStorage*>(iface) != nullptr
+        : widget->property(kContainer).toBool() ? dynamic_cast<AccessibleContainer*>(iface) != nullptr
+                                                : true;
+    if (!current)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void keepFrom(QWidget* widget)
+{
+    AccessibleContainer::keepFromAssistiveTechnology(widget);
+    refreshInterface(widget);
+}
+
+void filterChildrenOf(QWidget* widget)
+{
+    widget->setProperty(kContainer, true);
+    refreshInterface(widget);
+}
+
+// An edit box named by its label, without the label's trailing colon.
+void nameByLabel(QLineEdit* edit, QLabel* label, const QString& description)
+{
+    label->setBuddy(edit);
+    QString name = label->text();
+    while (name.endsWith(u':') || name.endsWith(u' '))
+        name.chop(1);
+    edit->setAccessibleName(name);
+    edit->setAccessibleDescription(description);
+}
+
+} // namespace
+
+MainWindowAccessibility::MainWindowAccessibility(TMainForm1* window)
+    : QObject(window)
+    , m_window(window)
+    , m_announcer(std::make_unique<AccessibleEventAnnouncer>())
+{
+    installFactoryOnce();
+
+    for (QWidget* storage : std::initializer_list<QWidget*> { window->Scaling_ListBox, window->Question_List_Memo,
+             window->Answer_List_Memo, window->Work_Memo, window->MediaPlayer1 })
+        keepFrom(storage);
+    filterChildrenOf(window->clientArea());
+    filterChildrenOf(window->Name_Entry_Panel);
+    refreshInterface(window->Question_Timer_Gauge);
+
+    nameByLabel(window->Surname_Edit, window->Label2, QStringLiteral("Your surname"));
+    nameByLabel(window->First_Name_Edit, window->Label4, QStringLiteral("Your first name; Enter starts the quiz"));
+    nameByLabel(
+        window->Question_Num_Edit, window->Label1, QStringLiteral("The question on show of the questions asked"));
+    nameByLabel(window->Correct_So_Far_Num_Edit, window->Label3,
+        QStringLiteral("The points scored so far and their percentage"));
+    window->Question_Memo->setNamedByText(true);
+    window->Question_Memo->setAccessibleDescription(QStringLiteral("Question"));
+    window->Question_Timer_Gauge->setAccessibleName(QStringLiteral("Time left"));
+}
+
+MainWindowAccessibility::~MainWindowAccessibility() = default;
+
+void MainWindowAccessibility::setAnnouncer(std::unique_ptr<Announcer> announcer)
+{
+    m_announcer = std::move(announcer);
+}
+
+void MainWindowAccessibility::countdownTicked(const QString& announcement)
+{
+    if (!announcement.isEmpty() && m_announcer)
+        m_announcer->announce(m_window->Question_Timer_Gauge, announcement);
+}

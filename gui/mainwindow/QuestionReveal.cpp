@@ -1,0 +1,73 @@
+#include "mainwindow/QuestionReveal.h"
+
+#include "widgets/TMemo.h"
+#include "settings/QuizSettings.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+
+void Show_Question_Text(TMemo* memo, const QuizSettings& settings, const QString& text)
+{
+    if (settings.letterDelayMs() == 0) {
+        memo->addLine(text);
+        return;
+    }
+    // A screen reader reads the whole question at once, not letter by letter.
+    memo->setTextAhead({ QStringLiteral(" "), text });
+    const auto revealed = qScopeGuard([memo] { memo->setTextAhead({}); });
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        shown += text.at(i);
+        // A letter outside the basic plane is one letter, not two halves.
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
+            shown += text.at(++i);
+        memo->setLines({ QStringLiteral(" "), shown });
+        Delay_Millisec(settings.letterDelayMs());
+    }
+}
+
+void Delay_Millisec(int delayMs)
+{
+    using namespace std::chrono;
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::processEvents();
+    const nanoseconds wanted = delayMs * 1ms;
+
+    QEventLoop loop;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    bool woken = false;
+    QObject::connect(&wake, &QTimer::timeout, &loop, [&] {
+        woken = true;
+        loop.quit();
+    });
+
+    for (;;) {
+        const nanoseconds left = wanted - nanoseconds(clock.nsecsElapsed());
+        if (left <= 0ns)
+            return;
+        // Rounded up: the timer counts whole milliseconds and must not wake early.
+        const milliseconds step = ceil<milliseconds>(left);
+        woken = false;
+        wake.start(step);
+        loop.exec();
+        if (!woken) {
+            // The loop was told to leave before its time (the application is
+            // quitting); a new loop would leave at once as well, so wait out
+            // the rest in short sleeps, still handling what arrives.
+            wake.stop();
+            while (nanoseconds(clock.nsecsElapsed()) < wanted) {
+                QThread::msleep(1);
+                QCoreApplication::processEvents();
+            }
+            return;
+        }
+    }
+}

@@ -1,0 +1,616 @@
+#include "mainwindow/TMainForm1.h"
+
+#include "dialogs/BuildInfo.h"
+#include "dialogs/TAboutBox.h"
+#include "services/TextFileViewing.h"
+#include "widgets/AnswerChoice.h"
+#include "widgets/BlackText.h"
+#include "mainwindow/LayoutScaler.h"
+#include "mainwindow/MainWindowAccessibility.h"
+#include "mainwindow/MainWindowKeyboard.h"
+#include "widgets/MessageBoxes.h"
+#include "services/TApplication.h"
+#include "widgets/TGauge.h"
+#include "widgets/TMemo.h"
+#include "quiz/QuizClock.h"
+#include "quiz/QuizRandom.h"
+#include "mainwindow/Countdown.h"
+#include "mainwindow/LastQuizReview.h"
+#include "mainwindow/QuestionBankLoading.h"
+#include "mainwindow/QuestionReveal.h"
+#include "mainwindow/ResultsLog.h"
+#include "mainwindow/RunningAction.h"
+#include "mainwindow/ScoreDisplay.h"
+#include "dialogs/ResultsWindow.h"
+#include "settings/SettingsFile.h"
+#include "dialogs/SettingsStore.h"
+#include "dialogs/TSettings_Form.h"
+#include "sound/SoundCues.h"
+#include "sound/TMediaPlayer.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSessionManager>
+#include <QTimer>
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Trivolo v1.0");
+
+// The design client area, under the menu bar, at 96 pixels per inch.
+constexpr int kClientWidth = 550;
+constexpr int kClientHeight = 418;
+
+QFont timesBold(int pixelHeight)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setBold(true);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+TMainForm1::TMainForm1(QWidget* parent)
+    : QMainWindow(parent)
+    , m_session(quizClock(), quizRandom())
+{
+    setObjectName(QStringLiteral("MainForm1"));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client_Area"));
+    QFont systemFont(QStringLiteral("System"));
+    systemFont.setPixelSize(13);
+    // Texts without a colour of their own take the desktop's window-text
+    // colour.
+    client->setFont(systemFont);
+    setCentralWidget(client);
+
+    createControls();
+    createMenus();
+    setTabOrder();
+
+    Question_Timer = new QTimer(this);
+    Question_Timer->setObjectName(QStringLiteral("Question_Timer"));
+    Question_Timer->setInterval(1000);
+    Question_Timer->setTimerType(Qt::PreciseTimer);
+    m_components.append(Question_Timer);
+    connectHandler(Question_Timer, &QTimer::timeout, this, &TMainForm1::Question_TimerTimer);
+
+    connectHandler(Start_Quiz_Button, &QPushButton::clicked, this, &TMainForm1::Start_Quiz_ButtonClick);
+    connectHandler(Next_Question_Button, &QPushButton::clicked, this, &TMainForm1::Next_Question_ButtonClick);
+    connectHandler(Exit_Button, &QPushButton::clicked, this, &TMainForm1::Exit_ButtonClick);
+
+    // The system asking before it shuts down is a close query too.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        runGuarded([this] { FormCloseQuery(); });
+    });
+
+    client->installEventFilter(this);
+    new MainWindowKeyboard(this);
+    m_accessibility = new MainWindowAccessibility(this);
+    m_lastQuizReview = new LastQuizReview(this, m_settings, Review_Last_Quiz_Option);
+    // The design layout is taken from the client area at the first show, so
+    // the client area has its design size from the start.
+    resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+    layout()->activate();
+}
+
+TMainForm1::~TMainForm1()
+{
+    if (MainForm1 == this)
+        MainForm1 = nullptr;
+}
+
+void TMainForm1::createControls()
+{
+    QWidget* client = centralWidget();
+
+    Bevel1 = place(new QFrame(client), "Bevel1", 8, 4, 537, 33);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Label1 = place(new QLabel(QStringLiteral("Question :"), client), "Label1", 16, 12, 66, 16);
+    Label3 = place(new QLabel(QStringLiteral("Score So Far :"), client), "Label3", 360, 12, 91, 16);
+
+    Question_Timer_Gauge = place(new TGauge(client), "Question_Timer_Gauge", 8, 348, 537, 29);
+    Question_Timer_Gauge->setForeColor(QColor(0, 255, 0));
+    Question_Timer_Gauge->setMaxValue(5);
+    Question_Timer_Gauge->setProgress(5);
+    Question_Timer_Gauge->hide();
+
+    GroupBox1 = place(new QGroupBox(QStringLiteral("Question : "), client), "GroupBox1", 8, 40, 537, 161);
+
+    Scaling_ListBox = place(new QListWidget(client), "Scaling_ListBox", 64, 4, 25, 29);
+    Scaling_ListBox->hide();
+
+    Question_Memo = place(new TMemo(client), "Question_Memo", 16, 56, 521, 137);
+    Question_Memo->setFont(timesBold(21));
+    Question_Memo->setReadOnly(true);
+    Question_Memo->setCentered(true);
+    Question_Memo->setWordWrap(true);
+    Question_Memo->setEnabled(false);
+    {
+        // Disabled so it never takes the focus, yet shown in black on white
+        // whatever the desktop's colours.
+        QPalette palette = Question_Memo->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Text, Qt::black);
+            palette.setColor(group, QPalette::Base, Qt::white);
+        }
+        Question_Memo->setPalette(palette);
+    }
+
+    Question_Num_Edit = place(new QLineEdit(client), "Question_Num_Edit", 88, 8, 73, 21);
+    Question_Num_Edit->setReadOnly(true);
+    Correct_So_Far_Num_Edit = place(new QLineEdit(client), "Correct_So_Far_Num_Edit", 464, 8, 73, 21);
+    Correct_So_Far_Num_Edit->setReadOnly(true);
+
+    Answer_RadioGroup = place(new QGroupBox(QStringLiteral("Select Your Answer : "), client), "Answer_RadioGroup",
+                              8, 208, 537, 137);
+
+    Next_Question_Button = place(new QPushButton(QStringLiteral("Go To Next Question"), client),
+                                 "Next_Question_Button", 160, 380, 233, 33);
+
+    QRadioButton** choices[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};
+    for (int k = 1; k <= kMaxAnswers; ++k) {
+        const QByteArray name = "RadioButton" + QByteArray::number(k);
+        auto* choice = place(new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(),
+                             24, 228 + (k - 1) * 24, 513, 17);
+        choice->setFont(timesBold(19));
+        *choices[k - 1] = choice;
+    }
+
+    Exit_Button = place(new QPushButton(QStringLiteral("Exit"), client), "Exit_Button", 440, 380, 89, 33);
+    Start_Quiz_Button = place(new QPushButton(QStringLiteral("Start Quiz"), client), "Start_Quiz_Button",
+                              24, 380, 89, 33);
+
+    auto hiddenList = [client](const char* name, int left, int top, int width, int height) {
+        auto* memo = place(new TMemo(client), name, left, top, width, height);
+        memo->setWordWrap(false);
+        // Hidden before its first line, so its document is never filled
+        // and laid out only to be cleared at the next line.
+        memo->hide();
+        memo->addLine(QLatin1String(name));
+        return memo;
+    };
+    Question_List_Memo = hiddenList("Question_List_Memo", 256, 56, 145, 133);
+    Answer_List_Memo = hiddenList("Answer_List_Memo", 400, 56, 137, 133);
+    Work_Memo = hiddenList("Work_Memo", 152, 56, 97, 133);
+
+    Name_Entry_Panel = place(new QFrame(client), "Name_Entry_Panel", 8, 208, 537, 137);
+    Name_Entry_Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Label2 = place(new QLabel(QStringLiteral("Surname :"), Name_Entry_Panel), "Label2", 72, 44, 66, 16);
+    Label4 = place(new QLabel(QStringLiteral("First Name :"), Name_Entry_Panel), "Label4", 72, 76, 79, 16);
+    Surname_Edit = place(new QLineEdit(Name_Entry_Panel), "Surname_Edit", 224, 40, 201, 24);
+    First_Name_Edit = place(new QLineEdit(Name_Entry_Panel), "First_Name_Edit", 224, 76, 201, 24);
+    MediaPlayer1 = place(new TMediaPlayer(Name_Entry_Panel), "MediaPlayer1", 192, 0, 253, 30);
+    MediaPlayer1->setSettings(&m_settings);
+    MediaPlayer1->hide();
+
+    m_components = {Bevel1, Label1, Label3, Question_Timer_Gauge, GroupBox1, Scaling_ListBox, Question_Memo,
+                    Question_Num_Edit, Correct_So_Far_Num_Edit, Answer_RadioGroup, Next_Question_Button,
+                    RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, Exit_Button,
+                    Start_Quiz_Button, Question_List_Memo, Answer_List_Memo, Work_Memo, Name_Entry_Panel,
+                    Label2, Label4, Surname_Edit, First_Name_Edit, MediaPlayer1};
+}
+
+void TMainForm1::createMenus()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    FileMenu = MainMenu1->addMenu(QStringLiteral("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    Settings_Option = FileMenu->addAction(QStringLiteral("&Settings"));
+    Settings_Option->setObjectName(QStringLiteral("Settings_Option"));
+    Results_Option = FileMenu->addAction(QStringLiteral("Res&ults"));
+    Results_Option->setObjectName(QStringLiteral("Results_Option"));
+    N2 = FileMenu->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    ExitOption = FileMenu->addAction(QStringLiteral("E&xit"));
+    ExitOption->setObjectName(QStringLiteral("ExitOption"));
+
+    HelpMenu = MainMenu1->addMenu(QStringLiteral("&Help"));
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    View_Readme_file_Option = HelpMenu->addAction(QStringLiteral("&View Readme file"));
+    View_Readme_file_Option->setObjectName(QStringLiteral("View_Readme_file_Option"));
+    View_Shareware_Catalog_Option = HelpMenu->addAction(QStringLiteral("View &Shareware Catalog"));
+    View_Shareware_Catalog_Option->setObjectName(QStringLiteral("View_Shareware_Catalog_Option"));
+    N1 = HelpMenu->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    AboutOption = HelpMenu->addAction(QStringLiteral("&About"));
+    AboutOption->setObjectName(QStringLiteral("AboutOption"));
+
+    m_components.append({MainMenu1, FileMenu, Settings_Option, N2, ExitOption, HelpMenu, View_Readme_file_Option,
+                         View_Shareware_Catalog_Option, N1, AboutOption});
+
+    connectHandler(Settings_Option, &QAction::triggered, this, &TMainForm1::Settings_OptionClick);
+    connectHandler(Results_Option, &QAction::triggered, this, &TMainForm1::Results_OptionClick);
+    connectHandler(ExitOption, &QAction::triggered, this, &TMainForm1::ExitOptionClick);
+    connectHandler(View_Readme_file_Option, &QAction::triggered, this, &TMainForm1::View_Readme_file_OptionClick);
+    connectHandler(View_Shareware_Catalog_Option, &QAction::triggered, this,
+                   &TMainForm1::View_Shareware_Catalog_OptionClick);
+    connectHandler(AboutOption, &QAction::triggered, this, &TMainForm1::AboutOptionClick);
+
+    // Not one of the window's design components: the layout snapshot keeps
+    // its lines as they are.
+    Review_Last_Quiz_Option = new QAction(QStringLiteral("Review &Last Quiz"), FileMenu);
+    Review_Last_Quiz_Option->setObjectName(QStringLiteral("Review_Last_Quiz_Option"));
+    FileMenu->insertAction(N2, Review_Last_Quiz_Option);
+    connectHandler(Review_Last_Quiz_Option, &QAction::triggered, this, &TMainForm1::Review_Last_Quiz_OptionClick);
+}
+
+void TMainForm1::setTabOrder()
+{
+    const QWidget* order[] = {Question_Num_Edit, Correct_So_Far_Num_Edit, Next_Question_Button, RadioButton1,
+                              RadioButton2, RadioButton3, RadioButton4, RadioButton5, Exit_Button,
+                              Start_Quiz_Button, Surname_Edit, First_Name_Edit};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+}
+
+void TMainForm1::setDialogSources(std::function<TSettings_Form*()> settingsForm, std::function<TAboutBox*()> aboutBox)
+{
+    m_settingsFormSource = std::move(settingsForm);
+    m_aboutBoxSource = std::move(aboutBox);
+}
+
+QWidget* TMainForm1::clientArea() const
+{
+    return centralWidget();
+}
+
+QSize TMainForm1::designWindowSize() const
+{
+    // The menu bar's share of the window is whatever it takes now.
+    return size() - clientArea()->size() + QSize(kClientWidth, kClientHeight);
+}
+
+QRadioButton* TMainForm1::answerChoice(int k) const
+{
+    return findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(k));
+}
+
+bool TMainForm1::event(QEvent* event)
+{
+    // Activation counts once per run: returning from the program's own
+    // dialogs or from another program does not raise it again.
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        runGuarded([this] { FormActivate(); });
+    }
+    // The window itself is painted first, its controls after it in the same
+    // pass; the signal waits until the whole pass is done.
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &TMainForm1::firstPainted);
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm1::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
+    QMainWindow::showEvent(event);
+}
+
+bool TMainForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        runGuarded([this] { FormResize(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm1::closeEvent(QCloseEvent* event)
+{
+    // Every way of closing ends here. A save that fails is reported, and the
+    // window closes all the same: nobody may be trapped in a program that
+    // cannot write its settings.
+    bool allowed = true;
+    bool saved = false;
+    runGuarded([&] {
+        allowed = FormCloseQuery();
+        saved = true;
+    });
+    if (!allowed) {
+        event->ignore();
+        return;
+    }
+    // The second save would only fail the same way and repeat the report.
+    if (saved)
+        runGuarded([this] { FormClose(); });
+    // A reveal or a Next action still running finishes, in view, before the
+    // program ends; the window closes with the program.
+    if (RunningAction::anyRunning())
+        event->ignore();
+    else
+        event->accept();
+    quitWhenIdle();
+}
+
+void TMainForm1::FormShow()
+{
+    Take_Layout_Snapshot(*this);
+    Load_Settings(this, designWindowSize(), m_settings);
+
+    setApplicationTitle(kProgramTitle);
+    setWindowTitle(kProgramTitle);
+    // A box not built yet gets its texts when it is.
+    if (AboutBox)
+        AboutBox->Set_Texts();
+
+    Question_Memo->setLines({QStringLiteral(" "), QStringLiteral("Welcome to Trivolo v1.0 !"), QStringLiteral(" "),
+                             QStringLiteral("Please press the \"%1\" button to start.").arg(Start_Quiz_Button->text())});
+    Next_Question_Button->setEnabled(false);
+    Reset_Answer_Choices(*this);
+}
+
+void TMainForm1::FormActivate()
+{
+    playCue(QuizCue::Roar);
+}
+
+void TMainForm1::FormResize()
+{
+    Rescale_Layout(*this);
+}
+
+bool TMainForm1::FormCloseQuery()
+{
+    Save_Settings(this, m_settings);
+    return true;
+}
+
+void TMainForm1::FormClose()
+{
+    Save_Settings(this, m_settings);
+}
+
+void TMainForm1::Start_Quiz_ButtonClick()
+{
+    RunningAction running;
+    const QuizSession::NameCheck names = m_session.checkNames(Surname_Edit->text(), First_Name_Edit->text());
+    if (!names.passed) {
+        playCue(names.cue);
+        Show_Error_Box(names.errorText);
+        return;
+    }
+    m_session.begin(Surname_Edit->text(), First_Name_Edit->text(), m_settings.numberToAsk());
+
+    std::optional<QuestionBank> bank = Load_Question_Bank(*this);
+    if (!bank)
+        return;
+    const QuizSession::Introduction intro = m_session.open(std::move(*bank));
+
+    playCue(intro.cue);
+    Name_Entry_Panel->hide();
+    Show_Score(*this, intro.score);
+    Next_Question_Button->setText(intro.nextCaption);
+    // Disabling the focused button would hand the focus on along the tab
+    // order; the button that goes on takes it instead.
+    const bool startHadFocus = Start_Quiz_Button->hasFocus();
+    Start_Quiz_Button->setEnabled(false);
+    Next_Question_Button->setEnabled(true);
+    if (startHadFocus)
+        Next_Question_Button->setFocus();
+    Reset_Answer_Choices(*this);
+    Question_Memo->setLines(intro.lines);
+    Question_Memo->scrollToTop();
+}
+
+void TMainForm1::Next_Question_ButtonClick()
+{
+    runNextStep(false);
+}
+
+void TMainForm1::runNextStep(bool timedOut)
+{
+    RunningAction running;
+    Stop_Countdown(*this);
+    const int checked = checkedChoice();
+    const QuizSession::NextStep step = timedOut ? m_session.timeOut(checked) : m_session.next(checked);
+    if (!step.nextCaption.isEmpty())
+        Next_Question_Button->setText(step.nextCaption);
+
+    if (step.scoring) {
+        playCue(step.scoring->cue);
+        Show_Score(*this, step.scoring->score);
+    }
+    if (step.quizOver) {
+        // A log that cannot be written abandons the rest: the choices stay,
+        // the name panel stays hidden, no verdict box.
+        Start_Quiz_Button->setEnabled(true);
+        Next_Question_Button->setEnabled(false);
+        const QuizSession::Ending ending = m_session.end();
+        playCue(ending.cue);
+        Question_Memo->setLines(ending.lines);
+        Log_Quiz_Result(m_settings, m_session.noteEndTime());
+        Reset_Answer_Choices(*this);
+        Name_Entry_Panel->show();
+        Show_Information_Box(ending.boxText);
+        m_lastQuizReview->quizEnded(m_session);
+    }
+    if (!step.question)
+        return;
+
+    // Set up the next question. The button gets its focus back when it is
+    // usable again, so Space goes on from question to question.
+    const QuizSession::Question& question = *step.question;
+    const bool nextHadFocus = Next_Question_Button->hasFocus();
+    Next_Question_Button->setEnabled(false);
+    Question_Timer_Gauge->setMaxValue(question.timeAllowed);
+    Reset_Answer_Choices(*this);
+    Question_Memo->clearLines();
+    Question_Memo->addLine(QStringLiteral(" "));
+    Show_Score(*this, question.score);
+    Show_Question_Text(Question_Memo, m_settings, question.text);
+
+    const int choiceCount = static_cast<int>(question.choices.size());
+    for (int k = 1; k <= choiceCount; ++k) {
+        // An answer is shown as written: "&" would otherwise mark an access key.
+        QString caption = question.choices.at(k - 1);
+        answerChoice(k)->setText(caption.replace(u'&', QStringLiteral("&&")));
+    }
+    Answer_RadioGroup->show();
+    for (int k = 1; k <= choiceCount; ++k)
+        answerChoice(k)->show();
+    const int countdownSeconds = m_session.answersShown();
+
+    Start_Countdown(*this, countdownSeconds);
+    Next_Question_Button->setEnabled(true);
+    if (nextHadFocus)
+        Next_Question_Button->setFocus();
+    Next_Question_Button->setText(question.nextCaption);
+}
+
+int TMainForm1::checkedChoice() const
+{
+    for (int k = 1; k <= kMaxAnswers; ++k) {
+        if (answerChoice(k)->isChecked())
+            return k;
+    }
+    return 0;
+}
+
+void TMainForm1::playCue(QuizCue cue)
+{
+    if (cue != QuizCue::None)
+        Play_Sound(MediaPlayer1, cueFileName(cue));
+}
+
+void TMainForm1::Exit_ButtonClick()
+{
+    close();
+}
+
+void TMainForm1::Question_TimerTimer()
+{
+    // A tick that arrives while an earlier one still runs (a message box open
+    // in it keeps delivering ticks) does nothing, so one time-out never moves
+    // on more than one question. A stopped countdown takes no tick either.
+    if (m_ticking || !Question_Timer->isActive())
+        return;
+    RunningAction running;
+    {
+        const QScopedValueRollback<bool> inTick(m_ticking, true);
+        const QuizSession::Tick tick = m_session.tick();
+        if (!tick.counting)
+            return;
+        Question_Timer_Gauge->setProgress(tick.secondsLeft);
+        m_accessibility->countdownTicked(tick.announcement);
+        playCue(tick.cue);
+        Question_Timer_Gauge->setForeColor(countdownColor(tick.colour));
+        if (tick.timeUp) {
+            runNextStep(true);
+            Question_Timer_Gauge->setForeColor(countdownColor(CountdownColour::Lime));
+        }
+    }
+    // The tick's own work is done: a box that opens while the messages are
+    // processed here (a cue that failed while playing) lets the countdown go
+    // on behind it, as any other box does.
+    QCoreApplication::processEvents();
+}
+
+void TMainForm1::Settings_OptionClick()
+{
+    if (TSettings_Form* form = m_settingsFormSource ? m_settingsFormSource() : nullptr)
+        form->exec();
+}
+
+void TMainForm1::Results_OptionClick()
+{
+    // The log named in the settings at this moment, where a quiz would
+    // write it.
+    Show_Results_Window(this, resultsLogPath(m_settings));
+}
+
+void TMainForm1::ExitOptionClick()
+{
+    close();
+}
+
+void TMainForm1::View_Readme_file_OptionClick()
+{
+    View_Readme_File();
+}
+
+void TMainForm1::View_Shareware_Catalog_OptionClick()
+{
+    // The About box's product caption; a box not built yet would show the
+    // build's.
+    View_Catalog_File(AboutBox ? AboutBox->productName() : BuildInfo::productName);
+}
+
+void TMainForm1::Review_Last_Quiz_OptionClick()
+{
+    m_lastQuizReview->show();
+}
+
+void TMainForm1::AboutOptionClick()
+{
+    if (TAboutBox* box = m_aboutBoxSource ? m_aboutBoxSource() : nullptr)
+        box->exec();
+}
+
+void Reset_Answer_Choices(TMainForm1& window)
+{
+    for (int k = 1; k <= kMaxAnswers; ++k) {
+        QRadioButton* choice = window.answerChoice(k);
+        choice->hide();
+        // One checked choice of an exclusive set cannot be unchecked directly.
+        choice->setAutoExclusive(false);
+        choice->setChecked(false);
+        choice->setAutoExclusive(true);
+        setBlackText(choice);
+    }
+    window.Answer_RadioGroup->hide();
+}
+
+void Load_Settings()
+{
+    Load_Settings(MainForm1, MainForm1->designWindowSize(), MainForm1->settings());
+}
+
+void Save_Settings()
+{
+    Save_Settings(MainForm1, MainForm1->settings());
+}
+
+void Reset_Answer_Choices()
+{
+    Reset_Answer_Choices(*MainForm1);
+}
+
+void Show_Question_Text(const QString& text)
+{
+    Show_Question_Text(MainForm1->Question_Memo, MainForm1->settings(), text);
+}
+
+void Take_Layout_Snapshot()
+{
+    Take_Layout_Snapshot(*MainForm1);
+}
+
+void Rescale_Layout()
+{
+    Rescale_Layout(*MainForm1);
+}

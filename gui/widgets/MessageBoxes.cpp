@@ -1,0 +1,79 @@
+#include "widgets/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString g_applicationTitle = QStringLiteral("trivolo");
+MessageBoxInterceptor g_interceptor;
+
+// Returns true when the box was closed with Yes (only a question has one).
+bool showBox(ShownMessageBox::Kind kind, const QString& title, const QString& text)
+{
+    if (g_interceptor) {
+        // Copied first: an interceptor may replace itself.
+        const MessageBoxInterceptor interceptor = g_interceptor;
+        ShownMessageBox shown { kind, title, text };
+        interceptor(shown);
+        return kind == ShownMessageBox::Question && shown.answeredYes;
+    }
+    // No parent: Qt then centres the box on the screen, and its own width
+    // rule wraps long texts.
+    const QMessageBox::Icon icon = kind == ShownMessageBox::Information ? QMessageBox::Information
+        : kind == ShownMessageBox::Question                             ? QMessageBox::Question
+                                                                        : QMessageBox::Critical;
+    QMessageBox box(icon, title, text, QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
+    if (kind == ShownMessageBox::Question) {
+        QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return false;
+}
+
+} // namespace
+
+void Show_Information_Box(const QString& text)
+{
+    showBox(ShownMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void Show_Error_Box(const QString& text)
+{
+    showBox(ShownMessageBox::Error, QStringLiteral("Error"), text);
+}
+
+bool Ask_Question_Box(const QString& text)
+{
+    return showBox(ShownMessageBox::Question, QStringLiteral("Question"), text);
+}
+
+void Report_Error(const QString& message)
+{
+    showBox(ShownMessageBox::Report, g_applicationTitle.left(63), message + u'.');
+}
+
+QString applicationTitle()
+{
+    return g_applicationTitle;
+}
+
+void setApplicationTitle(const QString& title)
+{
+    g_applicationTitle = title;
+}
+
+void setMessageBoxInterceptor(MessageBoxInterceptor interceptor)
+{
+    g_interceptor = std::move(interceptor);
+}
