@@ -1,10 +1,7 @@
 #include "ProgramWindows.h"
 
-// Set for as long as a ProgramWindows holds the window, and only by it.
-TMainForm1* MainForm1 = nullptr;
-TAboutBox* AboutBox = nullptr;
-TSettings_Form* Settings_Form = nullptr;
-
+// The main window's global is set as soon as it exists; each dialog's when
+// it is first built.
 ProgramWindows::ProgramWindows()
 {
     MainForm1 = &mainForm;

@@ -18,10 +18,10 @@
 // program's routines that take no window (Load_Settings and Save_Settings,
 // Take_Layout_Snapshot and Rescale_Layout, Show_Question_Text,
 // Reset_Answer_Choices) reach the main window by its name; every part of the
-// main window is handed the window instead. They are defined here, the
-// windows' owner, and set only here. The settings themselves are the main
-// window's settings object; the quiz's own state is the main window's quiz
-// session.
+// main window is handed the window instead. They are defined beside their
+// classes in the window layer, which uses them, and set only here, by the
+// windows' owner. The settings themselves are the main window's settings
+// object; the quiz's own state is the main window's quiz session.
 class ProgramWindows {
 public:
     ProgramWindows();

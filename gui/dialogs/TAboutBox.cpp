@@ -14,6 +14,9 @@
 #include <QShowEvent>
 #include <QStyle>
 
+// Set by ProgramWindows (app/), for as long as it lives, and only by it.
+TAboutBox* AboutBox = nullptr;
+
 
 namespace {
 

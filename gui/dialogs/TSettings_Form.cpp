@@ -26,6 +26,9 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 
+// Set by ProgramWindows (app/), for as long as it lives, and only by it.
+TSettings_Form* Settings_Form = nullptr;
+
 
 namespace {
 

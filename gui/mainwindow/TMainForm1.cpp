@@ -45,6 +45,9 @@
 #include <QSessionManager>
 #include <QTimer>
 
+// Set by ProgramWindows (app/), for as long as it lives, and only by it.
+TMainForm1* MainForm1 = nullptr;
+
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Trivolo v1.0");
