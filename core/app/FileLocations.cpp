@@ -19,7 +19,7 @@ const QString kSampleBank = QStringLiteral("quizqst.txt");
 
 QString joined(const QString& folder, const QString& name)
 {
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+    return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
 }
 
 // The program file's name up to its first full stop.

@@ -38,7 +38,7 @@ QString joinFields(const QStringList& fields)
         }
         QString piece = separator + u'"';
         if (line.size() + piece.size() + 1 > kShortTextLimit)
-            return (line + separator).left(kShortTextLimit);
+            return QString(line + separator).left(kShortTextLimit);
         for (const QChar c : field) {
             const qsizetype cost = c == u'"' ? 2 : 1;
             if (line.size() + piece.size() + cost + 1 > kShortTextLimit)
