@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/TAboutBox.h"
-#include "mainwindow/TMainForm1.h"
 #include "dialogs/TSettings_Form.h"
+#include "mainwindow/TMainForm1.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
-#include "dialogs/BuildInfo.h"
+#include "ProgramWindows.h"
 #include "app/BankCommands.h"
 #include "app/CommandLine.h"
-#include "app/FileLocations.h"
 #include "app/ProgramIdentity.h"
-#include "services/FontWarmUp.h"
-#include "ProgramWindows.h"
-#include "services/TApplication.h"
+#include "dialogs/BuildInfo.h"
 #include "mainwindow/RunningAction.h"
+#include "services/FontWarmUp.h"
+#include "services/TApplication.h"
+#include "util/FileLocations.h"
 #include "util/Platform.h"
 
 #include <QIcon>

@@ -8,8 +8,8 @@
 // run. The output is a private PulseAudio server with a null sink, started
 // here, so nothing is heard and no sound hardware is needed.
 #include "ProgramWindows.h"
-#include "services/TApplication.h"
 #include "mainwindow/TMainForm1.h"
+#include "services/TApplication.h"
 #include "sound/CuePlayerLoader.h"
 #include "sound/SoundCues.h"
 #include "sound/TMediaPlayer.h"

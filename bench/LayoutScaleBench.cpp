@@ -4,9 +4,9 @@
 // another is set, so the figures compare across machines without a display.
 
 #include "ProgramWindows.h"
-#include "services/TApplication.h"
-#include "mainwindow/TMainForm1.h"
 #include "dialogs/TSettings_Form.h"
+#include "mainwindow/TMainForm1.h"
+#include "services/TApplication.h"
 #include "util/FileUtils.h"
 
 #include <QDir>

@@ -6,11 +6,11 @@
 //
 //   results_log_bench [repetitions, default 3]
 
-#include "results/ResultsFigures.h"
-#include "results/ResultsLogReader.h"
-#include "results/ResultsFilterModel.h"
-#include "results/ResultsTableModel.h"
 #include "dialogs/ResultsWindow.h"
+#include "quiz/ResultsFigures.h"
+#include "results/ResultsFilterModel.h"
+#include "results/ResultsLogReader.h"
+#include "results/ResultsTableModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,11 +6,11 @@
 //   reveal_bench [letter delay ms, default 25] [pauses to time, default 400]
 
 #include "ProgramWindows.h"
-#include "services/TApplication.h"
-#include "mainwindow/TMainForm1.h"
-#include "widgets/TMemo.h"
-#include "mainwindow/QuestionReveal.h"
 #include "dialogs/TSettings_Form.h"
+#include "mainwindow/QuestionReveal.h"
+#include "mainwindow/TMainForm1.h"
+#include "services/TApplication.h"
+#include "widgets/TMemo.h"
 #include "widgets/TSpinEdit.h"
 
 #include <QElapsedTimer>

@@ -3,7 +3,6 @@
 // conversion error; every stored line keeps to 255 characters, every answer
 // line ends with "::" unless it was cut there, and every question has a record.
 #include "FuzzInput.h"
-
 #include "bank/BankText.h"
 #include "quiz/QuestionBank.h"
 #include "util/ShortText.h"
@@ -52,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(bank.info.size() >= 1000);
     FUZZ_CHECK(bank.info.size() >= static_cast<std::size_t>(bank.questionLines.size()));
     const QString problem = bankProblem(bank);
-    FUZZ_CHECK(problem.isEmpty() == (!bank.questionLines.isEmpty() && bank.questionLines.size() == bank.answerLines.size()));
+    FUZZ_CHECK(
+        problem.isEmpty() == (!bank.questionLines.isEmpty() && bank.questionLines.size() == bank.answerLines.size()));
     return 0;
 }

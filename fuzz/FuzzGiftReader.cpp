@@ -7,8 +7,8 @@
 #include "FuzzInput.h"
 #include "bank/BankText.h"
 #include "bank/GiftFormat.h"
-#include "quiz/QuestionBank.h"
 #include "bank/TrivoloBankFormat.h"
+#include "quiz/QuestionBank.h"
 
 namespace {
 

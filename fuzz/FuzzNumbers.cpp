@@ -2,7 +2,6 @@
 // and settings values, Digits_Value and Field_Value. Each either yields a
 // value or raises its conversion error, never anything else.
 #include "FuzzInput.h"
-
 #include "util/TextUtils.h"
 #include "util/TrivoloError.h"
 

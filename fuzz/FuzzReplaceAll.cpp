@@ -2,7 +2,6 @@
 // pair, it ends and gives a short text; for the pairs the program passes (a
 // replacement that does not contain the pattern) no occurrence is left.
 #include "FuzzInput.h"
-
 #include "util/ShortText.h"
 #include "util/TextUtils.h"
 

@@ -4,7 +4,6 @@
 // the next read finds it and keeps every other key's value; a value written
 // back as it was read changes no byte.
 #include "FuzzInput.h"
-
 #include "settings/IniFile.h"
 #include "settings/SettingsRules.h"
 #include "util/ShortText.h"
@@ -14,9 +13,16 @@
 namespace {
 
 const QStringList kKeys = {
-    "window_top_posn", "window_left_posn", "window_Width", "window_Height",
-    "Quiz_Results_Log_File_Name_Edit", "Quiz_Q_and_A_File_Edit", "Default_Time_Allowed_SpinEdit",
-    "Default_Question_Weighting_SpinEdit", "Number_Questions_To_Ask_SpinEdit", "Play_Sounds_CheckBox",
+    "window_top_posn",
+    "window_left_posn",
+    "window_Width",
+    "window_Height",
+    "Quiz_Results_Log_File_Name_Edit",
+    "Quiz_Q_and_A_File_Edit",
+    "Default_Time_Allowed_SpinEdit",
+    "Default_Question_Weighting_SpinEdit",
+    "Number_Questions_To_Ask_SpinEdit",
+    "Play_Sounds_CheckBox",
     "Question_Letter_Delay_Millisec_SpinEdit",
 };
 
@@ -46,14 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray written = iniWithValue(contents, "quiz", key, value);
     const std::optional<QString> readBack = iniValue(written, "quiz", key);
     if (!readBack)
-        std::fprintf(stderr, "key %s lost in [%s] from [%s]\n", qPrintable(key), written.toPercentEncoding().constData(), contents.toPercentEncoding().constData());
+        std::fprintf(stderr, "key %s lost in [%s] from [%s]\n", qPrintable(key),
+            written.toPercentEncoding().constData(), contents.toPercentEncoding().constData());
     FUZZ_CHECK(readBack.has_value());
     // A value is stored on one line; line breaks in it become blanks.
     QString expected = toShortText(value);
     expected.replace(u'\r', u' ').replace(u'\n', u' ');
     // Blanks around a value are not part of it.
-    if (expected == expected.trimmed() && !expected.contains(QChar(0))
-        && *readBack != expected) {
+    if (expected == expected.trimmed() && !expected.contains(QChar(0)) && *readBack != expected) {
         std::fprintf(stderr, "wrote [%s] read [%s]\n", qPrintable(expected), qPrintable(*readBack));
         FUZZ_CHECK(*readBack == expected);
     }

@@ -1,9 +1,8 @@
 // The check a cue file passes before it is played: whatever the file holds,
 // opening it either succeeds with a playable layout or says why not, and
 // reading what it decodes ends.
-#include "FuzzInput.h"
-
 #include "CueStream.h"
+#include "FuzzInput.h"
 
 #include <QByteArray>
 #include <QDir>

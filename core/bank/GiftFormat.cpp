@@ -1,7 +1,7 @@
 #include "bank/GiftFormat.h"
 
-#include "quiz/QuizRules.h"
 #include "bank/RichText.h"
+#include "quiz/QuizRules.h"
 #include "util/TextUtils.h"
 
 #include <QRegularExpression>

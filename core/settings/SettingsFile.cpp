@@ -1,8 +1,8 @@
 #include "settings/SettingsFile.h"
 
-#include "app/FileLocations.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsRules.h"
+#include "util/FileLocations.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // Text operations shared by the settings store, the bank loader, the quiz

@@ -35,37 +35,50 @@ InOutError InOutError::locksNotSupported(const QString& fileName)
 QString InOutError::textFor(int code)
 {
     switch (code) {
-    case FileNotFound: return QStringLiteral("File not found");
-    case PathNotFound: return QStringLiteral("Invalid filename");
-    case TooManyOpenFiles: return QStringLiteral("Too many open files");
-    case AccessDenied: return QStringLiteral("File access denied");
-    case InvalidDrive: return QStringLiteral("Invalid drive");
-    case DiskFull: return QStringLiteral("Disk full");
-    default: return QStringLiteral("I/O error %1").arg(code);
+    case FileNotFound:
+        return QStringLiteral("File not found");
+    case PathNotFound:
+        return QStringLiteral("Invalid filename");
+    case TooManyOpenFiles:
+        return QStringLiteral("Too many open files");
+    case AccessDenied:
+        return QStringLiteral("File access denied");
+    case InvalidDrive:
+        return QStringLiteral("Invalid drive");
+    case DiskFull:
+        return QStringLiteral("Disk full");
+    default:
+        return QStringLiteral("I/O error %1").arg(code);
     }
 }
 
 InOutError InOutError::fromErrno(int error, bool creating)
 {
     switch (error) {
-    case ENOENT: return InOutError(creating ? PathNotFound : FileNotFound);
+    case ENOENT:
+        return InOutError(creating ? PathNotFound : FileNotFound);
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-    case EINVAL: return InOutError(PathNotFound);
+    case EINVAL:
+        return InOutError(PathNotFound);
     case EMFILE:
-    case ENFILE: return InOutError(TooManyOpenFiles);
+    case ENFILE:
+        return InOutError(TooManyOpenFiles);
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
     case ETXTBSY:
-    case EBUSY: return InOutError(AccessDenied);
+    case EBUSY:
+        return InOutError(AccessDenied);
     case ENXIO:
-    case ENODEV: return InOutError(InvalidDrive);
+    case ENODEV:
+        return InOutError(InvalidDrive);
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return InOutError(DiskFull);
+    case EFBIG:
+        return InOutError(DiskFull);
     default:
         // A system error number of its own, even where it equals a number of
         // the table (EIO is 5, not "File access denied").

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ResultsFigures.h"
+#include "quiz/ResultsFigures.h"
 
 #include <QWidget>
 

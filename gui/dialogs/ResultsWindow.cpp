@@ -1,11 +1,11 @@
 #include "dialogs/ResultsWindow.h"
 
-#include "services/TApplication.h"
+#include "dialogs/ResultsHistogram.h"
+#include "quiz/ResultsFigures.h"
 #include "results/ResultsCsv.h"
-#include "results/ResultsFigures.h"
 #include "results/ResultsFilterModel.h"
 #include "results/ResultsTableModel.h"
-#include "dialogs/ResultsHistogram.h"
+#include "services/TApplication.h"
 #include "util/TrivoloError.h"
 
 #include <QFileDialog>

@@ -1,10 +1,10 @@
 #include "dialogs/SettingsStore.h"
 
-#include "widgets/MessageBoxes.h"
+#include "services/FrameGeometryKeeper.h"
 #include "settings/QuizSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
-#include "services/FrameGeometryKeeper.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,11 +1,11 @@
 #include "dialogs/TAboutBox.h"
 
 #include "dialogs/BuildInfo.h"
-#include "app/FileLocations.h"
+#include "services/TApplication.h"
+#include "util/FileLocations.h"
+#include "util/Platform.h"
 #include "widgets/BlackText.h"
 #include "widgets/PathLabel.h"
-#include "services/TApplication.h"
-#include "util/Platform.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,7 +16,6 @@
 
 // Set by ProgramWindows (app/), for as long as it lives, and only by it.
 TAboutBox* AboutBox = nullptr;
-
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include "dialogs/TSettings_Form.h"
 
+#include "results/ResultsLogReader.h"
+#include "services/TApplication.h"
 #include "services/TextFileViewing.h"
-#include "app/FileLocations.h"
+#include "settings/QuizSettings.h"
+#include "settings/SettingsFile.h"
+#include "util/FileLocations.h"
+#include "util/FileUtils.h"
+#include "util/ShortText.h"
 #include "widgets/BlackText.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/PathLabel.h"
-#include "services/TApplication.h"
-#include "results/ResultsLogReader.h"
-#include "settings/QuizSettings.h"
-#include "settings/SettingsFile.h"
 #include "widgets/TOpenDialog.h"
 #include "widgets/TSpinEdit.h"
-#include "util/FileUtils.h"
-#include "util/ShortText.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -28,7 +28,6 @@
 
 // Set by ProgramWindows (app/), for as long as it lives, and only by it.
 TSettings_Form* Settings_Form = nullptr;
-
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "mainwindow/Countdown.h"
 
-#include "widgets/TGauge.h"
 #include "mainwindow/TMainForm1.h"
+#include "widgets/TGauge.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quiz/QuizReview.h"
 #include "dialogs/ReviewWindow.h"
+#include "quiz/QuizReview.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,13 +1,13 @@
 #include "mainwindow/MainWindowAccessibility.h"
 
+#include "mainwindow/TMainForm1.h"
+#include "services/Announcer.h"
+#include "sound/TMediaPlayer.h"
 #include "widgets/AccessibleContainer.h"
 #include "widgets/AccessibleGauge.h"
 #include "widgets/AccessibleStorage.h"
-#include "services/Announcer.h"
 #include "widgets/TGauge.h"
-#include "mainwindow/TMainForm1.h"
 #include "widgets/TMemo.h"
-#include "sound/TMediaPlayer.h"
 
 #include <QAccessible>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindowKeyboard.h"
 
-#include "mainwindow/TMainForm1.h"
 #include "mainwindow/RunningAction.h"
+#include "mainwindow/TMainForm1.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 #include "mainwindow/QuestionBankLoading.h"
 
-#include "app/FileLocations.h"
-#include "widgets/MessageBoxes.h"
-#include "mainwindow/TMainForm1.h"
-#include "widgets/TMemo.h"
 #include "bank/BankLoad.h"
+#include "mainwindow/TMainForm1.h"
 #include "settings/QuizSettings.h"
+#include "util/FileLocations.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/TMemo.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
 #include "mainwindow/QuestionReveal.h"
 
-#include "widgets/TMemo.h"
 #include "settings/QuizSettings.h"
+#include "widgets/TMemo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

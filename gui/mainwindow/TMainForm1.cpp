@@ -1,32 +1,32 @@
 #include "mainwindow/TMainForm1.h"
 
 #include "dialogs/BuildInfo.h"
+#include "dialogs/ResultsWindow.h"
+#include "dialogs/SettingsStore.h"
 #include "dialogs/TAboutBox.h"
-#include "services/TextFileViewing.h"
-#include "widgets/AnswerChoice.h"
-#include "widgets/BlackText.h"
+#include "dialogs/TSettings_Form.h"
+#include "mainwindow/Countdown.h"
+#include "mainwindow/LastQuizReview.h"
 #include "mainwindow/LayoutScaler.h"
 #include "mainwindow/MainWindowAccessibility.h"
 #include "mainwindow/MainWindowKeyboard.h"
-#include "widgets/MessageBoxes.h"
-#include "services/TApplication.h"
-#include "widgets/TGauge.h"
-#include "widgets/TMemo.h"
-#include "quiz/QuizClock.h"
-#include "quiz/QuizRandom.h"
-#include "mainwindow/Countdown.h"
-#include "mainwindow/LastQuizReview.h"
 #include "mainwindow/QuestionBankLoading.h"
 #include "mainwindow/QuestionReveal.h"
 #include "mainwindow/ResultsLog.h"
 #include "mainwindow/RunningAction.h"
 #include "mainwindow/ScoreDisplay.h"
-#include "dialogs/ResultsWindow.h"
+#include "quiz/QuizClock.h"
+#include "quiz/QuizRandom.h"
+#include "services/TApplication.h"
+#include "services/TextFileViewing.h"
 #include "settings/SettingsFile.h"
-#include "dialogs/SettingsStore.h"
-#include "dialogs/TSettings_Form.h"
 #include "sound/SoundCues.h"
 #include "sound/TMediaPlayer.h"
+#include "widgets/AnswerChoice.h"
+#include "widgets/BlackText.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/TGauge.h"
+#include "widgets/TMemo.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -64,8 +64,7 @@ QFont timesBold(int pixelHeight)
     return font;
 }
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
+template <typename Widget> Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(left, top, width, height);
@@ -104,9 +103,8 @@ TMainForm1::TMainForm1(QWidget* parent)
     connectHandler(Exit_Button, &QPushButton::clicked, this, &TMainForm1::Exit_ButtonClick);
 
     // The system asking before it shuts down is a close query too.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-        runGuarded([this] { FormCloseQuery(); });
-    });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager&) { runGuarded([this] { FormCloseQuery(); }); });
 
     client->installEventFilter(this);
     new MainWindowKeyboard(this);
@@ -154,7 +152,7 @@ void TMainForm1::createControls()
         // Disabled so it never takes the focus, yet shown in black on white
         // whatever the desktop's colours.
         QPalette palette = Question_Memo->palette();
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
             palette.setColor(group, QPalette::Text, Qt::black);
             palette.setColor(group, QPalette::Base, Qt::white);
         }
@@ -166,24 +164,24 @@ void TMainForm1::createControls()
     Correct_So_Far_Num_Edit = place(new QLineEdit(client), "Correct_So_Far_Num_Edit", 464, 8, 73, 21);
     Correct_So_Far_Num_Edit->setReadOnly(true);
 
-    Answer_RadioGroup = place(new QGroupBox(QStringLiteral("Select Your Answer : "), client), "Answer_RadioGroup",
-                              8, 208, 537, 137);
+    Answer_RadioGroup
+        = place(new QGroupBox(QStringLiteral("Select Your Answer : "), client), "Answer_RadioGroup", 8, 208, 537, 137);
 
-    Next_Question_Button = place(new QPushButton(QStringLiteral("Go To Next Question"), client),
-                                 "Next_Question_Button", 160, 380, 233, 33);
+    Next_Question_Button = place(
+        new QPushButton(QStringLiteral("Go To Next Question"), client), "Next_Question_Button", 160, 380, 233, 33);
 
-    QRadioButton** choices[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5};
+    QRadioButton** choices[] = { &RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5 };
     for (int k = 1; k <= kMaxAnswers; ++k) {
         const QByteArray name = "RadioButton" + QByteArray::number(k);
-        auto* choice = place(new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(),
-                             24, 228 + (k - 1) * 24, 513, 17);
+        auto* choice = place(
+            new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(), 24, 228 + (k - 1) * 24, 513, 17);
         choice->setFont(timesBold(19));
         *choices[k - 1] = choice;
     }
 
     Exit_Button = place(new QPushButton(QStringLiteral("Exit"), client), "Exit_Button", 440, 380, 89, 33);
-    Start_Quiz_Button = place(new QPushButton(QStringLiteral("Start Quiz"), client), "Start_Quiz_Button",
-                              24, 380, 89, 33);
+    Start_Quiz_Button
+        = place(new QPushButton(QStringLiteral("Start Quiz"), client), "Start_Quiz_Button", 24, 380, 89, 33);
 
     auto hiddenList = [client](const char* name, int left, int top, int width, int height) {
         auto* memo = place(new TMemo(client), name, left, top, width, height);
@@ -208,11 +206,10 @@ void TMainForm1::createControls()
     MediaPlayer1->setSettings(&m_settings);
     MediaPlayer1->hide();
 
-    m_components = {Bevel1, Label1, Label3, Question_Timer_Gauge, GroupBox1, Scaling_ListBox, Question_Memo,
-                    Question_Num_Edit, Correct_So_Far_Num_Edit, Answer_RadioGroup, Next_Question_Button,
-                    RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, Exit_Button,
-                    Start_Quiz_Button, Question_List_Memo, Answer_List_Memo, Work_Memo, Name_Entry_Panel,
-                    Label2, Label4, Surname_Edit, First_Name_Edit, MediaPlayer1};
+    m_components = { Bevel1, Label1, Label3, Question_Timer_Gauge, GroupBox1, Scaling_ListBox, Question_Memo,
+        Question_Num_Edit, Correct_So_Far_Num_Edit, Answer_RadioGroup, Next_Question_Button, RadioButton1, RadioButton2,
+        RadioButton3, RadioButton4, RadioButton5, Exit_Button, Start_Quiz_Button, Question_List_Memo, Answer_List_Memo,
+        Work_Memo, Name_Entry_Panel, Label2, Label4, Surname_Edit, First_Name_Edit, MediaPlayer1 };
 }
 
 void TMainForm1::createMenus()
@@ -242,15 +239,15 @@ void TMainForm1::createMenus()
     AboutOption = HelpMenu->addAction(QStringLiteral("&About"));
     AboutOption->setObjectName(QStringLiteral("AboutOption"));
 
-    m_components.append({MainMenu1, FileMenu, Settings_Option, N2, ExitOption, HelpMenu, View_Readme_file_Option,
-                         View_Shareware_Catalog_Option, N1, AboutOption});
+    m_components.append({ MainMenu1, FileMenu, Settings_Option, N2, ExitOption, HelpMenu, View_Readme_file_Option,
+        View_Shareware_Catalog_Option, N1, AboutOption });
 
     connectHandler(Settings_Option, &QAction::triggered, this, &TMainForm1::Settings_OptionClick);
     connectHandler(Results_Option, &QAction::triggered, this, &TMainForm1::Results_OptionClick);
     connectHandler(ExitOption, &QAction::triggered, this, &TMainForm1::ExitOptionClick);
     connectHandler(View_Readme_file_Option, &QAction::triggered, this, &TMainForm1::View_Readme_file_OptionClick);
-    connectHandler(View_Shareware_Catalog_Option, &QAction::triggered, this,
-                   &TMainForm1::View_Shareware_Catalog_OptionClick);
+    connectHandler(
+        View_Shareware_Catalog_Option, &QAction::triggered, this, &TMainForm1::View_Shareware_Catalog_OptionClick);
     connectHandler(AboutOption, &QAction::triggered, this, &TMainForm1::AboutOptionClick);
 
     // Not one of the window's design components: the layout snapshot keeps
@@ -263,9 +260,9 @@ void TMainForm1::createMenus()
 
 void TMainForm1::setTabOrder()
 {
-    const QWidget* order[] = {Question_Num_Edit, Correct_So_Far_Num_Edit, Next_Question_Button, RadioButton1,
-                              RadioButton2, RadioButton3, RadioButton4, RadioButton5, Exit_Button,
-                              Start_Quiz_Button, Surname_Edit, First_Name_Edit};
+    const QWidget* order[]
+        = { Question_Num_Edit, Correct_So_Far_Num_Edit, Next_Question_Button, RadioButton1, RadioButton2, RadioButton3,
+              RadioButton4, RadioButton5, Exit_Button, Start_Quiz_Button, Surname_Edit, First_Name_Edit };
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 }
@@ -361,8 +358,8 @@ void TMainForm1::FormShow()
     if (AboutBox)
         AboutBox->Set_Texts();
 
-    Question_Memo->setLines({QStringLiteral(" "), QStringLiteral("Welcome to Trivolo v1.0 !"), QStringLiteral(" "),
-                             QStringLiteral("Please press the \"%1\" button to start.").arg(Start_Quiz_Button->text())});
+    Question_Memo->setLines({ QStringLiteral(" "), QStringLiteral("Welcome to Trivolo v1.0 !"), QStringLiteral(" "),
+        QStringLiteral("Please press the \"%1\" button to start.").arg(Start_Quiz_Button->text()) });
     Next_Question_Button->setEnabled(false);
     Reset_Answer_Choices(*this);
 }

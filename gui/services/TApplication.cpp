@@ -1,7 +1,7 @@
 #include "services/TApplication.h"
 
-#include "widgets/MessageBoxes.h"
 #include "util/TrivoloError.h"
+#include "widgets/MessageBoxes.h"
 
 #include <exception>
 

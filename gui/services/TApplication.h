@@ -19,8 +19,7 @@ void reportCurrentException() noexcept;
 
 // Runs an action and reports any error that escapes it. Every handler runs
 // through this, so no exception ever unwinds through the toolkit's frames.
-template <typename Action>
-void runGuarded(Action&& action) noexcept
+template <typename Action> void runGuarded(Action&& action) noexcept
 {
     try {
         action();
@@ -31,9 +30,8 @@ void runGuarded(Action&& action) noexcept
 
 // Connects a signal to a handler of the program, guarded as above.
 template <typename Sender, typename Signal, typename Receiver>
-QMetaObject::Connection connectHandler(Sender* sender, Signal signal, Receiver* receiver,
-                                       void (Receiver::*handler)())
+QMetaObject::Connection connectHandler(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)())
 {
-    return QObject::connect(sender, signal, receiver,
-                            [receiver, handler] { runGuarded([&] { (receiver->*handler)(); }); });
+    return QObject::connect(
+        sender, signal, receiver, [receiver, handler] { runGuarded([&] { (receiver->*handler)(); }); });
 }

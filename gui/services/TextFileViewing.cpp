@@ -1,11 +1,11 @@
 #include "services/TextFileViewing.h"
 
-#include "app/FileLocations.h"
-#include "widgets/MessageBoxes.h"
 #include "services/TApplication.h"
+#include "util/FileLocations.h"
 #include "util/FileUtils.h"
 #include "util/Platform.h"
 #include "util/ShortText.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "sound/SoundCues.h"
 
-#include "app/FileLocations.h"
-#include "widgets/MessageBoxes.h"
 #include "settings/QuizSettings.h"
 #include "sound/TMediaPlayer.h"
+#include "util/FileLocations.h"
 #include "util/FileUtils.h"
+#include "widgets/MessageBoxes.h"
 
 namespace {
 

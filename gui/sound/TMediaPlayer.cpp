@@ -1,8 +1,8 @@
 #include "sound/TMediaPlayer.h"
 
-#include "widgets/MessageBoxes.h"
 #include "services/TApplication.h"
 #include "sound/CuePlayerLoader.h"
+#include "widgets/MessageBoxes.h"
 
 TMediaPlayer::TMediaPlayer(QWidget* parent)
     : QWidget(parent)

@@ -1,7 +1,7 @@
 #include "widgets/AccessibleGauge.h"
 
-#include "widgets/TGauge.h"
 #include "quiz/CountdownMilestones.h"
+#include "widgets/TGauge.h"
 
 AccessibleGauge::AccessibleGauge(TGauge* gauge)
     : QAccessibleWidget(gauge, QAccessible::ProgressBar)

@@ -1,8 +1,8 @@
 // The results log on a file system that refuses file locks: a small FUSE file
 // system of the tests' own (LocklessFs.cpp) mounted over a temporary folder.
+#include "support/LogAccess.h"
 #include "util/FileUtils.h"
 #include "util/TrivoloError.h"
-#include "support/LogAccess.h"
 
 #include <QDir>
 #include <QElapsedTimer>

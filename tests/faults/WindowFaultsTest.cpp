@@ -1,11 +1,11 @@
 // Faults met through the windows: a bank, log or settings file that is no
 // file or lies on a full disk, and a wall clock that jumps during a quiz.
 #include "FaultSupport.h"
-#include "widgets/TGauge.h"
-#include "widgets/TMemo.h"
 #include "quiz/QuizClock.h"
 #include "support/QuizWindowFixture.h"
 #include "util/FileUtils.h"
+#include "widgets/TGauge.h"
+#include "widgets/TMemo.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "support/MainWindowFixture.h"
 
 #include "dialogs/TAboutBox.h"
+#include "dialogs/TSettings_Form.h"
 #include "mainwindow/TMainForm1.h"
 #include "services/FrameGeometryKeeper.h"
-#include "dialogs/TSettings_Form.h"
 #include "sound/TMediaPlayer.h"
 #include "util/FileUtils.h"
 #include "util/Platform.h"

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "widgets/MessageBoxes.h"
+#include "ProgramWindows.h"
+#include "dialogs/TSettings_Form.h"
 #include "support/RecordingCuePlayer.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/TSpinEdit.h"
 
 #include <QString>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
-
-#include "ProgramWindows.h"
-#include "dialogs/TSettings_Form.h"
-#include "widgets/TSpinEdit.h"
 
 // One of the dialogs of a ProgramWindows, used like a pointer to it: the
 // dialog is built at its first use, as the program builds it when it is first

@@ -1,9 +1,9 @@
 #include "support/QuizWindowFixture.h"
 
-#include "widgets/TMemo.h"
+#include "dialogs/TSettings_Form.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
-#include "dialogs/TSettings_Form.h"
+#include "widgets/TMemo.h"
 #include "widgets/TSpinEdit.h"
 
 #include <QCheckBox>

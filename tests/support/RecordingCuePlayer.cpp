@@ -36,5 +36,5 @@ void RecordingCuePlayer::play()
     if (m_openFile.isEmpty())
         return;
     m_sounding = static_cast<int>(m_log->cues.size());
-    m_log->cues.push_back(Cue{m_openFile, m_log->clock.elapsed(), -1});
+    m_log->cues.push_back(Cue { m_openFile, m_log->clock.elapsed(), -1 });
 }

@@ -3,8 +3,8 @@
 #include "bank/BankImport.h"
 #include "bank/BankText.h"
 #include "bank/GiftFormat.h"
-#include "quiz/QuestionBank.h"
 #include "bank/TrivoloBankFormat.h"
+#include "quiz/QuestionBank.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -1,9 +1,8 @@
 #include "quiz/CountdownMilestones.h"
 
 #include <QStringList>
-
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -50,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, CountdownMilestonesTest,
         Course { 5, { "2: Half time: 2 seconds left", "0: Time is up" } },
         Course { 2, { "1: Half time: 1 second left", "0: Time is up" } }, Course { 1, { "0: Time is up" } },
         // The largest limit a bank can set.
-        Course { 255,
-            { "127: Half time: 127 seconds left", "10: 10 seconds left", "5: 5 seconds left", "0: Time is up" } }),
+        Course {
+            255, { "127: Half time: 127 seconds left", "10: 10 seconds left", "5: 5 seconds left", "0: Time is up" } }),
     [](const ::testing::TestParamInfo<Course>& info) { return "Limit" + std::to_string(info.param.limit); });
 
 TEST(CountdownMilestones, NoLimitOrAValueOutsideTheCountdownSaysNothing)

@@ -1,8 +1,8 @@
 #include "results/ResultsLogReader.h"
 
+#include "quiz/ResultsFigures.h"
 #include "results/ResultDates.h"
 #include "results/ResultsCsv.h"
-#include "results/ResultsFigures.h"
 #include "results/ResultsLogLine.h"
 #include "util/TrivoloError.h"
 

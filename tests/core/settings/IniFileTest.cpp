@@ -264,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Table, IniRules,
             [](IniFile& ini) {
                 ini.holdContents();
                 QFile file(ini.fileName());
-                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write("[quiz]\nwindow_Width=1\n") < 0)
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                    || file.write("[quiz]\nwindow_Width=1\n") < 0)
                     return QString("cannot change the file");
                 file.close();
                 const QString held = readInt(ini, "window_width", 0);

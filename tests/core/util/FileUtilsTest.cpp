@@ -1,12 +1,11 @@
 #include "util/FileUtils.h"
+
 #include "util/TrivoloError.h"
 
 #include <QDir>
-
-#include <cerrno>
 #include <QFile>
 #include <QTemporaryDir>
-
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {

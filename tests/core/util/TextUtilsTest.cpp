@@ -17,7 +17,7 @@ void PrintTo(const ReplaceCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class ReplaceAllTest : public ::testing::TestWithParam<ReplaceCase> {};
+class ReplaceAllTest : public ::testing::TestWithParam<ReplaceCase> { };
 
 TEST_P(ReplaceAllTest, GivesTheRescannedResult)
 {
@@ -27,23 +27,21 @@ TEST_P(ReplaceAllTest, GivesTheRescannedResult)
 
 const QString k255 = QString(255, u'x');
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReplaceAllTest,
-    ::testing::Values(
-        ReplaceCase{"EmptyText", "", "::", "", ""},
-        ReplaceCase{"EmptyPatternLeavesText", "a::b", "", "x", "a::b"},
-        ReplaceCase{"OneCharacterRemovedEverywhere", "a-b-c-", "-", "", "abc"},
-        ReplaceCase{"SixColonsBecomeTwo", "A::x::::::y", "::::", "::", "A::x::y"},
-        ReplaceCase{"FiveColonsBecomeThree", "A::x:::::y::", "::::", "::", "A::x:::y::"},
-        ReplaceCase{"EmptyAnswerVanishes", "A::Yes::::No::", "::::", "::", "A::Yes::No::"},
-        ReplaceCase{"DoubledSeparatorInPath", "/quiz//trivolo.ini", "//", "/", "/quiz/trivolo.ini"},
-        ReplaceCase{"ReplacementFormsNewMatchWithLeftNeighbour", "QQ::::", "Q::", "", ""},
-        ReplaceCase{"EveryQuestionMarkerRemoved", "Q::What does Q:: mean?", "Q::", "", "What does  mean?"},
-        ReplaceCase{"CapitalABeforeSeparatorGoesWithIt", "A::YA::No::", "A::", "", "YNo::"},
-        ReplaceCase{"NoMatch", "abc", "z", "", "abc"},
-        ReplaceCase{"LongInputCutTo255", k255 + "yy", "q", "", k255},
-        ReplaceCase{"GrowthCutTo255", QString(200, u'a'), "a", "bc", QString("bc").repeated(128).left(255)},
-        ReplaceCase{"ReplacementContainingPatternEnds", "aXa", "a", "aa", "aaXaa"}),
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllTest,
+    ::testing::Values(ReplaceCase { "EmptyText", "", "::", "", "" },
+        ReplaceCase { "EmptyPatternLeavesText", "a::b", "", "x", "a::b" },
+        ReplaceCase { "OneCharacterRemovedEverywhere", "a-b-c-", "-", "", "abc" },
+        ReplaceCase { "SixColonsBecomeTwo", "A::x::::::y", "::::", "::", "A::x::y" },
+        ReplaceCase { "FiveColonsBecomeThree", "A::x:::::y::", "::::", "::", "A::x:::y::" },
+        ReplaceCase { "EmptyAnswerVanishes", "A::Yes::::No::", "::::", "::", "A::Yes::No::" },
+        ReplaceCase { "DoubledSeparatorInPath", "/quiz//trivolo.ini", "//", "/", "/quiz/trivolo.ini" },
+        ReplaceCase { "ReplacementFormsNewMatchWithLeftNeighbour", "QQ::::", "Q::", "", "" },
+        ReplaceCase { "EveryQuestionMarkerRemoved", "Q::What does Q:: mean?", "Q::", "", "What does  mean?" },
+        ReplaceCase { "CapitalABeforeSeparatorGoesWithIt", "A::YA::No::", "A::", "", "YNo::" },
+        ReplaceCase { "NoMatch", "abc", "z", "", "abc" },
+        ReplaceCase { "LongInputCutTo255", k255 + "yy", "q", "", k255 },
+        ReplaceCase { "GrowthCutTo255", QString(200, u'a'), "a", "bc", QString("bc").repeated(128).left(255) },
+        ReplaceCase { "ReplacementContainingPatternEnds", "aXa", "a", "aa", "aaXaa" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DigitsValueTest, KeepsOnlyDigits)
@@ -79,7 +77,7 @@ void PrintTo(const FieldCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class FieldValueTest : public ::testing::TestWithParam<FieldCase> {};
+class FieldValueTest : public ::testing::TestWithParam<FieldCase> { };
 
 TEST_P(FieldValueTest, ReadsTheField)
 {
@@ -87,17 +85,13 @@ TEST_P(FieldValueTest, ReadsTheField)
     EXPECT_EQ(Field_Value(c.line, " ", c.n), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldValueTest,
-    ::testing::Values(FieldCase{"First", "8 537 4 33 10 Bevel1", 1, 8},
-                      FieldCase{"Fifth", "8 537 4 33 10 Bevel1", 5, 10},
-                      FieldCase{"ZeroMeansFirst", "8 537 4", 0, 8},
-                      FieldCase{"BeyondLastGivesLast", "8 537 4", 9, 4},
-                      FieldCase{"EmptyFieldIsZero", "8  4", 2, 0},
-                      FieldCase{"LeadingSeparatorMakesFirstEmpty", " 8 4", 1, 0},
-                      FieldCase{"Low16Bits", "70000 1", 1, 4464},
-                      FieldCase{"Low16BitsSigned", "40000", 1, -25536},
-                      FieldCase{"HeaderWord", "550 418 W/H Mainform1", 2, 418}),
+INSTANTIATE_TEST_SUITE_P(Cases, FieldValueTest,
+    ::testing::Values(FieldCase { "First", "8 537 4 33 10 Bevel1", 1, 8 },
+        FieldCase { "Fifth", "8 537 4 33 10 Bevel1", 5, 10 }, FieldCase { "ZeroMeansFirst", "8 537 4", 0, 8 },
+        FieldCase { "BeyondLastGivesLast", "8 537 4", 9, 4 }, FieldCase { "EmptyFieldIsZero", "8  4", 2, 0 },
+        FieldCase { "LeadingSeparatorMakesFirstEmpty", " 8 4", 1, 0 }, FieldCase { "Low16Bits", "70000 1", 1, 4464 },
+        FieldCase { "Low16BitsSigned", "40000", 1, -25536 },
+        FieldCase { "HeaderWord", "550 418 W/H Mainform1", 2, 418 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NumberCase {
@@ -111,7 +105,7 @@ void PrintTo(const NumberCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class WholeNumberTest : public ::testing::TestWithParam<NumberCase> {};
+class WholeNumberTest : public ::testing::TestWithParam<NumberCase> { };
 
 TEST_P(WholeNumberTest, ParsesOrRefuses)
 {
@@ -129,20 +123,15 @@ TEST_P(WholeNumberTest, ParsesOrRefuses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WholeNumberTest,
-    ::testing::Values(NumberCase{"Decimal", "30", 30}, NumberCase{"LeadingBlanksSkipped", "  30", 30},
-                      NumberCase{"TrailingBlankRefused", "30 ", std::nullopt},
-                      NumberCase{"Empty", "", std::nullopt}, NumberCase{"Word", "ten", std::nullopt},
-                      NumberCase{"Signs", "-7", -7}, NumberCase{"Plus", "+7", 7},
-                      NumberCase{"Hex", "$1E", 30}, NumberCase{"HexLower", "$1e", 30},
-                      NumberCase{"DollarAlone", "$", std::nullopt},
-                      NumberCase{"Max", "2147483647", 2147483647},
-                      NumberCase{"Min", "-2147483648", -2147483647 - 1},
-                      NumberCase{"Overflow", "2147483648", std::nullopt},
-                      NumberCase{"HexAllBits", "$FFFFFFFF", -1},
-                      NumberCase{"HexTooLong", "$100000000", std::nullopt},
-                      NumberCase{"SignOnly", "-", std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberTest,
+    ::testing::Values(NumberCase { "Decimal", "30", 30 }, NumberCase { "LeadingBlanksSkipped", "  30", 30 },
+        NumberCase { "TrailingBlankRefused", "30 ", std::nullopt }, NumberCase { "Empty", "", std::nullopt },
+        NumberCase { "Word", "ten", std::nullopt }, NumberCase { "Signs", "-7", -7 }, NumberCase { "Plus", "+7", 7 },
+        NumberCase { "Hex", "$1E", 30 }, NumberCase { "HexLower", "$1e", 30 },
+        NumberCase { "DollarAlone", "$", std::nullopt }, NumberCase { "Max", "2147483647", 2147483647 },
+        NumberCase { "Min", "-2147483648", -2147483647 - 1 }, NumberCase { "Overflow", "2147483648", std::nullopt },
+        NumberCase { "HexAllBits", "$FFFFFFFF", -1 }, NumberCase { "HexTooLong", "$100000000", std::nullopt },
+        NumberCase { "SignOnly", "-", std::nullopt }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

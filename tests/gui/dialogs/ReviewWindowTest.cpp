@@ -1,10 +1,10 @@
 #include "dialogs/ReviewWindow.h"
 
-#include "support/QuizWindowFixture.h"
-#include "mainwindow/TMainForm1.h"
-#include "mainwindow/LastQuizReview.h"
 #include "dialogs/SettingsStore.h"
 #include "dialogs/TSettings_Form.h"
+#include "mainwindow/LastQuizReview.h"
+#include "mainwindow/TMainForm1.h"
+#include "support/QuizWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
+#include "support/MainWindowFixture.h"
 #include "widgets/TOpenDialog.h"
 #include "widgets/TSpinEdit.h"
-#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

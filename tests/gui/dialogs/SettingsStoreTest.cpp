@@ -1,11 +1,11 @@
 #include "dialogs/SettingsStore.h"
 
 #include "mainwindow/TMainForm1.h"
-#include "widgets/TMemo.h"
 #include "services/FrameGeometryKeeper.h"
-#include "widgets/TSpinEdit.h"
 #include "support/MainWindowFixture.h"
 #include "util/FileUtils.h"
+#include "widgets/TMemo.h"
+#include "widgets/TSpinEdit.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "services/Announcer.h"
+#include "dialogs/TSettings_Form.h"
 #include "mainwindow/MainWindowAccessibility.h"
+#include "services/Announcer.h"
+#include "support/QuizWindowFixture.h"
 #include "widgets/TGauge.h"
 #include "widgets/TMemo.h"
-#include "support/QuizWindowFixture.h"
-#include "dialogs/TSettings_Form.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

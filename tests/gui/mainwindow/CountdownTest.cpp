@@ -1,6 +1,6 @@
+#include "dialogs/TSettings_Form.h"
 #include "support/QuizWindowFixture.h"
 #include "widgets/TGauge.h"
-#include "dialogs/TSettings_Form.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "app/FileLocations.h"
-#include "widgets/PathLabel.h"
-#include "mainwindow/TMainForm1.h"
 #include "dialogs/ResultsWindow.h"
+#include "mainwindow/TMainForm1.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScopedEnvironment.h"
+#include "util/FileLocations.h"
 #include "util/FileUtils.h"
+#include "widgets/PathLabel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,22 +1,22 @@
-#include "support/QuizWindowFixture.h"
-#include "widgets/TMemo.h"
-#include "mainwindow/LastQuizReview.h"
 #include "dialogs/ReviewWindow.h"
 #include "dialogs/TSettings_Form.h"
+#include "mainwindow/LastQuizReview.h"
+#include "support/QuizWindowFixture.h"
+#include "widgets/TMemo.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
-#include <QTableWidget>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
-#include <QTest>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 // Failures show texts as text.

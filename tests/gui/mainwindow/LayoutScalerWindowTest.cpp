@@ -1,8 +1,8 @@
 #include "mainwindow/LayoutScaler.h"
-#include "widgets/TGauge.h"
-#include "widgets/TMemo.h"
 #include "sound/TMediaPlayer.h"
 #include "support/MainWindowFixture.h"
+#include "widgets/TGauge.h"
+#include "widgets/TMemo.h"
 
 #include <QFontInfo>
 #include <QFrame>

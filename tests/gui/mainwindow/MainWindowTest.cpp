@@ -1,14 +1,12 @@
-#include "services/TApplication.h"
-#include "widgets/TGauge.h"
-#include "mainwindow/TMainForm1.h"
-#include "widgets/TMemo.h"
 #include "mainwindow/Countdown.h"
+#include "mainwindow/TMainForm1.h"
+#include "services/TApplication.h"
 #include "sound/TMediaPlayer.h"
-
-#include <QListWidget>
 #include "support/MainWindowFixture.h"
 #include "util/ColourContrast.h"
 #include "util/TrivoloError.h"
+#include "widgets/TGauge.h"
+#include "widgets/TMemo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -41,44 +40,13 @@ TEST_F(MainWindowTest, ComponentsInCreationOrderWithTheirNames)
     for (QObject* component : mainForm->components())
         names.append(component->objectName());
     EXPECT_EQ(names,
-              QStringList({"Bevel1",
-                           "Label1",
-                           "Label3",
-                           "Question_Timer_Gauge",
-                           "GroupBox1",
-                           "Scaling_ListBox",
-                           "Question_Memo",
-                           "Question_Num_Edit",
-                           "Correct_So_Far_Num_Edit",
-                           "Answer_RadioGroup",
-                           "Next_Question_Button",
-                           "RadioButton1",
-                           "RadioButton2",
-                           "RadioButton3",
-                           "RadioButton4",
-                           "RadioButton5",
-                           "Exit_Button",
-                           "Start_Quiz_Button",
-                           "Question_List_Memo",
-                           "Answer_List_Memo",
-                           "Work_Memo",
-                           "Name_Entry_Panel",
-                           "Label2",
-                           "Label4",
-                           "Surname_Edit",
-                           "First_Name_Edit",
-                           "MediaPlayer1",
-                           "MainMenu1",
-                           "FileMenu",
-                           "Settings_Option",
-                           "N2",
-                           "ExitOption",
-                           "HelpMenu",
-                           "View_Readme_file_Option",
-                           "View_Shareware_Catalog_Option",
-                           "N1",
-                           "AboutOption",
-                           "Question_Timer"}));
+        QStringList({ "Bevel1", "Label1", "Label3", "Question_Timer_Gauge", "GroupBox1", "Scaling_ListBox",
+            "Question_Memo", "Question_Num_Edit", "Correct_So_Far_Num_Edit", "Answer_RadioGroup",
+            "Next_Question_Button", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
+            "Exit_Button", "Start_Quiz_Button", "Question_List_Memo", "Answer_List_Memo", "Work_Memo",
+            "Name_Entry_Panel", "Label2", "Label4", "Surname_Edit", "First_Name_Edit", "MediaPlayer1", "MainMenu1",
+            "FileMenu", "Settings_Option", "N2", "ExitOption", "HelpMenu", "View_Readme_file_Option",
+            "View_Shareware_Catalog_Option", "N1", "AboutOption", "Question_Timer" }));
 }
 
 TEST_F(MainWindowTest, DesignGeometryWithinTheClientArea)
@@ -88,11 +56,15 @@ TEST_F(MainWindowTest, DesignGeometryWithinTheClientArea)
         QRect rect;
     };
     const Row rows[] = {
-        {"Bevel1", {8, 4, 537, 33}},          {"Question_Timer_Gauge", {8, 348, 537, 29}},
-        {"Question_Memo", {16, 56, 521, 137}}, {"Answer_RadioGroup", {8, 208, 537, 137}},
-        {"RadioButton5", {24, 324, 513, 17}}, {"Start_Quiz_Button", {24, 380, 89, 33}},
-        {"Name_Entry_Panel", {8, 208, 537, 137}}, {"Surname_Edit", {224, 40, 201, 24}},
-        {"MediaPlayer1", {192, 0, 253, 30}},
+        { "Bevel1", { 8, 4, 537, 33 } },
+        { "Question_Timer_Gauge", { 8, 348, 537, 29 } },
+        { "Question_Memo", { 16, 56, 521, 137 } },
+        { "Answer_RadioGroup", { 8, 208, 537, 137 } },
+        { "RadioButton5", { 24, 324, 513, 17 } },
+        { "Start_Quiz_Button", { 24, 380, 89, 33 } },
+        { "Name_Entry_Panel", { 8, 208, 537, 137 } },
+        { "Surname_Edit", { 224, 40, 201, 24 } },
+        { "MediaPlayer1", { 192, 0, 253, 30 } },
     };
     for (const Row& row : rows) {
         auto* widget = mainForm->findChild<QWidget*>(row.name);
@@ -109,7 +81,7 @@ TEST_F(MainWindowTest, AtRestAfterTheFirstShow)
     showMainWindow();
     EXPECT_EQ(mainForm->windowTitle(), "Trivolo v1.0");
     EXPECT_EQ(mainForm->Question_Memo->lines(),
-              QStringList({" ", "Welcome to Trivolo v1.0 !", " ", "Please press the \"Start Quiz\" button to start."}));
+        QStringList({ " ", "Welcome to Trivolo v1.0 !", " ", "Please press the \"Start Quiz\" button to start." }));
     EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
     EXPECT_TRUE(mainForm->Exit_Button->isEnabled());
     EXPECT_FALSE(mainForm->Next_Question_Button->isEnabled());
@@ -122,11 +94,11 @@ TEST_F(MainWindowTest, AtRestAfterTheFirstShow)
         EXPECT_FALSE(mainForm->answerChoice(k)->isVisible());
         EXPECT_FALSE(mainForm->answerChoice(k)->isChecked());
     }
-    const QList<QWidget*> hiddenOnes = {mainForm->Scaling_ListBox, mainForm->Work_Memo, mainForm->Question_List_Memo,
-                                        mainForm->Answer_List_Memo, mainForm->MediaPlayer1};
+    const QList<QWidget*> hiddenOnes = { mainForm->Scaling_ListBox, mainForm->Work_Memo, mainForm->Question_List_Memo,
+        mainForm->Answer_List_Memo, mainForm->MediaPlayer1 };
     for (QWidget* hidden : hiddenOnes)
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_EQ(mainForm->Question_List_Memo->lines(), QStringList({"Question_List_Memo"}));
+    EXPECT_EQ(mainForm->Question_List_Memo->lines(), QStringList({ "Question_List_Memo" }));
     EXPECT_TRUE(mainForm->Question_Num_Edit->isReadOnly());
     EXPECT_TRUE(mainForm->Question_Num_Edit->text().isEmpty());
     EXPECT_FALSE(mainForm->Question_Memo->isEnabled());
@@ -170,17 +142,17 @@ TEST_F(MainWindowTest, MenusWithCaptionsAndAccessKeys)
         for (QAction* item : menu->menu()->actions())
             captions.append(item->isSeparator() ? "-" : item->text());
     }
-    EXPECT_EQ(captions, QStringList({"&File", "&Settings", "Res&ults", "Review &Last Quiz", "-", "E&xit", "&Help", "&View Readme file",
-                                     "View &Shareware Catalog", "-", "&About"}));
+    EXPECT_EQ(captions,
+        QStringList({ "&File", "&Settings", "Res&ults", "Review &Last Quiz", "-", "E&xit", "&Help", "&View Readme file",
+            "View &Shareware Catalog", "-", "&About" }));
 }
 
 TEST_F(MainWindowTest, TabOrder)
 {
-    QWidget* expected[] = {mainForm->Question_Num_Edit, mainForm->Correct_So_Far_Num_Edit,
-                           mainForm->Next_Question_Button, mainForm->RadioButton1, mainForm->RadioButton2,
-                           mainForm->RadioButton3, mainForm->RadioButton4, mainForm->RadioButton5,
-                           mainForm->Exit_Button, mainForm->Start_Quiz_Button, mainForm->Surname_Edit,
-                           mainForm->First_Name_Edit};
+    QWidget* expected[] = { mainForm->Question_Num_Edit, mainForm->Correct_So_Far_Num_Edit,
+        mainForm->Next_Question_Button, mainForm->RadioButton1, mainForm->RadioButton2, mainForm->RadioButton3,
+        mainForm->RadioButton4, mainForm->RadioButton5, mainForm->Exit_Button, mainForm->Start_Quiz_Button,
+        mainForm->Surname_Edit, mainForm->First_Name_Edit };
     // The next widget in the chain that Tab stops at.
     auto nextTabStop = [](QWidget* widget) {
         QWidget* next = widget->nextInFocusChain();
@@ -194,7 +166,8 @@ TEST_F(MainWindowTest, TabOrder)
 
 TEST_F(MainWindowTest, FontsOfTheAnswerAreaAreTimesBold)
 {
-    for (QWidget* widget : {static_cast<QWidget*>(mainForm->Question_Memo), static_cast<QWidget*>(mainForm->RadioButton3)}) {
+    for (QWidget* widget :
+        { static_cast<QWidget*>(mainForm->Question_Memo), static_cast<QWidget*>(mainForm->RadioButton3) }) {
         EXPECT_EQ(widget->font().family(), "Times New Roman");
         EXPECT_TRUE(widget->font().bold());
     }

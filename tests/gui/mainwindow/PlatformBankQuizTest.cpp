@@ -1,8 +1,8 @@
-#include "support/QuizWindowFixture.h"
-#include "widgets/TMemo.h"
-#include "mainwindow/LastQuizReview.h"
 #include "dialogs/ReviewWindow.h"
 #include "dialogs/TSettings_Form.h"
+#include "mainwindow/LastQuizReview.h"
+#include "support/QuizWindowFixture.h"
+#include "widgets/TMemo.h"
 
 #include <QLineEdit>
 #include <QPushButton>

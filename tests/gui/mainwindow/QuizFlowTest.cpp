@@ -1,10 +1,9 @@
+#include "dialogs/TSettings_Form.h"
+#include "quiz/QuizRandom.h"
 #include "support/QuizWindowFixture.h"
 #include "widgets/TMemo.h"
-#include "quiz/QuizRandom.h"
-#include "dialogs/TSettings_Form.h"
 #include "widgets/TSpinEdit.h"
 
-#include <QTest>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include "dialogs/TSettings_Form.h"
+#include "quiz/QuizClock.h"
 #include "support/QuizWindowFixture.h"
 #include "widgets/TMemo.h"
-#include "quiz/QuizClock.h"
-#include "dialogs/TSettings_Form.h"
 
 #include <QDir>
 #include <QGroupBox>

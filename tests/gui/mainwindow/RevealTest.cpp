@@ -1,7 +1,7 @@
+#include "dialogs/TSettings_Form.h"
+#include "mainwindow/RunningAction.h"
 #include "support/QuizWindowFixture.h"
 #include "widgets/TMemo.h"
-#include "mainwindow/RunningAction.h"
-#include "dialogs/TSettings_Form.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

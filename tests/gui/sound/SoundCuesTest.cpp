@@ -6,10 +6,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QDialog>
 #include <QTimer>
 
 namespace {

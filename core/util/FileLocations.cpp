@@ -1,4 +1,4 @@
-#include "app/FileLocations.h"
+#include "util/FileLocations.h"
 
 #include "util/FileUtils.h"
 

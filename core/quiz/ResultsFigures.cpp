@@ -1,4 +1,4 @@
-#include "results/ResultsFigures.h"
+#include "quiz/ResultsFigures.h"
 
 #include <algorithm>
 
