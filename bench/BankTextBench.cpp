@@ -5,6 +5,7 @@
 //
 //   bank_text_bench [repetitions, default 5]
 
+#include "BestTime.h"
 #include "bank/BankCheck.h"
 #include "bank/BankImport.h"
 #include "bank/BankText.h"
@@ -17,19 +18,6 @@
 #include <functional>
 
 namespace {
-
-// The best of repetitions runs, in milliseconds.
-double bestMs(int repetitions, const std::function<void()>& run)
-{
-    double best = 1e300;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        run();
-        best = std::min(best, clock.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 // A one-question GIFT bank of at most the size limit: format, then unit
 // repeated, then the answer block.

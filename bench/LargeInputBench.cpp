@@ -7,6 +7,7 @@
 // 32,758 bytes of colon runs (loading, answer lines), a settings file of 1 MB
 // of random bytes (the eleven reads and eleven writes of one start and close).
 
+#include "BestTime.h"
 #include "bank/BankText.h"
 #include "quiz/QuestionBank.h"
 #include "settings/IniFile.h"
@@ -21,19 +22,6 @@
 #include <functional>
 
 namespace {
-
-// The best of repetitions runs, in milliseconds.
-double bestMs(int repetitions, const std::function<void()>& run)
-{
-    double best = 1e300;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        run();
-        best = std::min(best, clock.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 void report(const char* what, qint64 size, double small, double large)
 {

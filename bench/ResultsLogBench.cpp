@@ -6,6 +6,7 @@
 //
 //   results_log_bench [repetitions, default 3]
 
+#include "BestTime.h"
 #include "dialogs/ResultsWindow.h"
 #include "quiz/ResultsFigures.h"
 #include "results/ResultsFilterModel.h"
@@ -22,20 +23,6 @@
 #include <functional>
 
 namespace {
-
-double bestMs(int repetitions, const std::function<void()>& run, const std::function<void()>& before = {})
-{
-    double best = 1e300;
-    for (int i = 0; i < repetitions; ++i) {
-        if (before)
-            before();
-        QElapsedTimer clock;
-        clock.start();
-        run();
-        best = std::min(best, clock.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 // Lines as the program writes them in a classroom's log: US forms, a few
 // names with a comma (quoted), now and then a German line.

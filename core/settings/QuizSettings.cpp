@@ -26,11 +26,7 @@ void QuizSettings::setValues(const Values& values)
 
 void QuizSettings::change(const Values& values)
 {
-    const Values& old = m_values;
-    if (old.resultsLogFile == values.resultsLogFile && old.questionBankFile == values.questionBankFile
-        && old.defaultTimeAllowed == values.defaultTimeAllowed && old.defaultWeighting == values.defaultWeighting
-        && old.numberToAsk == values.numberToAsk && old.playSounds == values.playSounds
-        && old.letterDelayMs == values.letterDelayMs && old.reviewLastQuiz == values.reviewLastQuiz)
+    if (values == m_values)
         return;
     m_values = values;
     emit changed();
@@ -38,56 +34,40 @@ void QuizSettings::change(const Values& values)
 
 void QuizSettings::setResultsLogFile(const QString& name)
 {
-    Values values = m_values;
-    values.resultsLogFile = name;
-    setValues(values);
+    setValue(&Values::resultsLogFile, name);
 }
 
 void QuizSettings::setQuestionBankFile(const QString& name)
 {
-    Values values = m_values;
-    values.questionBankFile = name;
-    setValues(values);
+    setValue(&Values::questionBankFile, name);
 }
 
 void QuizSettings::setDefaultTimeAllowed(int seconds)
 {
-    Values values = m_values;
-    values.defaultTimeAllowed = seconds;
-    setValues(values);
+    setValue(&Values::defaultTimeAllowed, seconds);
 }
 
 void QuizSettings::setDefaultWeighting(int weighting)
 {
-    Values values = m_values;
-    values.defaultWeighting = weighting;
-    setValues(values);
+    setValue(&Values::defaultWeighting, weighting);
 }
 
 void QuizSettings::setNumberToAsk(int number)
 {
-    Values values = m_values;
-    values.numberToAsk = number;
-    setValues(values);
+    setValue(&Values::numberToAsk, number);
 }
 
 void QuizSettings::setPlaySounds(bool on)
 {
-    Values values = m_values;
-    values.playSounds = on;
-    setValues(values);
+    setValue(&Values::playSounds, on);
 }
 
 void QuizSettings::setLetterDelayMs(int milliseconds)
 {
-    Values values = m_values;
-    values.letterDelayMs = milliseconds;
-    setValues(values);
+    setValue(&Values::letterDelayMs, milliseconds);
 }
 
 void QuizSettings::setReviewLastQuiz(bool allowed)
 {
-    Values values = m_values;
-    values.reviewLastQuiz = allowed;
-    setValues(values);
+    setValue(&Values::reviewLastQuiz, allowed);
 }

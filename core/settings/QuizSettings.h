@@ -23,6 +23,8 @@ public:
         // Whether File > Review Last Quiz may show the last quiz. Not in the
         // dialog: an exam room turns it off in the settings file by hand.
         bool reviewLastQuiz = true;
+
+        bool operator==(const Values&) const = default;
     };
 
     // The ranges of the numbers.
@@ -68,6 +70,13 @@ signals:
 
 private:
     void change(const Values& values);
+    // Sets one member of the values, brought into its range.
+    template <typename T, typename V> void setValue(T Values::*member, const V& value)
+    {
+        Values values = m_values;
+        values.*member = value;
+        setValues(values);
+    }
 
     Values m_values;
 };
