@@ -43,7 +43,9 @@ void Load_Settings(QWidget* window, QSize designSize, QuizSettings& settings)
         // left edge when it is resized; the stored place is where it goes.
         window->move(usable.left(), usable.top());
     }
+    settings.setLockedFields({});
     settings.setValues(stored.values);
+    settings.setLockedFields(stored.locked);
     for (const QString& problem : stored.problems)
         Show_Error_Box(problem);
 }
