@@ -53,7 +53,8 @@ void Load_Settings(QWidget* window, QSize designSize, QuizSettings& settings)
 void Save_Settings(const QWidget* window, const QuizSettings& settings)
 {
     std::optional<QRect> frame;
-    if (window)
+    // Full screen, the window's place and size stay those it goes back to.
+    if (window && !window->isFullScreen())
         frame = FrameGeometryKeeper::outerGeometry(window);
     saveSettingsFile(frame, settings.values());
 }
