@@ -293,9 +293,16 @@ void TMainForm1::createViewMenu()
     });
 }
 
+bool TMainForm1::fullScreenFixed() const
+{
+    const AdminConfig& admin = m_room->admin();
+    return admin.startsFullScreen() && admin.isImmutable(AdminConfig::kWindowGroup, AdminConfig::kFullScreenKey);
+}
+
 void TMainForm1::showViewState()
 {
     Full_Screen_Option->setChecked(isFullScreen());
+    restrictMenuItem(Full_Screen_Option, fullScreenFixed() ? m_room->admin().immutableReason() : QString());
     Countdown_Seconds_Option->setChecked(m_settings.countdownSeconds());
     restrictMenuItem(Countdown_Seconds_Option,
         m_settings.isLocked(QuizSettings::Field::CountdownSeconds) ? m_room->admin().immutableReason() : QString());
@@ -641,7 +648,10 @@ void TMainForm1::Review_Last_Quiz_OptionClick()
 
 void TMainForm1::Full_Screen_OptionClick()
 {
-    // Back from full screen the window takes the place and size it had.
+    // Back from full screen the window takes the place and size it had;
+    // where the administrator fixed full screen, it stays.
+    if (fullScreenFixed())
+        return;
     setWindowState(windowState() ^ Qt::WindowFullScreen);
     showViewState();
 }

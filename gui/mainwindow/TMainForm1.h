@@ -175,6 +175,8 @@ private:
     void createViewMenu();
     // The View menu's checks follow the window and the settings.
     void showViewState();
+    // The administrator fixed full screen ([window] full_screen[$i]=true).
+    bool fullScreenFixed() const;
 
     // The Next step, from the button or from the countdown's time-out.
     void runNextStep(bool timedOut);

@@ -260,6 +260,15 @@ TEST_F(RoomWindowTest, FullScreenFromTheMenuTheCommandLineAndTheAdministrator)
     showMainWindow();
     EXPECT_TRUE(mainForm->isFullScreen());
     EXPECT_TRUE(mainForm->Full_Screen_Option->isChecked());
+    EXPECT_TRUE(mainForm->Full_Screen_Option->isEnabled()) << "a start full screen the candidate may leave";
+
+    administrator("[window]\nfull_screen[$i]=true\n");
+    makeWindows();
+    showMainWindow();
+    EXPECT_TRUE(mainForm->isFullScreen());
+    EXPECT_FALSE(mainForm->Full_Screen_Option->isEnabled());
+    mainForm->Full_Screen_OptionClick();
+    EXPECT_TRUE(mainForm->isFullScreen()) << "fixed full screen stays";
 }
 
 TEST_F(RoomWindowTest, TheSecondsLeftShowBesideTheBarOnlyWhenAsked)
