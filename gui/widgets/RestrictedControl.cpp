@@ -1,5 +1,8 @@
 #include "widgets/RestrictedControl.h"
 
+#include "widgets/AccessibleMenuItemReason.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QVariant>
@@ -10,6 +13,15 @@ namespace {
 // Where the reason is kept, so a menu item's accessible description can
 // give it (see AccessibleMenuItemReason).
 const char* const kReasonProperty = "trivoloRestriction";
+
+void installFactoryOnce()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&AccessibleMenuItemReason::create);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 } // namespace
 
@@ -23,7 +35,17 @@ void restrictControl(QWidget* control, const QString& reason, const QString& own
 
 void restrictMenuItem(QAction* item, const QString& reason)
 {
+    installFactoryOnce();
+    const bool first = !isRestrictable(item);
     item->setProperty(kReasonProperty, reason);
+    // An interface made before the item was marked (a screen reader already
+    // running) is dropped, so the next question builds the one that gives
+    // the reason.
+    if (first) {
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(item);
+            made && dynamic_cast<AccessibleMenuItemReason*>(made) == nullptr)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     item->setEnabled(reason.isEmpty());
     // A menu shows an item's tooltip only when it is told to; the menu's
     // other items have none and so show none.
@@ -39,4 +61,9 @@ void restrictMenuItem(QAction* item, const QString& reason)
 QString restrictionOf(const QObject* control)
 {
     return control ? control->property(kReasonProperty).toString() : QString();
+}
+
+bool isRestrictable(const QObject* control)
+{
+    return control && control->property(kReasonProperty).isValid();
 }

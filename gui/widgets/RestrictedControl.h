@@ -15,3 +15,6 @@ void restrictMenuItem(QAction* item, const QString& reason);
 
 // The reason a control or menu item carries; empty when it is not restricted.
 QString restrictionOf(const QObject* control);
+// Whether a control or menu item has been through the calls above, so may
+// carry a reason.
+bool isRestrictable(const QObject* control);

@@ -9,12 +9,14 @@
 #include "widgets/PathLabel.h"
 #include "widgets/TGauge.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -121,8 +123,18 @@ TEST_F(RoomWindowTest, EachRestrictionTurnsItsControlsOffWithTheReasonAndTheUser
             EXPECT_EQ(control.enabled(), !off) << control.name.toStdString();
             if (off) {
                 EXPECT_EQ(control.toolTip(), turnedOff()) << control.name.toStdString();
-                if (control.widget) {
-                    EXPECT_EQ(control.widget->accessibleDescription(), turnedOff());
+                // A menu item's as its menu hands it to assistive technology.
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
+                    control.widget ? static_cast<QObject*>(control.widget) : control.item);
+                ASSERT_NE(accessible, nullptr);
+                EXPECT_EQ(accessible->text(QAccessible::Description), turnedOff()) << control.name.toStdString();
+                if (control.item) {
+                    EXPECT_TRUE(accessible->state().disabled);
+                    EXPECT_EQ(accessible->role(), QAccessible::MenuItem);
+                    EXPECT_EQ(accessible->text(QAccessible::Name), QString(control.item->text()).remove('&'));
+                    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(mainForm->FileMenu);
+                    ASSERT_NE(menu, nullptr);
+                    EXPECT_GE(menu->indexOfChild(accessible), 0) << "the File menu's own item";
                 }
             }
         }
