@@ -9,7 +9,7 @@
 CountdownFigures::CountdownFigures(TGauge* gauge, const QuizSettings& settings)
     : QObject(gauge)
     , m_gauge(gauge)
-    , m_settings(settings)
+    , m_settings(&settings)
     , m_label(new QLabel(gauge->parentWidget()))
 {
     m_label->setObjectName(QStringLiteral("Countdown_Seconds_Label"));
@@ -25,7 +25,7 @@ CountdownFigures::CountdownFigures(TGauge* gauge, const QuizSettings& settings)
 
 void CountdownFigures::layOut()
 {
-    if (!m_settings.countdownSeconds()) {
+    if (!m_settings || !m_settings->countdownSeconds()) {
         m_label->hide();
         return;
     }
@@ -48,7 +48,7 @@ void CountdownFigures::layOut()
 void CountdownFigures::follow()
 {
     m_label->setNum(m_gauge->progress());
-    m_label->setVisible(m_settings.countdownSeconds() && m_gauge->isVisibleTo(m_gauge->parentWidget()));
+    m_label->setVisible(m_settings && m_settings->countdownSeconds() && m_gauge->isVisibleTo(m_gauge->parentWidget()));
 }
 
 bool CountdownFigures::eventFilter(QObject* watched, QEvent* event)

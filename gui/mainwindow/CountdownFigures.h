@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QLabel;
 class QuizSettings;
@@ -31,6 +32,7 @@ private:
     void follow();
 
     TGauge* m_gauge;
-    const QuizSettings& m_settings;
+    // The window's, which goes before the bar when the window is destroyed.
+    QPointer<const QuizSettings> m_settings;
     QLabel* m_label;
 };
