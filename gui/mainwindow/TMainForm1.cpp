@@ -352,10 +352,11 @@ bool TMainForm1::event(QEvent* event)
         m_activated = true;
         runGuarded([this] { FormActivate(); });
     }
-    // The window itself is painted first, its controls after it in the same
-    // pass; the signal waits until the whole pass is done.
+    // View > Full Screen follows the window, however its state changed.
     if (event->type() == QEvent::WindowStateChange && m_room != nullptr)
         showViewState();
+    // The window itself is painted first, its controls after it in the same
+    // pass; the signal waits until the whole pass is done.
     if (event->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
         QTimer::singleShot(0, this, &TMainForm1::firstPainted);
