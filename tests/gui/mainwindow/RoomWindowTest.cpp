@@ -266,6 +266,13 @@ TEST_F(RoomWindowTest, FullScreenFromTheMenuTheCommandLineAndTheAdministrator)
     mainForm->setStartFullScreen(true);
     showMainWindow();
     EXPECT_TRUE(mainForm->isFullScreen());
+    // The place and size kept are those the window goes back to, never the
+    // screen's: a first run full screen keeps none.
+    QFile::remove(pathOf("config/trivolo/trivolo.ini"));
+    mainForm->close();
+    QFile saved(pathOf("config/trivolo/trivolo.ini"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(saved.readAll().contains("window_Width"));
 
     administrator("[window]\nfull_screen=true\n");
     makeWindows();
@@ -311,6 +318,15 @@ TEST_F(RoomWindowTest, TheSecondsLeftShowBesideTheBarOnlyWhenAsked)
     mainForm->Countdown_Seconds_Option->trigger();
     EXPECT_FALSE(settings->countdownSeconds());
     EXPECT_EQ(gauge->geometry(), QRect(8, 348, 537, 29));
+
+    administrator("[quiz]\nCountdown_Seconds_Option[$i]=1\n");
+    makeWindows();
+    start();
+    EXPECT_TRUE(settings->countdownSeconds());
+    EXPECT_TRUE(mainForm->Countdown_Seconds_Option->isChecked());
+    EXPECT_FALSE(mainForm->Countdown_Seconds_Option->isEnabled()) << "the administrator's to say";
+    settings->setCountdownSeconds(false);
+    EXPECT_TRUE(settings->countdownSeconds());
 }
 
 } // namespace
