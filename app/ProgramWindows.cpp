@@ -34,6 +34,7 @@ TSettings_Form& ProgramWindows::settingsForm()
 {
     if (!m_settingsForm) {
         m_settingsForm = std::make_unique<TSettings_Form>(mainForm.settings());
+        m_settingsForm->applyAdminConfig(mainForm.adminConfig());
         Settings_Form = m_settingsForm.get();
     }
     return *m_settingsForm;

@@ -63,6 +63,8 @@ int main(int argc, char* argv[])
     // exists too, so --help and --version need no display.
     CommandLine commandLine;
     describeBankTools(commandLine);
+    const QString fullScreen = QStringLiteral("fullscreen");
+    commandLine.addOption(QCommandLineOption(fullScreen, QStringLiteral("Starts the main window full screen.")));
     const CommandLine::Outcome outcome = commandLine.parse(arguments);
     std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
@@ -90,6 +92,7 @@ int main(int argc, char* argv[])
 
     // All three windows live until the program ends.
     ProgramWindows windows;
+    windows.mainForm.setStartFullScreen(commandLine.isSet(fullScreen));
     windows.mainForm.show();
     // The icon comes once the window is on the screen: the look-up in the
     // desktop's icon theme and the drawing of the picture would hold the

@@ -45,6 +45,9 @@ public:
     // arguments: the whole command line, the program's name first.
     Outcome parse(const QStringList& arguments);
 
+    // Whether an option of the program's own was given (after parse()).
+    bool isSet(const QString& name) const { return m_parser.isSet(name); }
+
     // The help text (as --help prints it) for the program named programName.
     QString helpText(const QString& programName);
 

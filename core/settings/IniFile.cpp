@@ -186,12 +186,12 @@ IniFile::IniFile(QString fileName)
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    return toShortText(iniValue(contentsForReading(), section, key).value_or(defaultValue));
+    return toShortText(lookUp(section, key).value_or(defaultValue));
 }
 
 qint32 IniFile::readInteger(const QString& section, const QString& key, qint32 defaultValue) const
 {
-    const std::optional<QString> text = iniValue(contentsForReading(), section, key);
+    const std::optional<QString> text = lookUp(section, key);
     if (!text)
         return defaultValue;
     return profileInteger(*text).value_or(defaultValue);
@@ -204,6 +204,13 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 
 std::optional<QString> IniFile::readStoredText(const QString& section, const QString& key) const
 {
+    return lookUp(section, key);
+}
+
+std::optional<QString> IniFile::lookUp(const QString& section, const QString& key) const
+{
+    if (const std::optional<std::optional<QString>> fixed = m_admin.immutableValue(section, key))
+        return *fixed;
     return iniValue(contentsForReading(), section, key);
 }
 
@@ -214,6 +221,8 @@ void IniFile::holdContents()
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
+    if (m_admin.isImmutable(section, key))
+        return;
     // A write starts from the file as it is now, and later reads see it.
     m_heldContents.reset();
     const QByteArray previous = readContents();

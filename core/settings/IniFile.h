@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/AdminConfig.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -48,17 +50,25 @@ public:
     // otherwise open and parse the file once per value.
     void holdContents();
 
+    // The entries the administrator fixed (see AdminConfig): a read of one
+    // gives the administrator's value (the caller's default for one fixed
+    // without a value), whatever this file holds; a write of one is left
+    // out, so the file's own line stays as it is.
+    void setFixedEntries(AdminConfig admin) { m_admin = std::move(admin); }
+
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, qint32 value);
     void writeBool(const QString& section, const QString& key, bool value);
 
 private:
     QByteArray contentsForReading() const;
+    std::optional<QString> lookUp(const QString& section, const QString& key) const;
     QByteArray readContents() const;
     void saveContents(const QByteArray& contents) const;
 
     QString m_fileName;
     std::optional<QByteArray> m_heldContents;
+    AdminConfig m_admin;
 };
 
 // The file's contents with section/key set to value, everything else kept.

@@ -21,7 +21,33 @@ QuizSettings::Values QuizSettings::withinRange(Values values)
 
 void QuizSettings::setValues(const Values& values)
 {
-    change(withinRange(values));
+    Values next = withinRange(values);
+    const auto keep = [&](Field field, auto member) {
+        if (isLocked(field))
+            next.*member = m_values.*member;
+    };
+    keep(Field::ResultsLogFile, &Values::resultsLogFile);
+    keep(Field::QuestionBankFile, &Values::questionBankFile);
+    keep(Field::DefaultTimeAllowed, &Values::defaultTimeAllowed);
+    keep(Field::DefaultWeighting, &Values::defaultWeighting);
+    keep(Field::NumberToAsk, &Values::numberToAsk);
+    keep(Field::PlaySounds, &Values::playSounds);
+    keep(Field::LetterDelayMs, &Values::letterDelayMs);
+    keep(Field::ReviewLastQuiz, &Values::reviewLastQuiz);
+    keep(Field::CountdownSeconds, &Values::countdownSeconds);
+    change(next);
+}
+
+void QuizSettings::setLockedFields(const QList<Field>& fields)
+{
+    m_locked = 0;
+    for (const Field field : fields)
+        m_locked |= 1U << static_cast<unsigned>(field);
+}
+
+bool QuizSettings::isLocked(Field field) const
+{
+    return (m_locked & (1U << static_cast<unsigned>(field))) != 0;
 }
 
 void QuizSettings::change(const Values& values)
@@ -70,4 +96,9 @@ void QuizSettings::setLetterDelayMs(int milliseconds)
 void QuizSettings::setReviewLastQuiz(bool allowed)
 {
     setValue(&Values::reviewLastQuiz, allowed);
+}
+
+void QuizSettings::setCountdownSeconds(bool shown)
+{
+    setValue(&Values::countdownSeconds, shown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -23,8 +24,25 @@ public:
         // Whether File > Review Last Quiz may show the last quiz. Not in the
         // dialog: an exam room turns it off in the settings file by hand.
         bool reviewLastQuiz = true;
+        // Whether a countdown also shows its seconds left in large figures
+        // beside the bar (View > Seconds Left), for a room that reads it from
+        // afar.
+        bool countdownSeconds = false;
 
         bool operator==(const Values&) const = default;
+    };
+
+    // The values one by one, for those the administrator fixes.
+    enum class Field {
+        ResultsLogFile,
+        QuestionBankFile,
+        DefaultTimeAllowed,
+        DefaultWeighting,
+        NumberToAsk,
+        PlaySounds,
+        LetterDelayMs,
+        ReviewLastQuiz,
+        CountdownSeconds,
     };
 
     // The ranges of the numbers.
@@ -51,6 +69,7 @@ public:
     bool playSounds() const { return m_values.playSounds; }
     int letterDelayMs() const { return m_values.letterDelayMs; }
     bool reviewLastQuiz() const { return m_values.reviewLastQuiz; }
+    bool countdownSeconds() const { return m_values.countdownSeconds; }
 
     void setResultsLogFile(const QString& name);
     void setQuestionBankFile(const QString& name);
@@ -60,6 +79,14 @@ public:
     void setPlaySounds(bool on);
     void setLetterDelayMs(int milliseconds);
     void setReviewLastQuiz(bool allowed);
+    void setCountdownSeconds(bool shown);
+
+    // A locked value keeps what it holds: the administrator fixed it. The
+    // load sets the values, then locks these (all others unlocked); every
+    // later change leaves a locked value as it is.
+    void setLockedFields(const QList<Field>& fields);
+    bool isLocked(Field field) const;
+    bool anyLocked() const { return m_locked != 0; }
 
     // values brought into the ranges above.
     static Values withinRange(Values values);
@@ -79,4 +106,5 @@ private:
     }
 
     Values m_values;
+    unsigned m_locked = 0;
 };

@@ -27,6 +27,22 @@ const QString kLetterDelay = QStringLiteral("Question_Letter_Delay_Millisec_Spin
 // save leaves its line as it is, like every line that is not one of the keys
 // written here, and a file without it stays byte for byte the file it was.
 const QString kReviewLastQuiz = QStringLiteral("Review_Last_Quiz_Option");
+// View > Seconds Left. Written only once it is on or has a line, so the
+// first run's file holds the eleven keys it always held.
+const QString kCountdownSeconds = QStringLiteral("Countdown_Seconds_Option");
+
+// The settings an administrator can fix, by their keys.
+const std::pair<const QString*, QuizSettings::Field> kFieldKeys[] = {
+    { &kResultsLog, QuizSettings::Field::ResultsLogFile },
+    { &kQuestionBank, QuizSettings::Field::QuestionBankFile },
+    { &kTimeAllowed, QuizSettings::Field::DefaultTimeAllowed },
+    { &kWeighting, QuizSettings::Field::DefaultWeighting },
+    { &kNumberToAsk, QuizSettings::Field::NumberToAsk },
+    { &kPlaySounds, QuizSettings::Field::PlaySounds },
+    { &kLetterDelay, QuizSettings::Field::LetterDelayMs },
+    { &kReviewLastQuiz, QuizSettings::Field::ReviewLastQuiz },
+    { &kCountdownSeconds, QuizSettings::Field::CountdownSeconds },
+};
 
 const QString kDefaultResultsLog = QStringLiteral("trivolo.log");
 const QString kDefaultQuestionBank = QStringLiteral("quizqst.txt");
@@ -51,6 +67,8 @@ StoredSettings loadSettingsFile()
     if (!starting.isEmpty() && !QFileInfo::exists(path))
         path = starting;
     IniFile ini(path);
+    const AdminConfig admin = AdminConfig::current();
+    ini.setFixedEntries(admin);
     ini.holdContents();
 
     StoredSettings stored;
@@ -74,7 +92,12 @@ StoredSettings loadSettingsFile()
     values.playSounds = ini.readBool(kSection, kPlaySounds, true);
     values.letterDelayMs = ini.readInteger(kSection, kLetterDelay, 25);
     values.reviewLastQuiz = ini.readBool(kSection, kReviewLastQuiz, true);
+    values.countdownSeconds = ini.readBool(kSection, kCountdownSeconds, false);
     values = QuizSettings::withinRange(values);
+    for (const auto& [key, field] : kFieldKeys) {
+        if (admin.isImmutable(kSection, *key))
+            stored.locked.append(field);
+    }
     return stored;
 }
 
@@ -86,6 +109,7 @@ void saveSettingsFile(const std::optional<QRect>& windowFrame, const QuizSetting
     if (locations.installed())
         QDir().mkpath(locations.userConfigFolder());
     IniFile ini(locations.settingsFile());
+    ini.setFixedEntries(AdminConfig::current());
 
     if (windowFrame) {
         ini.writeInteger(kSection, kTop, windowFrame->top());
@@ -102,4 +126,6 @@ void saveSettingsFile(const std::optional<QRect>& windowFrame, const QuizSetting
     ini.writeInteger(kSection, kNumberToAsk, values.numberToAsk);
     ini.writeBool(kSection, kPlaySounds, values.playSounds);
     ini.writeInteger(kSection, kLetterDelay, values.letterDelayMs);
+    if (values.countdownSeconds || ini.readStoredText(kSection, kCountdownSeconds))
+        ini.writeBool(kSection, kCountdownSeconds, values.countdownSeconds);
 }

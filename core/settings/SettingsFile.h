@@ -29,6 +29,9 @@ struct StoredSettings {
     StoredWindowPlace window;
     QuizSettings::Values values;
     QStringList problems;
+    // The values the administrator fixed (see AdminConfig): they hold the
+    // administrator's value, whatever the user's file says.
+    QList<QuizSettings::Field> locked;
 };
 
 // Reads the file once for all the values; a user without a settings file of
@@ -36,12 +39,15 @@ struct StoredSettings {
 // anything unreadable is a default. The window's numbers keep their low 16
 // bits, the settings are brought into their ranges; a path longer than 255
 // characters is not used (cut, it would name another file): its setting
-// holds the default and problems says so.
+// holds the default and problems says so. An entry the administrator fixed
+// is read from the administrator's configuration, never from the user's file.
 StoredSettings loadSettingsFile();
 
 // Writes the window's outer frame (when given) and the seven settings, key by
 // key, in the file's order. A path key whose stored path was too long to be
 // used keeps its line while the setting still holds the default. Throws TrivoloError "Unable to write to <path>"
 // at the first key that cannot be written; the keys before it keep their new
-// values. The review switch is only read: its line stays as it is.
+// values. The review switch is only read: its line stays as it is. The
+// seconds-left switch is written once it is on or has a line. An entry the
+// administrator fixed is left as the file holds it.
 void saveSettingsFile(const std::optional<QRect>& windowFrame, const QuizSettings::Values& values);

@@ -99,6 +99,14 @@ QString FileLocations::startingSettingsFile() const
     return {};
 }
 
+QString FileLocations::adminConfigFile() const
+{
+    if (installed())
+        return startingSettingsFile();
+    const QString candidate = m_programFolder + QStringLiteral("trivolo-admin.ini");
+    return !m_programFolder.isEmpty() && QFileInfo(candidate).isFile() ? candidate : QString();
+}
+
 QString FileLocations::dataFile(const QString& name) const
 {
     if (!installed() || name.isEmpty() || QDir::isAbsolutePath(name))

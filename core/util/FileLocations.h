@@ -44,6 +44,10 @@ public:
     // starts from; empty when there is none or when running from a folder of
     // its own.
     QString startingSettingsFile() const;
+    // The administrator's configuration (see settings/AdminConfig): installed,
+    // the starting settings file above; from a folder of its own,
+    // "trivolo-admin.ini" beside the program. Empty when there is none.
+    QString adminConfigFile() const;
 
     // A bank or log name as the file operations are to get it: unchanged from
     // a folder of its own; installed, a relative name is taken against the

@@ -43,7 +43,9 @@ void Load_Settings(QWidget* window, QSize designSize, QuizSettings& settings)
         // left edge when it is resized; the stored place is where it goes.
         window->move(usable.left(), usable.top());
     }
+    settings.setLockedFields({});
     settings.setValues(stored.values);
+    settings.setLockedFields(stored.locked);
     for (const QString& problem : stored.problems)
         Show_Error_Box(problem);
 }
@@ -51,7 +53,8 @@ void Load_Settings(QWidget* window, QSize designSize, QuizSettings& settings)
 void Save_Settings(const QWidget* window, const QuizSettings& settings)
 {
     std::optional<QRect> frame;
-    if (window)
+    // Full screen, the window's place and size stay those it goes back to.
+    if (window && !window->isFullScreen())
         frame = FrameGeometryKeeper::outerGeometry(window);
     saveSettingsFile(frame, settings.values());
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/BuildInfo.h"
 #include "services/TApplication.h"
+#include "settings/AdminConfig.h"
 #include "util/FileLocations.h"
 #include "util/Platform.h"
 #include "widgets/BlackText.h"
@@ -157,6 +158,13 @@ void TAboutBox::copyToClipboard(const QString& text)
 QStringList TAboutBox::filePathLines()
 {
     const FileLocations locations = FileLocations::current();
+    // Where the administrator turned actions off or fixed settings, the box
+    // says the settings are managed; each control turned off names the file.
+    const AdminConfig admin = AdminConfig::current();
+    if (admin.managesSettings(QStringLiteral("quiz")))
+        return { QStringLiteral("Settings (managed by the administrator): ")
+                + FileLocations::displayPath(locations.settingsFile()),
+            QStringLiteral("Bank and log folder: ") + FileLocations::displayPath(locations.dataFolder()) };
     return { QStringLiteral("Settings: ") + FileLocations::displayPath(locations.settingsFile()),
         QStringLiteral("Bank and log folder: ") + FileLocations::displayPath(locations.dataFolder()) };
 }

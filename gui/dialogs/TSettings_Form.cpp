@@ -11,6 +11,7 @@
 #include "widgets/BlackText.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/PathLabel.h"
+#include "widgets/RestrictedControl.h"
 #include "widgets/TOpenDialog.h"
 #include "widgets/TSpinEdit.h"
 
@@ -180,6 +181,34 @@ TSettings_Form::TSettings_Form(QuizSettings& settings, QWidget* parent)
     connect(&m_settings, &QuizSettings::changed, this, &TSettings_Form::showSettings);
 }
 
+void TSettings_Form::applyAdminConfig(const AdminConfig& admin)
+{
+    m_admin = admin;
+    using Action = AdminConfig::Action;
+    using Field = QuizSettings::Field;
+    const auto restrict
+        = [](QWidget* control, const QString& reason) { restrictControl(control, reason, control->toolTip()); };
+    // A fixed value says so before an action turned off does: its field
+    // cannot change either way.
+    const auto fixedOr = [&](Field field, const QString& reason) {
+        return m_settings.isLocked(field) ? admin.immutableReason() : reason;
+    };
+    const QString chooseBank = fixedOr(Field::QuestionBankFile, admin.restrictionReason(Action::ChooseBank));
+    restrict(Select_Quiz_Q_and_A_File_Button, chooseBank);
+    restrict(Quiz_Q_and_A_File_Edit, chooseBank);
+    restrict(View_Quiz_Q_and_A_File_Button, admin.restrictionReason(Action::EditBank));
+    const QString log = fixedOr(Field::ResultsLogFile, QString());
+    restrict(Select_Log_File_Button, log);
+    restrict(Quiz_Results_Log_File_Name_Edit, log);
+    restrict(View_Log_File_Button, admin.restrictionReason(Action::Results));
+    restrict(Reset_Log_File_Button, admin.restrictionReason(Action::ResetLog));
+    restrict(Default_Time_Allowed_SpinEdit, fixedOr(Field::DefaultTimeAllowed, QString()));
+    restrict(Default_Question_Weighting_SpinEdit, fixedOr(Field::DefaultWeighting, QString()));
+    restrict(Number_Questions_To_Ask_SpinEdit, fixedOr(Field::NumberToAsk, QString()));
+    restrict(Play_Sounds_CheckBox, fixedOr(Field::PlaySounds, QString()));
+    restrict(Question_Letter_Delay_Millisec_SpinEdit, fixedOr(Field::LetterDelayMs, QString()));
+}
+
 void TSettings_Form::showSettings()
 {
     // The fields take the values all together before any is written back;
@@ -273,6 +302,9 @@ void TSettings_Form::Select_Log_File_ButtonClick()
 
 void TSettings_Form::pickFileInto(QLineEdit* edit)
 {
+    // A field the administrator turned off takes no pick, however asked.
+    if (!edit->isEnabled())
+        return;
     // The field holds 255 characters: a longer path, cut, would name another
     // file, which Reset Log could then empty. The refusal comes before the
     // choice takes effect, so the current directory and the dialog's next
@@ -299,13 +331,15 @@ void TSettings_Form::Quiz_Results_Log_File_Name_EditDblClick()
 
 void TSettings_Form::View_Log_File_ButtonClick()
 {
+    if (!m_admin.allows(AdminConfig::Action::Results))
+        return;
     View_Text_File(resultsLogPath());
 }
 
 void TSettings_Form::Reset_Log_File_ButtonClick()
 {
     const QString log = resultsLogPath();
-    if (log.isEmpty())
+    if (log.isEmpty() || !m_admin.allows(AdminConfig::Action::ResetLog))
         return;
     // A log with results in it is emptied only on a deliberate Yes: one
     // misclick would otherwise lose a room's results. An empty or missing
@@ -339,6 +373,8 @@ void TSettings_Form::Quiz_Q_and_A_File_EditDblClick()
 
 void TSettings_Form::View_Quiz_Q_and_A_File_ButtonClick()
 {
+    if (!m_admin.allows(AdminConfig::Action::EditBank))
+        return;
     View_Text_File(FileLocations::current().dataFile(Quiz_Q_and_A_File_Edit->text()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/AdminConfig.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -24,6 +26,13 @@ public:
     explicit TSettings_Form(QuizSettings& settings, QWidget* parent = nullptr);
 
     QuizSettings& settings() const { return m_settings; }
+
+    // What the administrator turned off or fixed (see AdminConfig), applied
+    // once when the dialog is built: Reset Log (reset_log), Select Q+A and
+    // the bank's field (choose_bank), Edit Q+A (edit_bank), View Log
+    // (results), and the field of every setting the administrator fixed,
+    // each disabled with the reason as its tooltip and description.
+    void applyAdminConfig(const AdminConfig& admin);
 
     // The settings as the fields hold them now.
     QString resultsLogFile() const;
@@ -97,6 +106,7 @@ private:
     void writeThrough();
 
     QuizSettings& m_settings;
+    AdminConfig m_admin;
     // Set while the fields and the settings object are brought level.
     bool m_syncing = false;
     bool m_shownBefore = false;

@@ -6,6 +6,7 @@
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TSettings_Form.h"
 #include "mainwindow/Countdown.h"
+#include "mainwindow/CountdownFigures.h"
 #include "mainwindow/LastQuizReview.h"
 #include "mainwindow/LayoutScaler.h"
 #include "mainwindow/MainWindowAccessibility.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/QuestionBankLoading.h"
 #include "mainwindow/QuestionReveal.h"
 #include "mainwindow/ResultsLog.h"
+#include "mainwindow/RoomRestrictions.h"
 #include "mainwindow/RunningAction.h"
 #include "mainwindow/ScoreDisplay.h"
 #include "quiz/QuizClock.h"
@@ -25,6 +27,7 @@
 #include "widgets/AnswerChoice.h"
 #include "widgets/BlackText.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/RestrictedControl.h"
 #include "widgets/TGauge.h"
 #include "widgets/TMemo.h"
 
@@ -110,6 +113,9 @@ TMainForm1::TMainForm1(QWidget* parent)
     new MainWindowKeyboard(this);
     m_accessibility = new MainWindowAccessibility(this);
     m_lastQuizReview = new LastQuizReview(this, m_settings, Review_Last_Quiz_Option);
+    m_room = new RoomRestrictions(this);
+    m_countdownFigures = new CountdownFigures(Question_Timer_Gauge, m_settings);
+    createViewMenu();
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -258,6 +264,55 @@ void TMainForm1::createMenus()
     connectHandler(Review_Last_Quiz_Option, &QAction::triggered, this, &TMainForm1::Review_Last_Quiz_OptionClick);
 }
 
+void TMainForm1::createViewMenu()
+{
+    // Not one of the window's design components either.
+    ViewMenu = new QMenu(QStringLiteral("&View"), MainMenu1);
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    MainMenu1->insertMenu(HelpMenu->menuAction(), ViewMenu);
+    Full_Screen_Option = ViewMenu->addAction(QStringLiteral("&Full Screen"));
+    Full_Screen_Option->setObjectName(QStringLiteral("Full_Screen_Option"));
+    Full_Screen_Option->setCheckable(true);
+    Full_Screen_Option->setShortcut(QKeySequence(Qt::Key_F11));
+    // F11 works wherever the focus is, with the menu bar hidden or not.
+    Full_Screen_Option->setShortcutContext(Qt::WindowShortcut);
+    addAction(Full_Screen_Option);
+    Countdown_Seconds_Option = ViewMenu->addAction(QStringLiteral("&Seconds Left"));
+    Countdown_Seconds_Option->setObjectName(QStringLiteral("Countdown_Seconds_Option"));
+    Countdown_Seconds_Option->setCheckable(true);
+    connectHandler(Full_Screen_Option, &QAction::triggered, this, &TMainForm1::Full_Screen_OptionClick);
+    connectHandler(Countdown_Seconds_Option, &QAction::triggered, this, &TMainForm1::Countdown_Seconds_OptionClick);
+    connect(&m_settings, &QuizSettings::changed, this, [this, shown = false]() mutable {
+        showViewState();
+        if (m_settings.countdownSeconds() == shown)
+            return;
+        shown = m_settings.countdownSeconds();
+        // The bar gets its whole width back, then gives up the figures'.
+        Rescale_Layout(*this);
+        m_countdownFigures->layOut();
+    });
+}
+
+bool TMainForm1::fullScreenFixed() const
+{
+    const AdminConfig& admin = m_room->admin();
+    return admin.startsFullScreen() && admin.isImmutable(AdminConfig::kWindowGroup, AdminConfig::kFullScreenKey);
+}
+
+void TMainForm1::showViewState()
+{
+    Full_Screen_Option->setChecked(isFullScreen());
+    restrictMenuItem(Full_Screen_Option, fullScreenFixed() ? m_room->admin().immutableReason() : QString());
+    Countdown_Seconds_Option->setChecked(m_settings.countdownSeconds());
+    restrictMenuItem(Countdown_Seconds_Option,
+        m_settings.isLocked(QuizSettings::Field::CountdownSeconds) ? m_room->admin().immutableReason() : QString());
+}
+
+const AdminConfig& TMainForm1::adminConfig() const
+{
+    return m_room->admin();
+}
+
 void TMainForm1::setTabOrder()
 {
     const QWidget* order[]
@@ -297,6 +352,9 @@ bool TMainForm1::event(QEvent* event)
         m_activated = true;
         runGuarded([this] { FormActivate(); });
     }
+    // View > Full Screen follows the window, however its state changed.
+    if (event->type() == QEvent::WindowStateChange && m_room != nullptr)
+        showViewState();
     // The window itself is painted first, its controls after it in the same
     // pass; the signal waits until the whole pass is done.
     if (event->type() == QEvent::Paint && !m_painted) {
@@ -322,6 +380,18 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TMainForm1::closeEvent(QCloseEvent* event)
 {
+    // A running quiz is left only on a deliberate Yes, or not at all where
+    // the administrator says so.
+    bool leave = true;
+    runGuarded([&] { leave = m_room->confirmClose(); });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
+    if (m_session.phase() != QuizSession::Phase::Waiting) {
+        Stop_Countdown(*this);
+        emit quizLeftUnfinished();
+    }
     // Every way of closing ends here. A save that fails is reported, and the
     // window closes all the same: nobody may be trapped in a program that
     // cannot write its settings.
@@ -350,7 +420,12 @@ void TMainForm1::closeEvent(QCloseEvent* event)
 void TMainForm1::FormShow()
 {
     Take_Layout_Snapshot(*this);
+    const AdminConfig admin = AdminConfig::current();
     Load_Settings(this, designWindowSize(), m_settings);
+    m_room->apply(admin);
+    if (m_startFullScreen || admin.startsFullScreen())
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    showViewState();
 
     setApplicationTitle(kProgramTitle);
     setWindowTitle(kProgramTitle);
@@ -372,6 +447,7 @@ void TMainForm1::FormActivate()
 void TMainForm1::FormResize()
 {
     Rescale_Layout(*this);
+    m_countdownFigures->layOut();
 }
 
 bool TMainForm1::FormCloseQuery()
@@ -415,6 +491,7 @@ void TMainForm1::Start_Quiz_ButtonClick()
     Reset_Answer_Choices(*this);
     Question_Memo->setLines(intro.lines);
     Question_Memo->scrollToTop();
+    m_room->quizStateChanged();
 }
 
 void TMainForm1::Next_Question_ButtonClick()
@@ -441,6 +518,7 @@ void TMainForm1::runNextStep(bool timedOut)
         Start_Quiz_Button->setEnabled(true);
         Next_Question_Button->setEnabled(false);
         const QuizSession::Ending ending = m_session.end();
+        m_room->quizStateChanged();
         playCue(ending.cue);
         Question_Memo->setLines(ending.lines);
         Log_Quiz_Result(m_settings, m_session.noteEndTime());
@@ -532,12 +610,16 @@ void TMainForm1::Question_TimerTimer()
 
 void TMainForm1::Settings_OptionClick()
 {
+    if (!adminConfig().allows(AdminConfig::Action::Settings))
+        return;
     if (TSettings_Form* form = m_settingsFormSource ? m_settingsFormSource() : nullptr)
         form->exec();
 }
 
 void TMainForm1::Results_OptionClick()
 {
+    if (!adminConfig().allows(AdminConfig::Action::Results))
+        return;
     // The log named in the settings at this moment, where a quiz would
     // write it.
     Show_Results_Window(this, resultsLogPath(m_settings));
@@ -563,6 +645,22 @@ void TMainForm1::View_Shareware_Catalog_OptionClick()
 void TMainForm1::Review_Last_Quiz_OptionClick()
 {
     m_lastQuizReview->show();
+}
+
+void TMainForm1::Full_Screen_OptionClick()
+{
+    // Back from full screen the window takes the place and size it had;
+    // where the administrator fixed full screen, it stays.
+    if (fullScreenFixed())
+        return;
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    showViewState();
+}
+
+void TMainForm1::Countdown_Seconds_OptionClick()
+{
+    m_settings.setCountdownSeconds(Countdown_Seconds_Option->isChecked());
+    showViewState();
 }
 
 void TMainForm1::AboutOptionClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/QuizSession.h"
+#include "settings/AdminConfig.h"
 #include "settings/QuizSettings.h"
 
 #include <QList>
@@ -22,6 +23,8 @@ class TGauge;
 class TMediaPlayer;
 class TMemo;
 class MainWindowAccessibility;
+class CountdownFigures;
+class RoomRestrictions;
 class LastQuizReview;
 class TAboutBox;
 class TSettings_Form;
@@ -69,7 +72,20 @@ public:
     // item does nothing.
     void setDialogSources(std::function<TSettings_Form*()> settingsForm, std::function<TAboutBox*()> aboutBox);
 
+    // The administrator's configuration, read at the first show (see
+    // AdminConfig and RoomRestrictions); empty before.
+    const AdminConfig& adminConfig() const;
+    // Whether the first show makes the window full screen (--fullscreen);
+    // the administrator's key does so too.
+    void setStartFullScreen(bool fullScreen) { m_startFullScreen = fullScreen; }
+    // The seconds left in large figures beside the countdown bar.
+    CountdownFigures* countdownFigures() const { return m_countdownFigures; }
+
 signals:
+    // A candidate chose to leave a running quiz (Exit or closing the window,
+    // answered Yes): the quiz ends unfinished, without a line in the log.
+    void quizLeftUnfinished();
+
     // Once per run, as soon as the window's first picture has gone to the
     // screen: work that need not hold the window back waits for this.
     void firstPainted();
@@ -96,6 +112,8 @@ public:
     void View_Shareware_Catalog_OptionClick();
     void AboutOptionClick();
     void Review_Last_Quiz_OptionClick();
+    void Full_Screen_OptionClick();
+    void Countdown_Seconds_OptionClick();
 
     // Controls, in creation order.
     QFrame* Bevel1;
@@ -138,6 +156,10 @@ public:
     QAction* AboutOption;
     // File > Review Last Quiz, between Results and the separator.
     QAction* Review_Last_Quiz_Option;
+    // View, between File and Help: Full Screen (F11) and Seconds Left.
+    QMenu* ViewMenu;
+    QAction* Full_Screen_Option;
+    QAction* Countdown_Seconds_Option;
     QTimer* Question_Timer;
 
 protected:
@@ -150,6 +172,11 @@ private:
     void createControls();
     void createMenus();
     void setTabOrder();
+    void createViewMenu();
+    // The View menu's checks follow the window and the settings.
+    void showViewState();
+    // The administrator fixed full screen ([window] full_screen[$i]=true).
+    bool fullScreenFixed() const;
 
     // The Next step, from the button or from the countdown's time-out.
     void runNextStep(bool timedOut);
@@ -163,6 +190,9 @@ private:
     std::function<TAboutBox*()> m_aboutBoxSource;
     MainWindowAccessibility* m_accessibility = nullptr;
     LastQuizReview* m_lastQuizReview = nullptr;
+    RoomRestrictions* m_room = nullptr;
+    CountdownFigures* m_countdownFigures = nullptr;
+    bool m_startFullScreen = false;
     QuizSession m_session;
     bool m_ticking = false;
     bool m_activated = false;

@@ -91,4 +91,14 @@ TEST(CommandLineTest, AnAddedCommandRunsInsteadOfTheWindowsWithItsArgumentsAndSt
     EXPECT_TRUE(commandLine.parse({ "trivolo", "--help" }).standardOutput.contains("Checks a bank."));
 }
 
+TEST(CommandLineTest, AFlagOfTheWindowsStartsThemAndIsToldAfterwards)
+{
+    CommandLine commandLine;
+    commandLine.addOption(QCommandLineOption("fullscreen", "Starts the main window full screen."));
+    EXPECT_TRUE(commandLine.parse({ "trivolo", "-platform", "offscreen" }).startProgram);
+    EXPECT_FALSE(commandLine.isSet("fullscreen"));
+    EXPECT_TRUE(commandLine.parse({ "trivolo", "--fullscreen" }).startProgram);
+    EXPECT_TRUE(commandLine.isSet("fullscreen"));
+}
+
 } // namespace

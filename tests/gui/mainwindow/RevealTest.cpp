@@ -151,6 +151,8 @@ TEST_F(RevealTest, ACloseDuringARevealWaitsForTheNextActionToFinish)
         atQuit.windowShown = mainForm->isVisible();
     });
     startQuiz();
+    // The candidate confirms leaving the running quiz.
+    answerYes = true;
     QString shownWhenClosed;
     QTimer::singleShot(60, mainForm, [&] {
         mainForm->close();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "settings/AdminConfig.h"
+
+#include <QObject>
+
+class TMainForm1;
+
+// What the administrator's configuration (see AdminConfig) does to the main
+// window: File > Settings and File > Results turned off, and leaving a quiz
+// before its end. Leaving a running quiz (Exit, File > Exit, the window's
+// close box, Alt+F4) asks first, No being the default; where the
+// administrator turned that off, Exit and File > Exit are off while a quiz
+// runs and a close is refused with a word why. An unfinished quiz writes no
+// line to the results log. The system ending the session is never asked or
+// refused.
+class RoomRestrictions : public QObject {
+    Q_OBJECT
+public:
+    explicit RoomRestrictions(TMainForm1* window);
+
+    // The configuration read at the first show; the menus follow it.
+    void apply(const AdminConfig& admin);
+    const AdminConfig& admin() const { return m_admin; }
+
+    // A quiz has started or ended: Exit follows.
+    void quizStateChanged();
+
+    // Whether a close asked for now may go ahead: true at once without a
+    // running quiz; with one, the candidate's Yes (or the refusal's box, and
+    // false). A Yes leaves the quiz unfinished.
+    bool confirmClose();
+
+    static QString leaveQuestion();
+    static QString leaveRefused();
+
+private:
+    TMainForm1* m_window;
+    AdminConfig m_admin;
+};
