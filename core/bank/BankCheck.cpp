@@ -5,6 +5,7 @@
 #include "bank/BankImport.h"
 #include "bank/BankText.h"
 #include "bank/GiftFormat.h"
+#include "bank/PictureFile.h"
 #include "bank/TrivoloBankFormat.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRules.h"
@@ -15,6 +16,8 @@
 #include "util/WholeFileWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <set>
 
 namespace {
 
@@ -88,6 +91,7 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
             checkValueRange(line.mid(3), number, QStringLiteral("weighting"), issues);
             break;
         case BankLineKind::Question:
+        case BankLineKind::Picture:
             break;
         case BankLineKind::Ignored: {
             const QString trimmed = line.trimmed();
@@ -161,6 +165,44 @@ std::optional<BankIssue> feedbackLostIssue(
             .arg(to == BankFormat::Aiken ? QStringLiteral("Aiken") : QStringLiteral("a Trivolo bank")) };
 }
 
+// Every picture the questions name, checked as the quiz checks it before
+// showing it; one that cannot be shown is an error on the line that names it.
+void checkPictures(const std::vector<BankQuestion>& questions, const QString& bankFile, std::vector<BankIssue>& issues)
+{
+    const QString folder = QFileInfo(bankFile).absolutePath();
+    std::set<std::pair<int, QString>> checked;
+    for (const BankQuestion& question : questions) {
+        if (!question.picture)
+            continue;
+        const QuestionPicture& picture = *question.picture;
+        const int line = picture.line > 0 ? picture.line : question.line;
+        if (!checked.insert({ line, picture.file }).second)
+            continue;
+        const PictureFileReading reading = readPictureFile(folder, picture.file, false);
+        if (!reading.problem.isEmpty())
+            issues.push_back(
+                BankIssue { line, BankIssue::Kind::Error, pictureProblemText(picture.file, reading.problem) });
+    }
+}
+
+// The pictures a format without any leaves out, with one warning and their
+// count.
+std::optional<BankIssue> picturesLostIssue(
+    const std::vector<BankQuestion>& questions, const BankWriting& writing, BankFormat to)
+{
+    if (to != BankFormat::Aiken)
+        return std::nullopt;
+    int lost = 0;
+    int firstLine = 0;
+    for (const std::size_t index : writing.written)
+        if (questions[index].picture && lost++ == 0)
+            firstLine = questions[index].line;
+    if (lost == 0)
+        return std::nullopt;
+    return BankIssue { firstLine, BankIssue::Kind::Warning,
+        QStringLiteral("%1 question(s) lose their picture: Aiken has no place for it").arg(lost) };
+}
+
 } // namespace
 
 BankToolResult checkBankFile(const QString& fileName)
@@ -202,9 +244,11 @@ BankToolResult checkBankFile(const QString& fileName)
         const BankReading reading = readTrivoloBank(bank.lines);
         issues.insert(issues.end(), reading.issues.begin(), reading.issues.end());
         questions = static_cast<int>(reading.questions.size());
+        checkPictures(reading.questions, fileName, issues);
     } else {
         issues.insert(issues.end(), bank.issues.begin(), bank.issues.end());
         checkQuestionValues(bank.questions, issues);
+        checkPictures(bank.questions, fileName, issues);
         questions = static_cast<int>(bank.feedback.size());
     }
     sortByLine(issues);
@@ -259,6 +303,8 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
     std::vector<BankIssue> issues = std::move(reading.issues);
     issues.insert(issues.end(), writing.issues.begin(), writing.issues.end());
     if (const std::optional<BankIssue> lost = feedbackLostIssue(reading.questions, writing, to))
+        issues.push_back(*lost);
+    if (const std::optional<BankIssue> lost = picturesLostIssue(reading.questions, writing, to))
         issues.push_back(*lost);
     sortByLine(issues);
     for (const BankIssue& issue : issues)
