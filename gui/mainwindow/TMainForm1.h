@@ -23,6 +23,7 @@ class TMediaPlayer;
 class TMemo;
 class MainWindowAccessibility;
 class LastQuizReview;
+class QuestionPictureArea;
 class TAboutBox;
 class TSettings_Form;
 
@@ -56,6 +57,8 @@ public:
     MainWindowAccessibility* accessibility() const { return m_accessibility; }
     // The review of the quiz just ended, until the names change or a quiz starts.
     LastQuizReview* lastQuizReview() const { return m_lastQuizReview; }
+    // The picture of the question on show, beside or under its text.
+    QuestionPictureArea* questionPicture() const { return m_pictureArea; }
     // The quiz in progress, or the last one: its counters, its records of
     // the questions asked and the choices that may be chosen now.
     const QuizSession& quizSession() const { return m_session; }
@@ -163,6 +166,7 @@ private:
     std::function<TAboutBox*()> m_aboutBoxSource;
     MainWindowAccessibility* m_accessibility = nullptr;
     LastQuizReview* m_lastQuizReview = nullptr;
+    QuestionPictureArea* m_pictureArea = nullptr;
     QuizSession m_session;
     bool m_ticking = false;
     bool m_activated = false;
