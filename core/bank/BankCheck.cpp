@@ -167,7 +167,8 @@ std::optional<BankIssue> feedbackLostIssue(
 
 // Every picture the questions name, checked as the quiz checks it before
 // showing it; one that cannot be shown is an error on the line that names it.
-void checkPictures(const std::vector<BankQuestion>& questions, const QString& bankFile, std::vector<BankIssue>& issues)
+void checkPictures(const std::vector<BankQuestion>& questions, const QString& bankFile,
+    const PictureDecodeCheck& decodes, std::vector<BankIssue>& issues)
 {
     const QString folder = QFileInfo(bankFile).absolutePath();
     std::set<std::pair<int, QString>> checked;
@@ -178,10 +179,11 @@ void checkPictures(const std::vector<BankQuestion>& questions, const QString& ba
         const int line = picture.line > 0 ? picture.line : question.line;
         if (!checked.insert({ line, picture.file }).second)
             continue;
-        const PictureFileReading reading = readPictureFile(folder, picture.file, false);
-        if (!reading.problem.isEmpty())
-            issues.push_back(
-                BankIssue { line, BankIssue::Kind::Error, pictureProblemText(picture.file, reading.problem) });
+        const PictureFileReading reading = readPictureFile(folder, picture.file, bool(decodes));
+        const QString problem
+            = reading.problem.isEmpty() && decodes ? decodes(reading.bytes, reading.format) : reading.problem;
+        if (!problem.isEmpty())
+            issues.push_back(BankIssue { line, BankIssue::Kind::Error, pictureProblemText(picture.file, problem) });
     }
 }
 
@@ -205,7 +207,7 @@ std::optional<BankIssue> picturesLostIssue(
 
 } // namespace
 
-BankToolResult checkBankFile(const QString& fileName)
+BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& decodes)
 {
     BankToolResult result;
     // Opened without waiting, so a FIFO in the bank's place is refused at
@@ -244,11 +246,11 @@ BankToolResult checkBankFile(const QString& fileName)
         const BankReading reading = readTrivoloBank(bank.lines);
         issues.insert(issues.end(), reading.issues.begin(), reading.issues.end());
         questions = static_cast<int>(reading.questions.size());
-        checkPictures(reading.questions, fileName, issues);
+        checkPictures(reading.questions, fileName, decodes, issues);
     } else {
         issues.insert(issues.end(), bank.issues.begin(), bank.issues.end());
         checkQuestionValues(bank.questions, issues);
-        checkPictures(bank.questions, fileName, issues);
+        checkPictures(bank.questions, fileName, decodes, issues);
         questions = static_cast<int>(bank.feedback.size());
     }
     sortByLine(issues);
@@ -306,6 +308,17 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
         issues.push_back(*lost);
     if (const std::optional<BankIssue> lost = picturesLostIssue(reading.questions, writing, to))
         issues.push_back(*lost);
+    // Pictures are named from the bank's folder: a bank written elsewhere
+    // finds them only once they are copied beside it.
+    if (to != BankFormat::Aiken && outFileName != QStringLiteral("-")
+        && QFileInfo(outFileName).absolutePath() != QFileInfo(inFileName).absolutePath()) {
+        const auto withPicture = std::find_if(writing.written.begin(), writing.written.end(),
+            [&reading](std::size_t index) { return reading.questions[index].picture.has_value(); });
+        if (withPicture != writing.written.end())
+            issues.push_back(BankIssue { reading.questions[*withPicture].line, BankIssue::Kind::Warning,
+                QStringLiteral("the pictures are named from the folder of %1; copy them beside %2")
+                    .arg(inFileName, outFileName) });
+    }
     sortByLine(issues);
     for (const BankIssue& issue : issues)
         result.output.append(issueLine(inFileName, issue));

@@ -216,6 +216,14 @@ TEST_F(PictureBankTest, TheToolsReportPicturesThatCannotBeShownWithTheirLine)
     const BankToolResult aiken = runBankCommand(
         { QStringLiteral("trivolo"), QStringLiteral("--convert"), gift, bankFolder + QStringLiteral("/out.aiken") })
                                      .value();
+    const BankToolResult elsewhere = runBankCommand({ QStringLiteral("trivolo"), QStringLiteral("--convert"), gift,
+                                                        root.filePath(QStringLiteral("elsewhere/out.txt")) })
+                                         .value();
+    EXPECT_TRUE(elsewhere.output.contains(gift
+        + QStringLiteral(":1: warning: the pictures are named from the folder "
+                         "of %1; copy them beside %2")
+              .arg(gift, root.filePath(QStringLiteral("elsewhere/out.txt")))))
+        << elsewhere.output.join(u'\n').toStdString();
     EXPECT_TRUE(aiken.output.contains(gift
         + QStringLiteral(":1: warning: 2 question(s) lose their picture: Aiken has "
                          "no place for it")))

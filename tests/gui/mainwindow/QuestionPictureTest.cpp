@@ -1,3 +1,4 @@
+#include "bank/BankCheck.h"
 #include "dialogs/PictureWindow.h"
 #include "mainwindow/QuestionPictureArea.h"
 #include "mainwindow/TMainForm1.h"
@@ -175,6 +176,19 @@ TEST_F(QuestionPictureTest, AQuizShowsEachQuestionsPictureBesideOrUnderItsText)
     const QuizReview review = reviewOf(asked, mainForm->quizSession().quizState(), QLocale::c());
     EXPECT_EQ(review.rows.at(0).question, "Which banner is this? [picture: wide.png]");
     EXPECT_EQ(review.rows.at(1).question, "No picture here?");
+}
+
+TEST_F(QuestionPictureTest, TheCheckerDecodesEachPictureAsTheQuizWould)
+{
+    const QString bank = writeFile(QStringLiteral("check.txt"),
+        "Q::Wide?\nI::wide.png\nA::a::b\nQ::Tall?\nI::tall.webp\nA::a::b\nQ::Broken?\nI::broken.png\nA::a::b\n");
+    const BankToolResult result = checkBankFile(
+        bank, [](const QByteArray& bytes, const QString& format) { return decodePicture(bytes, format).problem; });
+    ASSERT_EQ(result.output.size(), 2);
+    EXPECT_TRUE(result.output.at(0).startsWith(
+        bank + QStringLiteral(":8: error: the picture \"broken.png\" cannot be decoded")))
+        << result.output.at(0).toStdString();
+    EXPECT_EQ(result.exitStatus, 1);
 }
 
 TEST_F(QuestionPictureTest, ThePictureWaitsForTheTextAndTheWindowsSize)
