@@ -153,6 +153,16 @@ QString htmlWithPicture(const QString& text, const QuestionPicture& picture)
     if (!picture.alt.isEmpty())
         image += QStringLiteral(" alt=\"") + htmlOfText(picture.alt) + u'"';
     image += u'>';
+    // Blanks other than the space (a tab kept from a code block) are run
+    // together by HTML outside preformatted text.
+    const bool preformatted = std::any_of(text.begin(), text.end(), [](QChar c) { return c == u'\t' || c == u'\f'; });
+    if (preformatted) {
+        QString kept = text;
+        kept.replace(u'&', QStringLiteral("&amp;"))
+            .replace(u'<', QStringLiteral("&lt;"))
+            .replace(u'>', QStringLiteral("&gt;"));
+        return QStringLiteral("[html]<pre>") + kept + QStringLiteral("</pre>") + image;
+    }
     return QStringLiteral("[html]") + htmlOfText(text) + image;
 }
 

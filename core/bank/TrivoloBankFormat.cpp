@@ -164,8 +164,10 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
             writing.lines.append(QStringLiteral("S::") + question.weighting->text);
         if (question.picture) {
             const QString pictureLine = QStringLiteral("I::") + pictureLineText(*question.picture);
-            if (question.picture->file.contains(QStringLiteral("::")) || question.picture->file.trimmed().isEmpty()
-                || question.picture->file.trimmed() != question.picture->file)
+            const QString& file = question.picture->file;
+            const bool control = std::any_of(file.begin(), file.end(), [](QChar c) { return c.unicode() < 0x20; });
+            if (file.contains(QStringLiteral("::")) || file.trimmed().isEmpty() || file.trimmed() != file || control
+                || question.picture->alt.contains(u'\n') || question.picture->alt.contains(u'\r'))
                 writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
                     QStringLiteral("the picture \"%1\" cannot be named on an \"I::\" line; the question is written "
                                    "without it")

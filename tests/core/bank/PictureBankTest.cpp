@@ -172,6 +172,12 @@ TEST_F(PictureBankTest, GiftAndTrivoloBanksCarryPicturesBothWays)
     EXPECT_EQ(oddBack.questions[0].feedback, odd.feedback);
     EXPECT_EQ(oddBack.questions[0].picture->file, odd.picture->file);
     EXPECT_EQ(oddBack.questions[0].picture->alt, odd.picture->alt);
+    // A tab, which HTML would run into a blank, is kept too.
+    odd.text = QStringLiteral("int\tx;  <y>");
+    const BankReading tabBack = readGiftBank(writeGiftBank({ odd }).lines);
+    ASSERT_EQ(tabBack.questions.size(), 1u);
+    EXPECT_EQ(tabBack.questions[0].text, odd.text);
+    EXPECT_EQ(tabBack.questions[0].picture->file, odd.picture->file);
 }
 
 TEST_F(PictureBankTest, TheToolsReportPicturesThatCannotBeShownWithTheirLine)
