@@ -166,8 +166,9 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
             const QString pictureLine = QStringLiteral("I::") + pictureLineText(*question.picture);
             const QString& file = question.picture->file;
             const bool control = std::any_of(file.begin(), file.end(), [](QChar c) { return c.unicode() < 0x20; });
-            if (file.contains(QStringLiteral("::")) || file.trimmed().isEmpty() || file.trimmed() != file || control
-                || question.picture->alt.contains(u'\n') || question.picture->alt.contains(u'\r'))
+            if (file.contains(QStringLiteral("::")) || file.endsWith(u':') || file.trimmed().isEmpty()
+                || file.trimmed() != file || control || question.picture->alt.contains(u'\n')
+                || question.picture->alt.contains(u'\r'))
                 writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
                     QStringLiteral("the picture \"%1\" cannot be named on an \"I::\" line; the question is written "
                                    "without it")
