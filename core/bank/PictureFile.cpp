@@ -1,12 +1,12 @@
 #include "bank/PictureFile.h"
 
-#include "util/FileUtils.h"
-#include "util/TrivoloError.h"
+#include "util/Platform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
 
 QString picturePathProblem(const QString& file)
 {
@@ -69,16 +69,31 @@ PictureFileReading readPictureFile(const QString& bankFolder, const QString& fil
         return reading;
     }
     reading.path = path;
+    // Opened by the kernel beneath the bank's folder, so a link swapped in
+    // after the checks above cannot lead out either.
     QFile opened;
-    try {
-        openRegularFileForReading(opened, path);
-    } catch (const InOutError&) {
-        reading.problem = QStringLiteral("cannot be read");
+    int fd = platformOpenBeneath(folder, QDir::cleanPath(file));
+    if (fd == -ENOSYS)
+        fd = platformOpenWithoutWaiting(path, false);
+    if (fd == -EXDEV || fd == -ELOOP) {
+        reading.problem = QStringLiteral("leads outside the bank's folder (a symbolic link)");
         return reading;
-    } catch (const TrivoloError&) {
-        const QFileInfo info(path);
-        reading.problem = info.isDir() ? QStringLiteral("is a folder, not a picture file")
-                                       : QStringLiteral("is not a regular file (a device or a FIFO)");
+    }
+    if (fd < 0) {
+        reading.problem = fd == -ENOENT ? QStringLiteral("is missing") : QStringLiteral("cannot be read");
+        return reading;
+    }
+    const PlatformFileKind kind = platformOpenFileKind(fd);
+    if (kind != PlatformFileKind::Regular) {
+        platformCloseFile(fd);
+        reading.problem = kind == PlatformFileKind::Directory
+            ? QStringLiteral("is a folder, not a picture file")
+            : QStringLiteral("is not a regular file (a device or a FIFO)");
+        return reading;
+    }
+    if (!opened.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        platformCloseFile(fd);
+        reading.problem = QStringLiteral("cannot be read");
         return reading;
     }
     if (opened.size() > kPictureByteLimit) {

@@ -5,10 +5,12 @@
 #include "bank/PictureFile.h"
 #include "bank/TrivoloBankFormat.h"
 #include "quiz/QuestionBank.h"
+#include "util/Platform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -93,6 +95,27 @@ TEST_F(PictureBankTest, APictureMustBeAnImageFileInsideTheBanksFolder)
         EXPECT_EQ(reading.format, QString::fromUtf8(row.format));
         EXPECT_EQ(reading.bytes.isEmpty(), reading.problem.isEmpty() ? false : true);
     }
+}
+
+TEST_F(PictureBankTest, TheKernelOpensAPictureOnlyBeneathTheBanksFolder)
+{
+    // The open itself refuses a way out, so no link swapped in after the
+    // checks can lead out.
+    write(QStringLiteral("bank/red.png"), kPngHead);
+    write(QStringLiteral("elsewhere/secret.png"), kPngHead);
+    ASSERT_TRUE(
+        QFile::link(root.filePath(QStringLiteral("elsewhere/secret.png")), bankFolder + QStringLiteral("/out.png")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../elsewhere"), bankFolder + QStringLiteral("/up")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("red.png"), bankFolder + QStringLiteral("/same.png")));
+    const int inside = platformOpenBeneath(bankFolder, QStringLiteral("same.png"));
+    if (inside == -ENOSYS)
+        GTEST_SKIP() << "the kernel cannot open beneath a folder";
+    ASSERT_GE(inside, 0);
+    platformCloseFile(inside);
+    for (const char* path :
+        { "out.png", "up/secret.png", "../elsewhere/secret.png", "maps/../../elsewhere/secret.png" })
+        EXPECT_EQ(platformOpenBeneath(bankFolder, QLatin1String(path)), -EXDEV) << path;
+    EXPECT_EQ(platformOpenBeneath(bankFolder, QStringLiteral("gone.png")), -ENOENT);
 }
 
 TEST_F(PictureBankTest, APictureLineGoesToTheQuestionItFollowsAsTimeLinesDo)
