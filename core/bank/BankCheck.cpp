@@ -167,9 +167,11 @@ std::optional<BankIssue> feedbackLostIssue(
 
 // Every picture the questions name, checked as the quiz checks it before
 // showing it; one that cannot be shown is an error on the line that names it.
-void checkPictures(const std::vector<BankQuestion>& questions, const QString& bankFile,
+// Returns how many it found.
+int checkPictures(const std::vector<BankQuestion>& questions, const QString& bankFile,
     const PictureDecodeCheck& decodes, std::vector<BankIssue>& issues)
 {
+    int found = 0;
     const QString folder = QFileInfo(bankFile).absolutePath();
     std::set<std::pair<int, QString>> checked;
     for (const BankQuestion& question : questions) {
@@ -182,9 +184,12 @@ void checkPictures(const std::vector<BankQuestion>& questions, const QString& ba
         const PictureFileReading reading = readPictureFile(folder, picture.file, bool(decodes));
         const QString problem
             = reading.problem.isEmpty() && decodes ? decodes(reading.bytes, reading.format) : reading.problem;
-        if (!problem.isEmpty())
+        if (!problem.isEmpty()) {
             issues.push_back(BankIssue { line, BankIssue::Kind::Error, pictureProblemText(picture.file, problem) });
+            ++found;
+        }
     }
+    return found;
 }
 
 // The pictures a format without any leaves out, with one warning and their
@@ -241,16 +246,17 @@ BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& 
     const QString text = decodeBankBytes(bytes.left(kCheckReadLimit));
     const ImportedBank bank = importBank(text, fileName);
     int questions = 0;
+    int pictureErrors = 0;
     if (bank.format == BankFormat::Trivolo) {
         checkTrivoloLines(splitTextLines(text), issues);
         const BankReading reading = readTrivoloBank(bank.lines);
         issues.insert(issues.end(), reading.issues.begin(), reading.issues.end());
         questions = static_cast<int>(reading.questions.size());
-        checkPictures(reading.questions, fileName, decodes, issues);
+        pictureErrors = checkPictures(reading.questions, fileName, decodes, issues);
     } else {
         issues.insert(issues.end(), bank.issues.begin(), bank.issues.end());
         checkQuestionValues(bank.questions, issues);
-        checkPictures(bank.questions, fileName, decodes, issues);
+        pictureErrors = checkPictures(bank.questions, fileName, decodes, issues);
         questions = static_cast<int>(bank.feedback.size());
     }
     sortByLine(issues);
@@ -264,14 +270,18 @@ BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& 
         ++(issue.kind == BankIssue::Kind::Error ? errors : warnings);
     }
     result.exitStatus = errors > 0 ? 1 : 0;
-    result.output.append(
-        QStringLiteral("%1: %2 bank, %3 question(s), %4 skipped, %5 error(s), %6 warning(s): %7")
-            .arg(fileName, bankFormatName(bank.format))
-            .arg(questions)
-            .arg(skippedCount(issues))
-            .arg(errors)
-            .arg(warnings)
-            .arg(errors > 0 ? QStringLiteral("Start Quiz would refuse it") : QStringLiteral("Start Quiz can use it")));
+    // Start Quiz asks a question whose picture cannot be shown without it.
+    const QString verdict = errors == 0 ? QStringLiteral("Start Quiz can use it")
+        : errors == pictureErrors
+        ? QStringLiteral("Start Quiz asks the questions without the pictures that cannot be shown")
+        : QStringLiteral("Start Quiz would refuse it");
+    result.output.append(QStringLiteral("%1: %2 bank, %3 question(s), %4 skipped, %5 error(s), %6 warning(s): %7")
+                             .arg(fileName, bankFormatName(bank.format))
+                             .arg(questions)
+                             .arg(skippedCount(issues))
+                             .arg(errors)
+                             .arg(warnings)
+                             .arg(verdict));
     return result;
 }
 

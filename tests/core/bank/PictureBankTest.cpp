@@ -218,7 +218,7 @@ TEST_F(PictureBankTest, TheToolsReportPicturesThatCannotBeShownWithTheirLine)
             QStringLiteral("quiz.txt:8: error: the picture \"notes.png\" is not a PNG, JPEG, GIF or WebP picture"),
             QStringLiteral("quiz.txt:11: error: the picture \"gone.png\" is missing"),
             QStringLiteral("quiz.txt: trivolo bank, 4 question(s), 0 skipped, 3 error(s), 0 warning(s): Start Quiz "
-                           "would refuse it") }));
+                           "asks the questions without the pictures that cannot be shown") }));
     EXPECT_EQ(checked.exitStatus, 1);
 
     // The quiz asks those questions without their pictures, and says so.
