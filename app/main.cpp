@@ -5,6 +5,7 @@
 #include "dialogs/BuildInfo.h"
 #include "mainwindow/RunningAction.h"
 #include "services/FontWarmUp.h"
+#include "services/PictureDecoding.h"
 #include "services/TApplication.h"
 #include "util/FileLocations.h"
 #include "util/Platform.h"
@@ -21,7 +22,9 @@ std::optional<int> runCommandLineTool(const QStringList& arguments)
 {
     std::optional<BankToolResult> result;
     try {
-        result = runBankCommand(arguments);
+        // The checker decodes each picture as the quiz would.
+        result = runBankCommand(arguments,
+            [](const QByteArray& bytes, const QString& format) { return decodePicture(bytes, format).problem; });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivolo: %s\n", error.what());
         return 2;

@@ -20,7 +20,9 @@ bool sameQuestions(const std::vector<BankQuestion>& a, const std::vector<BankQue
         if (a[i].text != b[i].text || a[i].title != b[i].title || a[i].answers != b[i].answers
             || a[i].feedback != b[i].feedback || a[i].generalFeedback != b[i].generalFeedback
             || a[i].time.has_value() != b[i].time.has_value()
-            || a[i].weighting.has_value() != b[i].weighting.has_value())
+            || a[i].weighting.has_value() != b[i].weighting.has_value()
+            || a[i].picture.has_value() != b[i].picture.has_value()
+            || (a[i].picture && (a[i].picture->file != b[i].picture->file || a[i].picture->alt != b[i].picture->alt)))
             return false;
     }
     return true;

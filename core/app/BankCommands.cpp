@@ -14,7 +14,7 @@ BankToolResult usageError(const QString& problem)
 
 } // namespace
 
-std::optional<BankToolResult> runBankCommand(const QStringList& arguments)
+std::optional<BankToolResult> runBankCommand(const QStringList& arguments, const PictureDecodeCheck& decodes)
 {
     const QStringList args = arguments.mid(1);
     const bool check = args.contains(QStringLiteral("--check"));
@@ -49,7 +49,7 @@ std::optional<BankToolResult> runBankCommand(const QStringList& arguments)
     if (check) {
         if (files.size() != 1 || to)
             return usageError(QStringLiteral("--check takes one file"));
-        return checkBankFile(files.first());
+        return checkBankFile(files.first(), decodes);
     }
     if (files.size() != 2)
         return usageError(QStringLiteral("--convert takes an input and an output file"));

@@ -14,4 +14,6 @@
 // The arguments as main receives them (the program's name first). None when
 // they ask for neither tool, and the program starts as usual; otherwise what
 // the tool prints and its exit status (2 for arguments it cannot use).
-std::optional<BankToolResult> runBankCommand(const QStringList& arguments);
+// decodes is handed to the checker (see checkBankFile).
+std::optional<BankToolResult> runBankCommand(
+    const QStringList& arguments, const PictureDecodeCheck& decodes = PictureDecodeCheck());

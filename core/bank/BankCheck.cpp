@@ -5,6 +5,7 @@
 #include "bank/BankImport.h"
 #include "bank/BankText.h"
 #include "bank/GiftFormat.h"
+#include "bank/PictureFile.h"
 #include "bank/TrivoloBankFormat.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRules.h"
@@ -15,6 +16,8 @@
 #include "util/WholeFileWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <set>
 
 namespace {
 
@@ -88,6 +91,7 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
             checkValueRange(line.mid(3), number, QStringLiteral("weighting"), issues);
             break;
         case BankLineKind::Question:
+        case BankLineKind::Picture:
             break;
         case BankLineKind::Ignored: {
             const QString trimmed = line.trimmed();
@@ -161,9 +165,54 @@ std::optional<BankIssue> feedbackLostIssue(
             .arg(to == BankFormat::Aiken ? QStringLiteral("Aiken") : QStringLiteral("a Trivolo bank")) };
 }
 
+// Every picture the questions name, checked as the quiz checks it before
+// showing it; one that cannot be shown is an error on the line that names it.
+// Returns how many it found.
+int checkPictures(const std::vector<BankQuestion>& questions, const QString& bankFile,
+    const PictureDecodeCheck& decodes, std::vector<BankIssue>& issues)
+{
+    int found = 0;
+    const QString folder = QFileInfo(bankFile).absolutePath();
+    std::set<std::pair<int, QString>> checked;
+    for (const BankQuestion& question : questions) {
+        if (!question.picture)
+            continue;
+        const QuestionPicture& picture = *question.picture;
+        const int line = picture.line > 0 ? picture.line : question.line;
+        if (!checked.insert({ line, picture.file }).second)
+            continue;
+        const PictureFileReading reading = readPictureFile(folder, picture.file, bool(decodes));
+        const QString problem
+            = reading.problem.isEmpty() && decodes ? decodes(reading.bytes, reading.format) : reading.problem;
+        if (!problem.isEmpty()) {
+            issues.push_back(BankIssue { line, BankIssue::Kind::Error, pictureProblemText(picture.file, problem) });
+            ++found;
+        }
+    }
+    return found;
+}
+
+// The pictures a format without any leaves out, with one warning and their
+// count.
+std::optional<BankIssue> picturesLostIssue(
+    const std::vector<BankQuestion>& questions, const BankWriting& writing, BankFormat to)
+{
+    if (to != BankFormat::Aiken)
+        return std::nullopt;
+    int lost = 0;
+    int firstLine = 0;
+    for (const std::size_t index : writing.written)
+        if (questions[index].picture && lost++ == 0)
+            firstLine = questions[index].line;
+    if (lost == 0)
+        return std::nullopt;
+    return BankIssue { firstLine, BankIssue::Kind::Warning,
+        QStringLiteral("%1 question(s) lose their picture: Aiken has no place for it").arg(lost) };
+}
+
 } // namespace
 
-BankToolResult checkBankFile(const QString& fileName)
+BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& decodes)
 {
     BankToolResult result;
     // Opened without waiting, so a FIFO in the bank's place is refused at
@@ -197,14 +246,17 @@ BankToolResult checkBankFile(const QString& fileName)
     const QString text = decodeBankBytes(bytes.left(kCheckReadLimit));
     const ImportedBank bank = importBank(text, fileName);
     int questions = 0;
+    int pictureErrors = 0;
     if (bank.format == BankFormat::Trivolo) {
         checkTrivoloLines(splitTextLines(text), issues);
         const BankReading reading = readTrivoloBank(bank.lines);
         issues.insert(issues.end(), reading.issues.begin(), reading.issues.end());
         questions = static_cast<int>(reading.questions.size());
+        pictureErrors = checkPictures(reading.questions, fileName, decodes, issues);
     } else {
         issues.insert(issues.end(), bank.issues.begin(), bank.issues.end());
         checkQuestionValues(bank.questions, issues);
+        pictureErrors = checkPictures(bank.questions, fileName, decodes, issues);
         questions = static_cast<int>(bank.feedback.size());
     }
     sortByLine(issues);
@@ -218,14 +270,18 @@ BankToolResult checkBankFile(const QString& fileName)
         ++(issue.kind == BankIssue::Kind::Error ? errors : warnings);
     }
     result.exitStatus = errors > 0 ? 1 : 0;
-    result.output.append(
-        QStringLiteral("%1: %2 bank, %3 question(s), %4 skipped, %5 error(s), %6 warning(s): %7")
-            .arg(fileName, bankFormatName(bank.format))
-            .arg(questions)
-            .arg(skippedCount(issues))
-            .arg(errors)
-            .arg(warnings)
-            .arg(errors > 0 ? QStringLiteral("Start Quiz would refuse it") : QStringLiteral("Start Quiz can use it")));
+    // Start Quiz asks a question whose picture cannot be shown without it.
+    const QString verdict = errors == 0 ? QStringLiteral("Start Quiz can use it")
+        : errors == pictureErrors
+        ? QStringLiteral("Start Quiz asks the questions without the pictures that cannot be shown")
+        : QStringLiteral("Start Quiz would refuse it");
+    result.output.append(QStringLiteral("%1: %2 bank, %3 question(s), %4 skipped, %5 error(s), %6 warning(s): %7")
+                             .arg(fileName, bankFormatName(bank.format))
+                             .arg(questions)
+                             .arg(skippedCount(issues))
+                             .arg(errors)
+                             .arg(warnings)
+                             .arg(verdict));
     return result;
 }
 
@@ -260,6 +316,19 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
     issues.insert(issues.end(), writing.issues.begin(), writing.issues.end());
     if (const std::optional<BankIssue> lost = feedbackLostIssue(reading.questions, writing, to))
         issues.push_back(*lost);
+    if (const std::optional<BankIssue> lost = picturesLostIssue(reading.questions, writing, to))
+        issues.push_back(*lost);
+    // Pictures are named from the bank's folder: a bank written elsewhere
+    // finds them only once they are copied beside it.
+    if (to != BankFormat::Aiken && outFileName != QStringLiteral("-")
+        && QFileInfo(outFileName).absolutePath() != QFileInfo(inFileName).absolutePath()) {
+        const auto withPicture = std::find_if(writing.written.begin(), writing.written.end(),
+            [&reading](std::size_t index) { return reading.questions[index].picture.has_value(); });
+        if (withPicture != writing.written.end())
+            issues.push_back(BankIssue { reading.questions[*withPicture].line, BankIssue::Kind::Warning,
+                QStringLiteral("the pictures are named from the folder of %1; copy them beside %2")
+                    .arg(inFileName, outFileName) });
+    }
     sortByLine(issues);
     for (const BankIssue& issue : issues)
         result.output.append(issueLine(inFileName, issue));

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // What a command-line bank tool prints, and the exit status it ends with.
 struct BankToolResult {
@@ -19,7 +20,14 @@ struct BankToolResult {
 // ("FILE:LINE: error: ..." or "warning: ..."), then a summary line. Exit
 // status 0 when Start Quiz can use the bank, 1 when it would refuse it, 2 when
 // the file cannot be read at all.
-BankToolResult checkBankFile(const QString& fileName);
+//
+// Each picture the bank names is checked by the picture file rules; when
+// decodes is given (the program passes its image decoder, which needs more
+// than this library has), the whole file is read and handed to it too, and
+// what it says (completing "the picture \"NAME\" ") is an error; empty when
+// the picture decodes.
+using PictureDecodeCheck = std::function<QString(const QByteArray& bytes, const QString& format)>;
+BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& decodes = PictureDecodeCheck());
 
 // The converter: writes the questions of the bank inFileName (any format) to
 // outFileName in format to ("-": the standard output); one line per question

@@ -2,18 +2,38 @@
 
 #include "bank/BankImport.h"
 #include "bank/BankText.h"
+#include "bank/PictureFile.h"
 #include "util/FileUtils.h"
+
+#include <QFileInfo>
 
 LoadedBank loadBank(const QString& fileName, int defaultTimeAllowed, int defaultWeighting)
 {
     LoadedBank loaded;
     ImportedBank imported;
-    if (fileExists(fileName)) {
+    if (fileExists(fileName))
         imported = importBank(readBankFileText(fileName), fileName);
-        loaded.skippedMessage = skippedQuestionsMessage(imported.issues);
-    }
     loaded.lines = imported.lines;
     loaded.bank = parseQuestionBank(imported.lines, defaultTimeAllowed, defaultWeighting);
+    // A picture that breaks the rules is told about before the quiz begins,
+    // and its question is asked without it.
+    loaded.bank.pictureFolder = QFileInfo(fileName).absolutePath();
+    std::vector<BankIssue> issues = imported.issues;
+    for (std::size_t i = 0; i < loaded.bank.pictures.size(); ++i) {
+        std::optional<QuestionPicture>& picture = loaded.bank.pictures[i];
+        if (!picture)
+            continue;
+        const QString problem = readPictureFile(loaded.bank.pictureFolder, picture->file, false).problem;
+        if (problem.isEmpty())
+            continue;
+        const int line = imported.format == BankFormat::Trivolo ? picture->line : 0;
+        issues.push_back(BankIssue { line, BankIssue::Kind::Warning,
+            QStringLiteral("question %1: %2; it is asked without its picture")
+                .arg(i + 1)
+                .arg(pictureProblemText(picture->file, problem)) });
+        picture.reset();
+    }
+    loaded.skippedMessage = skippedQuestionsMessage(issues);
     for (QuestionFeedback& feedback : imported.feedback) {
         loaded.bank.feedback.append(feedback.general);
         loaded.bank.answerFeedback.push_back(std::move(feedback.answers));

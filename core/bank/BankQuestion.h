@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/QuestionPicture.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,6 +33,9 @@ struct BankQuestion {
     QString generalFeedback;
     std::optional<BankValueText> time;
     std::optional<BankValueText> weighting;
+    // The question's picture: an "I::" line, or the first image of a GIFT
+    // text; its line is the line that names it.
+    std::optional<QuestionPicture> picture;
 };
 
 // Something a reader or writer has to say about a line of the file.

@@ -5,6 +5,7 @@
 #include "util/TextUtils.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
@@ -74,26 +75,95 @@ TextFormat takeFormat(QString& text, TextFormat fallback)
 // turned into text as a browser shows it, line breaks into blanks. The
 // platform's own format takes HTML too; text without "<" or "&" reads the
 // same either way.
-QString shownText(const QString& hidden, TextFormat format)
+QString shownText(const QString& hidden, TextFormat format, QList<RichTextImage>* images = nullptr)
 {
+    QList<RichTextImage> found;
     QString text = restoreEscapes(hidden);
     switch (format) {
     case TextFormat::Html:
-        text = plainTextOfHtml(text);
+        text = plainTextOfHtml(text, found);
         break;
     case TextFormat::Moodle:
         if (text.contains(u'<') || text.contains(u'&'))
-            text = plainTextOfHtml(text);
+            text = plainTextOfHtml(text, found);
         break;
     case TextFormat::Markdown:
-        text = plainTextOfMarkdown(text);
+        text = plainTextOfMarkdown(text, found);
         break;
     case TextFormat::Plain:
         break;
     }
     static const QRegularExpression lineBreak(QStringLiteral("\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*"));
     text.replace(lineBreak, QStringLiteral(" "));
+    if (images)
+        *images = std::move(found);
     return text.trimmed();
+}
+
+// The platforms export a question's own files as "@@PLUGINFILE@@/name", kept
+// beside the bank; a "src" is a URL, so "%20" stands for a blank.
+const QString kPluginFile = QStringLiteral("@@PLUGINFILE@@/");
+
+QuestionPicture pictureOfImage(const RichTextImage& image, int line)
+{
+    QString source = image.source.trimmed();
+    if (source.startsWith(kPluginFile)) {
+        source = source.mid(kPluginFile.size());
+        // Their exporter may add "?time=..." to the name.
+        const qsizetype query = source.indexOf(u'?');
+        if (query >= 0)
+            source.truncate(query);
+    }
+    QuestionPicture picture;
+    picture.file = QUrl::fromPercentEncoding(source.toUtf8());
+    picture.alt = image.alt.simplified();
+    picture.line = line;
+    return picture;
+}
+
+// Text as HTML that reads back as the same text: markup characters as
+// entities, and each blank after another as a no-break space, which the HTML
+// reader reads as a blank without running it into the one before.
+QString htmlOfText(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'&')
+            out += QStringLiteral("&amp;");
+        else if (c == u'<')
+            out += QStringLiteral("&lt;");
+        else if (c == u'>')
+            out += QStringLiteral("&gt;");
+        else if (c == u'"')
+            out += QStringLiteral("&quot;");
+        else if (c == u' ' && i > 0 && text.at(i - 1) == u' ')
+            out += QStringLiteral("&#160;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The "[html]" text of a question with its picture after the text.
+QString htmlWithPicture(const QString& text, const QuestionPicture& picture)
+{
+    QString image
+        = QStringLiteral("<img src=\"") + QString::fromLatin1(QUrl::toPercentEncoding(picture.file, "/")) + u'"';
+    if (!picture.alt.isEmpty())
+        image += QStringLiteral(" alt=\"") + htmlOfText(picture.alt) + u'"';
+    image += u'>';
+    // Blanks other than the space (a tab kept from a code block) are run
+    // together by HTML outside preformatted text.
+    const bool preformatted = std::any_of(text.begin(), text.end(), [](QChar c) { return c == u'\t' || c == u'\f'; });
+    if (preformatted) {
+        QString kept = text;
+        kept.replace(u'&', QStringLiteral("&amp;"))
+            .replace(u'<', QStringLiteral("&lt;"))
+            .replace(u'>', QStringLiteral("&gt;"));
+        return QStringLiteral("[html]<pre>") + kept + QStringLiteral("</pre>") + image;
+    }
+    return QStringLiteral("[html]") + htmlOfText(text) + image;
 }
 
 // A feedback text as shown: in the format its own tag names, else in the
@@ -318,7 +388,10 @@ void GiftQuestionReader::read(const Block& block)
         = close == text.size() - 1 ? text.left(open) : text.left(open) + QStringLiteral("_____") + text.mid(close + 1);
     questionText = questionText.trimmed();
     const TextFormat format = takeFormat(questionText, TextFormat::Moodle);
-    question.text = shownText(questionText, format);
+    QList<RichTextImage> images;
+    question.text = shownText(questionText, format, &images);
+    if (!images.isEmpty())
+        question.picture = pictureOfImage(images.first(), line);
 
     const qsizetype general = answers.indexOf(QStringLiteral("####"));
     if (general >= 0) {
@@ -346,9 +419,14 @@ void GiftQuestionReader::read(const Block& block)
     }
     if (!readValues(block, question))
         return;
-    if (question.text.isEmpty())
+    if (question.text.isEmpty() && !question.picture)
         m_reading.issues.push_back(
             BankIssue { line, BankIssue::Kind::Warning, QStringLiteral("the question has no text to show") });
+    if (images.size() > 1)
+        m_reading.issues.push_back(BankIssue { line, BankIssue::Kind::Warning,
+            QStringLiteral("the question holds %1 pictures; the quiz shows the first, \"%2\"")
+                .arg(images.size())
+                .arg(question.picture->file) });
     m_reading.questions.push_back(std::move(question));
 }
 
@@ -436,6 +514,11 @@ BankWriting writeGiftBank(const std::vector<BankQuestion>& questions)
             || looksLikeMarkup(question.text) || looksLikeMarkup(question.generalFeedback);
         for (qsizetype i = 0; i < question.answers.size(); ++i)
             plain = plain || looksLikeMarkup(question.answers.at(i)) || looksLikeMarkup(question.feedback.value(i));
+        // A picture is an image in an HTML text; the answers and feedback,
+        // which would take that format, name their own.
+        const bool html = question.picture.has_value();
+        const auto formatOf
+            = [html](const QString& text) { return html ? QStringLiteral("[plain]") : ownFormat(text); };
 
         writing.written.push_back(index);
         QStringList values;
@@ -449,22 +532,25 @@ BankWriting writeGiftBank(const std::vector<BankQuestion>& questions)
         QString head;
         if (!question.title.isEmpty())
             head = QStringLiteral("::") + escaped(question.title) + QStringLiteral("::");
-        if (plain)
-            head += QStringLiteral("[plain]");
-        writing.lines.append(head + escaped(question.text) + QStringLiteral("{"));
+        if (html)
+            writing.lines.append(
+                head + escaped(htmlWithPicture(question.text, *question.picture)) + QStringLiteral("{"));
+        else
+            writing.lines.append(
+                head + (plain ? QStringLiteral("[plain]") : QString()) + escaped(question.text) + QStringLiteral("{"));
         for (qsizetype i = 0; i < question.answers.size(); ++i) {
             const QString& answer = question.answers.at(i);
             // A leading "%" would read as a weight.
             QString line = QStringLiteral("\t") + (i == 0 ? u'=' : u'~')
-                + (answer.startsWith(u'%') ? QStringLiteral("[plain]") : ownFormat(answer)) + escaped(answer);
+                + (answer.startsWith(u'%') ? QStringLiteral("[plain]") : formatOf(answer)) + escaped(answer);
             const QString feedback = question.feedback.value(i);
             if (!feedback.isEmpty())
-                line += u'#' + ownFormat(feedback) + escaped(feedback);
+                line += u'#' + formatOf(feedback) + escaped(feedback);
             writing.lines.append(line);
         }
         if (!question.generalFeedback.isEmpty())
             writing.lines.append(
-                QStringLiteral("\t####") + ownFormat(question.generalFeedback) + escaped(question.generalFeedback));
+                QStringLiteral("\t####") + formatOf(question.generalFeedback) + escaped(question.generalFeedback));
         writing.lines.append(QStringLiteral("}"));
         writing.lines.append(QString());
     }

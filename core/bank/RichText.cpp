@@ -154,7 +154,13 @@ struct GumboOutputDeleter {
 
 // Walks the tree without recursion: a text of thousands of nested elements
 // must not exhaust the stack.
-void collectText(const GumboNode* root, TextCollector& out)
+QString attributeOf(const GumboNode* node, const char* name)
+{
+    const GumboAttribute* attribute = gumbo_get_attribute(&node->v.element.attributes, name);
+    return attribute ? QString::fromUtf8(attribute->value) : QString();
+}
+
+void collectText(const GumboNode* root, TextCollector& out, QList<RichTextImage>* images)
 {
     struct Step {
         const GumboNode* node;
@@ -180,6 +186,8 @@ void collectText(const GumboNode* root, TextCollector& out)
                 out.cellBreak();
             continue;
         }
+        if (tag == GUMBO_TAG_IMG && images && node->type == GUMBO_NODE_ELEMENT)
+            images->append(RichTextImage { attributeOf(node, "src"), attributeOf(node, "alt") });
         if (node->type == GUMBO_NODE_TEMPLATE || isHidden(tag))
             continue;
         if (tag == GUMBO_TAG_BR) {
@@ -197,7 +205,7 @@ void collectText(const GumboNode* root, TextCollector& out)
     }
 }
 
-QString plainTextOfHtmlBytes(const QByteArray& utf8)
+QString plainTextOfHtmlBytes(const QByteArray& utf8, QList<RichTextImage>* images)
 {
     // Read as the platforms show a text: inside an element of a page's body.
     GumboOptions options = kGumboDefaultOptions;
@@ -209,7 +217,7 @@ QString plainTextOfHtmlBytes(const QByteArray& utf8)
     if (!output)
         return {};
     TextCollector collector;
-    collectText(output->root, collector);
+    collectText(output->root, collector, images);
     return collector.result();
 }
 
@@ -305,24 +313,62 @@ private:
             self->m_html += QByteArray("</") + tag + '>';
         return 0;
     }
-    static int enterSpan(MD_SPANTYPE type, void*, void* self)
+    // An attribute's text for an HTML attribute in double quotes: entities
+    // are kept for the HTML parser to resolve.
+    static QByteArray attributeText(const MD_ATTRIBUTE& attribute)
     {
-        if (type == MD_SPAN_IMG)
-            ++static_cast<MarkdownToHtml*>(self)->m_inImage;
+        QByteArray out;
+        for (const char c : QByteArrayView(attribute.text, static_cast<qsizetype>(attribute.size))) {
+            if (c == '"')
+                out += "&quot;";
+            else if (c == '<')
+                out += "&lt;";
+            else if (c == '>')
+                out += "&gt;";
+            else if (c == '\0')
+                out += "\xEF\xBF\xBD";
+            else
+                out += c;
+        }
+        return out;
+    }
+    // An image's text is its alternative text: gathered while inside it and
+    // written as an <img> when it ends, so the HTML reader finds it.
+    static int enterSpan(MD_SPANTYPE type, void* detail, void* userData)
+    {
+        auto* self = static_cast<MarkdownToHtml*>(userData);
+        if (type == MD_SPAN_IMG && self->m_inImage++ == 0) {
+            self->m_imageSource = attributeText(static_cast<const MD_SPAN_IMG_DETAIL*>(detail)->src);
+            self->m_imageAlt.clear();
+        }
         return 0;
     }
-    static int leaveSpan(MD_SPANTYPE type, void*, void* self)
+    static int leaveSpan(MD_SPANTYPE type, void*, void* userData)
     {
-        if (type == MD_SPAN_IMG)
-            --static_cast<MarkdownToHtml*>(self)->m_inImage;
+        auto* self = static_cast<MarkdownToHtml*>(userData);
+        if (type == MD_SPAN_IMG && --self->m_inImage == 0)
+            self->m_html += "<img src=\"" + self->m_imageSource + "\" alt=\"" + self->m_imageAlt + "\">";
         return 0;
     }
     static int text(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* userData)
     {
         auto* self = static_cast<MarkdownToHtml*>(userData);
-        if (self->m_inImage > 0)
-            return 0;
         const QByteArrayView piece(text, static_cast<qsizetype>(size));
+        if (self->m_inImage > 0) {
+            for (const char c : piece) {
+                if (c == '"')
+                    self->m_imageAlt += "&quot;";
+                else if (c == '<')
+                    self->m_imageAlt += "&lt;";
+                else if (c == '>')
+                    self->m_imageAlt += "&gt;";
+                else if (c == '&' && type != MD_TEXT_ENTITY)
+                    self->m_imageAlt += "&amp;";
+                else if (c != '\0')
+                    self->m_imageAlt += c;
+            }
+            return 0;
+        }
         switch (type) {
         case MD_TEXT_HTML:
         case MD_TEXT_ENTITY:
@@ -354,6 +400,8 @@ private:
     }
 
     QByteArray m_html;
+    QByteArray m_imageSource;
+    QByteArray m_imageAlt;
     int m_inImage = 0;
     int m_nesting = 0;
 };
@@ -362,10 +410,20 @@ private:
 
 QString plainTextOfHtml(const QString& html)
 {
-    return plainTextOfHtmlBytes(html.toUtf8());
+    return plainTextOfHtmlBytes(html.toUtf8(), nullptr);
+}
+
+QString plainTextOfHtml(const QString& html, QList<RichTextImage>& images)
+{
+    return plainTextOfHtmlBytes(html.toUtf8(), &images);
 }
 
 QString plainTextOfMarkdown(const QString& markdown)
 {
-    return plainTextOfHtmlBytes(MarkdownToHtml::convert(markdown.toUtf8()));
+    return plainTextOfHtmlBytes(MarkdownToHtml::convert(markdown.toUtf8()), nullptr);
+}
+
+QString plainTextOfMarkdown(const QString& markdown, QList<RichTextImage>& images)
+{
+    return plainTextOfHtmlBytes(MarkdownToHtml::convert(markdown.toUtf8()), &images);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Text written as HTML or Markdown turned into the text a web browser shows
@@ -16,8 +17,21 @@
 // sheets are never followed.
 QString plainTextOfHtml(const QString& html);
 
+// An image a text shows: its "src" and "alt" as written (entities resolved).
+struct RichTextImage {
+    QString source;
+    QString alt;
+};
+
+// As plainTextOfHtml, and the text's images in order ("<img src alt>").
+QString plainTextOfHtml(const QString& html, QList<RichTextImage>& images);
+
 // Markdown is read by a CommonMark parser with the usual extensions (tables,
 // strike-through, bare links; md4c), in time linear in its length, and the
 // HTML it stands for then read as plainTextOfHtml reads HTML, so inline HTML
 // in Markdown reads as a browser shows it too.
 QString plainTextOfMarkdown(const QString& markdown);
+
+// As plainTextOfMarkdown, and the text's images in order ("![alt](file)" and
+// inline "<img>").
+QString plainTextOfMarkdown(const QString& markdown, QList<RichTextImage>& images);

@@ -57,6 +57,7 @@ BankReading readTrivoloBank(const QStringList& lines)
                 valuesRead = false;
             }
             break;
+        case BankLineKind::Picture:
         case BankLineKind::Ignored:
             break;
         }
@@ -96,6 +97,8 @@ BankReading readTrivoloBank(const QStringList& lines)
             question.time = BankValueText { QString::number(*bank.ownTime[i]), question.line };
         if (bank.ownWeighting[i])
             question.weighting = BankValueText { QString::number(*bank.ownWeighting[i]), question.line };
+        if (i < bank.pictures.size())
+            question.picture = bank.pictures[i];
         reading.questions.push_back(std::move(question));
     }
     return reading;
@@ -159,6 +162,26 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
             writing.lines.append(QStringLiteral("T::") + question.time->text);
         if (question.weighting)
             writing.lines.append(QStringLiteral("S::") + question.weighting->text);
+        if (question.picture) {
+            const QString pictureLine = QStringLiteral("I::") + pictureLineText(*question.picture);
+            const QString& file = question.picture->file;
+            const bool control = std::any_of(file.begin(), file.end(), [](QChar c) { return c.unicode() < 0x20; });
+            if (file.contains(QStringLiteral("::")) || file.endsWith(u':') || file.trimmed().isEmpty()
+                || file.trimmed() != file || control || question.picture->alt.contains(u'\n')
+                || question.picture->alt.contains(u'\r'))
+                writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
+                    QStringLiteral("the picture \"%1\" cannot be named on an \"I::\" line; the question is written "
+                                   "without it")
+                        .arg(question.picture->file)));
+            else if (pictureLine.size() > kShortTextLimit)
+                writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
+                    QStringLiteral("the picture line would be %1 characters long, more than the %2 the quiz reads; "
+                                   "the question is written without its picture")
+                        .arg(pictureLine.size())
+                        .arg(kShortTextLimit)));
+            else
+                writing.lines.append(pictureLine);
+        }
         writing.lines.append(answerLine);
     }
     return writing;

@@ -25,6 +25,10 @@ struct AskedQuestion {
     // The bank's remark on each answer, placed as choices are; empty when the
     // bank has none.
     QStringList choiceFeedback;
+    // The question's picture as the bank names it, and its alternative
+    // text; empty for a question without one.
+    QString pictureFile;
+    QString pictureAlt;
     // Seconds allowed; 0 is no limit.
     int timeAllowed = 0;
     // The question's weighting: what a right answer earns.

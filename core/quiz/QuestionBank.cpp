@@ -24,6 +24,9 @@ BankLineKind bankLineKind(const QString& line)
     case u'S':
     case u's':
         return BankLineKind::Weighting;
+    case u'I':
+    case u'i':
+        return BankLineKind::Picture;
     default:
         return BankLineKind::Ignored;
     }
@@ -69,7 +72,11 @@ QuestionBank parseQuestionBank(const QStringList& lines, int defaultTimeAllowed,
     QuestionBank bank;
     BankValue time;
     BankValue weighting;
+    std::optional<QuestionPicture> pictureForAll;
+    std::vector<std::optional<QuestionPicture>> ownPictures;
+    int lineNumber = 0;
     for (const QString& line : lines) {
+        ++lineNumber;
         const qsizetype current = bank.questionLines.size() - 1;
         switch (bankLineKind(line)) {
         case BankLineKind::Question:
@@ -83,6 +90,14 @@ QuestionBank parseQuestionBank(const QStringList& lines, int defaultTimeAllowed,
             break;
         case BankLineKind::Weighting:
             weighting.set(current, static_cast<quint8>(toWholeNumber(line.mid(3)) & 0xFF));
+            break;
+        case BankLineKind::Picture:
+            if (current < 0) {
+                pictureForAll = pictureOfLine(line.mid(3), lineNumber);
+            } else {
+                ownPictures.resize(static_cast<std::size_t>(current + 1));
+                ownPictures[static_cast<std::size_t>(current)] = pictureOfLine(line.mid(3), lineNumber);
+            }
             break;
         case BankLineKind::Ignored:
             break;
@@ -98,6 +113,7 @@ QuestionBank parseQuestionBank(const QStringList& lines, int defaultTimeAllowed,
     for (std::size_t i = 0; i < static_cast<std::size_t>(bank.questionLines.size()); ++i) {
         bank.ownTime.push_back(time.valueFor(i));
         bank.ownWeighting.push_back(weighting.valueFor(i));
+        bank.pictures.push_back(i < ownPictures.size() && ownPictures[i] ? ownPictures[i] : pictureForAll);
     }
     return bank;
 }

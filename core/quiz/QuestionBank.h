@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/QuestionInfo.h"
+#include "quiz/QuestionPicture.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,11 +32,16 @@ struct QuestionBank {
     // (the right answer first), shown once that answer has been chosen; empty
     // (or shorter) as feedback is.
     std::vector<QStringList> answerFeedback;
+    // One entry per question line: the picture an "I::" line gives it (by
+    // the rule of the time and weighting lines); none where it has none.
+    std::vector<std::optional<QuestionPicture>> pictures;
+    // The folder the pictures are named from: the bank file's.
+    QString pictureFolder;
 };
 
 // The kinds of bank line, told by the first three characters in either case;
 // the prefix must stand at the very start of the line.
-enum class BankLineKind { Question, Answer, Time, Weighting, Ignored };
+enum class BankLineKind { Question, Answer, Time, Weighting, Picture, Ignored };
 BankLineKind bankLineKind(const QString& line);
 
 // An answer line with one separator added at its end and every run of four
@@ -45,7 +51,8 @@ QString normaliseAnswerLine(const QString& line);
 // Sorts the lines of a bank. A time ("T::") or weighting ("S::") line sets the
 // question whose question line it follows; one above the first question line
 // sets the value for every question that sets none of its own; the settings'
-// defaults fill in the rest. Values keep their low 8 bits. Throws ConvertError
+// defaults fill in the rest. A picture ("I::file" or "I::file::alternative
+// text") goes to the questions by the same rule. Values keep their low 8 bits. Throws ConvertError
 // ("'<text>' is not a valid integer value") for a number that does not read.
 QuestionBank parseQuestionBank(const QStringList& lines, int defaultTimeAllowed, int defaultWeighting);
 

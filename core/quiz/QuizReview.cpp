@@ -77,6 +77,9 @@ QuizReview reviewOf(const QList<AskedQuestion>& asked, const QuizCounters& count
         QuizReviewRow row;
         row.number = QString::number(number);
         row.question = oneLine(question.questionText);
+        // The picture is named after the text, as the candidate saw it beside it.
+        if (!question.pictureFile.isEmpty())
+            row.question += QStringLiteral(" [picture: %1]").arg(oneLine(question.pictureFile));
         if (question.answered())
             row.chosen = oneLine(placeText(question, question.chosenPlace));
         else

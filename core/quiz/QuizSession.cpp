@@ -177,6 +177,10 @@ QuizSession::Question QuizSession::drawNext()
     question.timeAllowed = info.Time_Allowed;
     question.score = scoreTexts(m_quizState, false);
     question.text = questionTextOf(m_bank.questionLines.value(drawn));
+    if (static_cast<std::size_t>(drawn) < m_bank.pictures.size()) {
+        question.picture = m_bank.pictures[static_cast<std::size_t>(drawn)];
+        question.pictureFolder = m_bank.pictureFolder;
+    }
 
     const QStringList answers = splitAnswers(answersOf(m_bank.answerLines.value(drawn)));
     m_quizState.Answer_Count = static_cast<qint32>(answers.size());
@@ -195,6 +199,10 @@ QuizSession::Question QuizSession::drawNext()
         QStringList answerFeedback = m_bank.answerFeedback[static_cast<std::size_t>(drawn)];
         answerFeedback.resize(answers.size());
         record.choiceFeedback = placeAnswers(answerFeedback, m_quizState.Correct_Answer_Num);
+    }
+    if (question.picture) {
+        record.pictureFile = question.picture->file;
+        record.pictureAlt = question.picture->alt;
     }
     record.timeAllowed = question.timeAllowed;
     record.pointsPossible = m_quizState.Question_Weighting;

@@ -88,6 +88,10 @@ public:
         ScoreTexts score;
         // The question text to reveal.
         QString text;
+        // The picture to show beside it once the text is revealed, and the
+        // folder its file is named from; none for a question without one.
+        std::optional<QuestionPicture> picture;
+        QString pictureFolder;
         // The texts of choices 1 to choices.size(), at most kMaxAnswers.
         QStringList choices;
         // The last question of the quiz: the Next button then reads

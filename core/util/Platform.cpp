@@ -8,9 +8,11 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <malloc.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 void platformReturnFreedMemory()
@@ -251,6 +253,33 @@ int platformOpenWithoutWaiting(const QString& path, bool forWriting)
         return -error;
     }
     return fd;
+}
+
+int platformOpenBeneath(const QString& folder, const QString& relativePath)
+{
+    const QByteArray folderName = QFile::encodeName(folder);
+    const int folderFd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return -errno;
+    const QByteArray name = QFile::encodeName(relativePath);
+    open_how how {};
+    how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    long fd;
+    do {
+        fd = ::syscall(SYS_openat2, folderFd, name.constData(), &how, sizeof how);
+    } while (fd < 0 && errno == EINTR);
+    const int error = errno;
+    ::close(folderFd);
+    if (fd < 0)
+        return -error;
+    const int status = ::fcntl(int(fd), F_GETFL);
+    if (status < 0 || ::fcntl(int(fd), F_SETFL, status & ~O_NONBLOCK) < 0) {
+        const int failed = errno;
+        ::close(int(fd));
+        return -failed;
+    }
+    return int(fd);
 }
 
 int platformWriteAll(int fd, const char* data, qint64 size)

@@ -92,6 +92,14 @@ PlatformFileKind platformOpenFileKind(int fd);
 // wait as usual. The descriptor, or minus the system's error.
 int platformOpenWithoutWaiting(const QString& path, bool forWriting);
 
+// Opens relativePath under folder for reading, without waiting, as
+// platformOpenWithoutWaiting does, resolved by the kernel so that no step of
+// the path, "..", an absolute symbolic link or one pointing out included, may
+// leave folder: such a path is -EXDEV, and the check and the open are one
+// step, so nothing can swap a link in between. -ENOSYS where the kernel
+// cannot resolve a path so (before Linux 5.6).
+int platformOpenBeneath(const QString& folder, const QString& relativePath);
+
 // Writes all size bytes of data to fd, as many writes as it takes. A FIFO
 // whose reader went away is the error EPIPE, not a signal that ends the
 // program. 0, or the system's error (ENOSPC for a full disk).

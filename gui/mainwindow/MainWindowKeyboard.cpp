@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindowKeyboard.h"
 
+#include "mainwindow/QuestionPictureArea.h"
 #include "mainwindow/RunningAction.h"
 #include "mainwindow/TMainForm1.h"
 
@@ -98,6 +99,9 @@ bool MainWindowKeyboard::keyPress(QWidget* target, QKeyEvent* event)
     if (target->window() != m_window || qobject_cast<QMenuBar*>(target))
         return false;
     const int key = event->key();
+    // P shows the question's picture full size, wherever the focus is.
+    if (key == Qt::Key_P && m_window->questionPicture()->showFullSize())
+        return true;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool space = key == Qt::Key_Space;
     const int number = choiceNumber(key);

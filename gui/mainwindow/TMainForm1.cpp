@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindowAccessibility.h"
 #include "mainwindow/MainWindowKeyboard.h"
 #include "mainwindow/QuestionBankLoading.h"
+#include "mainwindow/QuestionPictureArea.h"
 #include "mainwindow/QuestionReveal.h"
 #include "mainwindow/ResultsLog.h"
 #include "mainwindow/RoomRestrictions.h"
@@ -110,6 +111,7 @@ TMainForm1::TMainForm1(QWidget* parent)
         [this](QSessionManager&) { runGuarded([this] { FormCloseQuery(); }); });
 
     client->installEventFilter(this);
+    m_pictureArea = new QuestionPictureArea(*this);
     new MainWindowKeyboard(this);
     m_accessibility = new MainWindowAccessibility(this);
     m_lastQuizReview = new LastQuizReview(this, m_settings, Review_Last_Quiz_Option);
@@ -448,6 +450,7 @@ void TMainForm1::FormResize()
 {
     Rescale_Layout(*this);
     m_countdownFigures->layOut();
+    m_pictureArea->relayout();
 }
 
 bool TMainForm1::FormCloseQuery()
@@ -489,6 +492,7 @@ void TMainForm1::Start_Quiz_ButtonClick()
     if (startHadFocus)
         Next_Question_Button->setFocus();
     Reset_Answer_Choices(*this);
+    m_pictureArea->clear();
     Question_Memo->setLines(intro.lines);
     Question_Memo->scrollToTop();
     m_room->quizStateChanged();
@@ -519,6 +523,7 @@ void TMainForm1::runNextStep(bool timedOut)
         Next_Question_Button->setEnabled(false);
         const QuizSession::Ending ending = m_session.end();
         m_room->quizStateChanged();
+        m_pictureArea->clear();
         playCue(ending.cue);
         Question_Memo->setLines(ending.lines);
         Log_Quiz_Result(m_settings, m_session.noteEndTime());
@@ -537,10 +542,12 @@ void TMainForm1::runNextStep(bool timedOut)
     Next_Question_Button->setEnabled(false);
     Question_Timer_Gauge->setMaxValue(question.timeAllowed);
     Reset_Answer_Choices(*this);
+    m_pictureArea->prepare(question.picture, question.pictureFolder, question.number, question.text);
     Question_Memo->clearLines();
     Question_Memo->addLine(QStringLiteral(" "));
     Show_Score(*this, question.score);
     Show_Question_Text(Question_Memo, m_settings, question.text);
+    m_pictureArea->textRevealed();
 
     const int choiceCount = static_cast<int>(question.choices.size());
     for (int k = 1; k <= choiceCount; ++k) {

@@ -26,6 +26,7 @@ class MainWindowAccessibility;
 class CountdownFigures;
 class RoomRestrictions;
 class LastQuizReview;
+class QuestionPictureArea;
 class TAboutBox;
 class TSettings_Form;
 
@@ -59,6 +60,8 @@ public:
     MainWindowAccessibility* accessibility() const { return m_accessibility; }
     // The review of the quiz just ended, until the names change or a quiz starts.
     LastQuizReview* lastQuizReview() const { return m_lastQuizReview; }
+    // The picture of the question on show, beside or under its text.
+    QuestionPictureArea* questionPicture() const { return m_pictureArea; }
     // The quiz in progress, or the last one: its counters, its records of
     // the questions asked and the choices that may be chosen now.
     const QuizSession& quizSession() const { return m_session; }
@@ -193,6 +196,7 @@ private:
     RoomRestrictions* m_room = nullptr;
     CountdownFigures* m_countdownFigures = nullptr;
     bool m_startFullScreen = false;
+    QuestionPictureArea* m_pictureArea = nullptr;
     QuizSession m_session;
     bool m_ticking = false;
     bool m_activated = false;
