@@ -4,12 +4,18 @@
 #include "bank/BankText.h"
 #include "util/FileUtils.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
+
 LoadedBank loadBank(const QString& fileName, int defaultTimeAllowed, int defaultWeighting)
 {
     LoadedBank loaded;
     ImportedBank imported;
+    QString hash;
     if (fileExists(fileName)) {
-        imported = importBank(readBankFileText(fileName), fileName);
+        const QByteArray bytes = readBankFileBytes(fileName);
+        hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        imported = importBank(decodeBankBytes(bytes), fileName);
         loaded.skippedMessage = skippedQuestionsMessage(imported.issues);
     }
     loaded.lines = imported.lines;
@@ -18,6 +24,8 @@ LoadedBank loadBank(const QString& fileName, int defaultTimeAllowed, int default
         loaded.bank.feedback.append(feedback.general);
         loaded.bank.answerFeedback.push_back(std::move(feedback.answers));
     }
+    loaded.bank.sourceFile = QFileInfo(fileName).fileName();
+    loaded.bank.contentHash = hash;
     loaded.problem = bankProblem(loaded.bank);
     return loaded;
 }

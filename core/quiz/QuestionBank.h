@@ -31,6 +31,11 @@ struct QuestionBank {
     // (the right answer first), shown once that answer has been chosen; empty
     // (or shorter) as feedback is.
     std::vector<QStringList> answerFeedback;
+    // The bank file's name without its folder and the SHA-256 of its bytes
+    // in hexadecimal, as the answers file records them; empty for a bank
+    // that was not read from a file.
+    QString sourceFile;
+    QString contentHash;
 };
 
 // The kinds of bank line, told by the first three characters in either case;

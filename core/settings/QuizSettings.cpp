@@ -30,7 +30,8 @@ void QuizSettings::change(const Values& values)
     if (old.resultsLogFile == values.resultsLogFile && old.questionBankFile == values.questionBankFile
         && old.defaultTimeAllowed == values.defaultTimeAllowed && old.defaultWeighting == values.defaultWeighting
         && old.numberToAsk == values.numberToAsk && old.playSounds == values.playSounds
-        && old.letterDelayMs == values.letterDelayMs && old.reviewLastQuiz == values.reviewLastQuiz)
+        && old.letterDelayMs == values.letterDelayMs && old.reviewLastQuiz == values.reviewLastQuiz
+        && old.answersFile == values.answersFile)
         return;
     m_values = values;
     emit changed();
@@ -89,5 +90,12 @@ void QuizSettings::setReviewLastQuiz(bool allowed)
 {
     Values values = m_values;
     values.reviewLastQuiz = allowed;
+    setValues(values);
+}
+
+void QuizSettings::setAnswersFile(bool on)
+{
+    Values values = m_values;
+    values.answersFile = on;
     setValues(values);
 }

@@ -23,6 +23,10 @@ public:
         // Whether File > Review Last Quiz may show the last quiz. Not in the
         // dialog: an exam room turns it off in the settings file by hand.
         bool reviewLastQuiz = true;
+        // Whether a quiz also adds its questions to the answers file beside
+        // the results log. Not in the dialog either: the settings file's
+        // Answers_File_Option=0 turns it off.
+        bool answersFile = true;
     };
 
     // The ranges of the numbers.
@@ -49,6 +53,7 @@ public:
     bool playSounds() const { return m_values.playSounds; }
     int letterDelayMs() const { return m_values.letterDelayMs; }
     bool reviewLastQuiz() const { return m_values.reviewLastQuiz; }
+    bool answersFile() const { return m_values.answersFile; }
 
     void setResultsLogFile(const QString& name);
     void setQuestionBankFile(const QString& name);
@@ -58,6 +63,7 @@ public:
     void setPlaySounds(bool on);
     void setLetterDelayMs(int milliseconds);
     void setReviewLastQuiz(bool allowed);
+    void setAnswersFile(bool on);
 
     // values brought into the ranges above.
     static Values withinRange(Values values);

@@ -28,6 +28,11 @@ const QString kLetterDelay = QStringLiteral("Question_Letter_Delay_Millisec_Spin
 // written here, and a file without it stays byte for byte the file it was.
 const QString kReviewLastQuiz = QStringLiteral("Review_Last_Quiz_Option");
 
+// The answers file beside the results log, on unless set to 0. Written only
+// when it differs from that default or the file has the key already, so a
+// file without it stays byte for byte the file it was.
+const QString kAnswersFile = QStringLiteral("Answers_File_Option");
+
 const QString kDefaultResultsLog = QStringLiteral("trivolo.log");
 const QString kDefaultQuestionBank = QStringLiteral("quizqst.txt");
 
@@ -74,6 +79,7 @@ StoredSettings loadSettingsFile()
     values.playSounds = ini.readBool(kSection, kPlaySounds, true);
     values.letterDelayMs = ini.readInteger(kSection, kLetterDelay, 25);
     values.reviewLastQuiz = ini.readBool(kSection, kReviewLastQuiz, true);
+    values.answersFile = ini.readBool(kSection, kAnswersFile, true);
     values = QuizSettings::withinRange(values);
     return stored;
 }
@@ -102,4 +108,6 @@ void saveSettingsFile(const std::optional<QRect>& windowFrame, const QuizSetting
     ini.writeInteger(kSection, kNumberToAsk, values.numberToAsk);
     ini.writeBool(kSection, kPlaySounds, values.playSounds);
     ini.writeInteger(kSection, kLetterDelay, values.letterDelayMs);
+    if (!values.answersFile || ini.readStoredText(kSection, kAnswersFile))
+        ini.writeBool(kSection, kAnswersFile, values.answersFile);
 }

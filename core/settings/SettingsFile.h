@@ -43,5 +43,6 @@ StoredSettings loadSettingsFile();
 // key, in the file's order. A path key whose stored path was too long to be
 // used keeps its line while the setting still holds the default. Throws TrivoloError "Unable to write to <path>"
 // at the first key that cannot be written; the keys before it keep their new
-// values. The review switch is only read: its line stays as it is.
+// values. The review switch is only read: its line stays as it is. The
+// answers file's switch is written only when off or already in the file.
 void saveSettingsFile(const std::optional<QRect>& windowFrame, const QuizSettings::Values& values);
