@@ -6,7 +6,9 @@
 #include "results/QuestionStatistics.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -50,12 +52,22 @@ QByteArray answersFile(int records)
 
 int main()
 {
+    // The file is read from a disk as the window reads it: under its shared
+    // lock, then parsed (a file the system has in its cache, as a file just
+    // written by the room is).
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("trivolo-answers.csv"));
     std::printf("%10s %10s %10s %12s %10s\n", "records", "MB", "read ms", "figures ms", "total ms");
     for (const int records : { 10000, 100000, 1000000 }) {
         const QByteArray bytes = answersFile(records);
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return 1;
+        }
         QElapsedTimer timer;
         timer.start();
-        const AnswersTable table = AnswersTable::parse(bytes);
+        const AnswersTable table = readAnswersFile(path);
         const double readMs = timer.nsecsElapsed() / 1e6;
         timer.restart();
         const BankQuestionStatistics statistics = questionStatistics(table, 0);

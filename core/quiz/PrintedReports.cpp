@@ -113,7 +113,7 @@ QString questionsReportHtml(const QString& bankTitle, const QString& summary,
     }
     const QString body = QStringLiteral("<p>%1</p>").arg(escaped(summary))
         + table(titles, cells, { true, false, true, true, true, true, false, false }, standsOut,
-            { 4, 32, 6, 8, 12, 8, 16, 14 });
+            { 4, 27, 7, 8, 14, 9, 16, 15 });
     return page(QStringLiteral("Questions"), QStringLiteral("Bank: %1").arg(bankTitle), body);
 }
 

@@ -18,7 +18,9 @@
 
 namespace {
 
-const QMarginsF kMarginsMm(15, 15, 15, 15);
+// The page's own margins are left to the text document, which lays the
+// report out with 2 cm all round and numbers the pages at the foot.
+const QMarginsF kNoMargins(0, 0, 0, 0);
 
 std::unique_ptr<QTextDocument> documentOf(const QString& html, const QImage& histogram)
 {
@@ -57,7 +59,7 @@ QByteArray ResultsReport::pdf(const QPageSize& pageSize) const
         writer.setTitle(QStringLiteral("Trivolo report"));
         writer.setCreator(QStringLiteral("Trivolo"));
         writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, kNoMargins, QPageLayout::Millimeter));
         printTo(writer);
     }
     buffer.close();
@@ -77,7 +79,7 @@ void ResultsReport::preview(QWidget* parent, const QPageSize& pageSize, const QS
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
-    printer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
+    printer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, kNoMargins, QPageLayout::Millimeter));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("Print_Preview_Dialog"));
     dialog.setWindowTitle(QStringLiteral("Print Preview: %1").arg(title));
@@ -96,10 +98,10 @@ QImage ResultsReport::histogramImage(const ResultsFigures& figures)
     histogram.setPalette(palette);
     histogram.setAutoFillBackground(true);
     QFont font = histogram.font();
-    font.setPointSize(16);
+    font.setPixelSize(22);
     histogram.setFont(font);
     histogram.setFigures(figures);
-    histogram.resize(900, 360);
+    histogram.resize(600, 250);
     QImage image(histogram.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     histogram.render(&image);

@@ -12,7 +12,7 @@ class QWidget;
 // A report of the results window or the review window (see PrintedReports)
 // laid out on pages through Qt's print support: shown in a print preview,
 // from which it goes to a printer, or saved as a PDF file. A4 or Letter, with
-// margins of 15 mm and the page numbers at the foot.
+// margins of 2 cm and the page numbers at the foot.
 class ResultsReport {
 public:
     explicit ResultsReport(QString html, QImage histogram = {});
