@@ -1,6 +1,7 @@
 #include "quiz/QuizAnswers.h"
 
 #include "quiz/QuizSession.h"
+#include "results/ResultsLogLine.h"
 #include "settings/QuizSettings.h"
 #include "settings/SettingsFile.h"
 
@@ -74,4 +75,62 @@ void Log_Unfinished_Quiz(const QuizSettings& settings, const QuizSession& sessio
     if (session.phase() == QuizSession::Phase::Waiting)
         return;
     appendFor(settings, session, true);
+}
+
+QList<AnswerRecord> quizOfLogLine(const QList<AnswerRecord>& candidateRecords, qint64 day, int startSecond)
+{
+    QList<AnswerRecord> quiz;
+    QDateTime chosen;
+    for (const AnswerRecord& record : candidateRecords) {
+        if (record.start.time().msecsSinceStartOfDay() / 1000 != startSecond)
+            continue;
+        const qint64 startDay = record.start.date().toJulianDay();
+        if (day >= 0 && startDay != day && startDay != day - 1)
+            continue;
+        // The records of one quiz follow one another; a later quiz at the
+        // same time of day takes the place of an earlier one.
+        if (record.start != chosen) {
+            chosen = record.start;
+            quiz.clear();
+        }
+        quiz.append(record);
+    }
+    return quiz;
+}
+
+QuizReview reviewOfRecords(const QList<AnswerRecord>& records, const QLocale& locale)
+{
+    QuizReview review;
+    int number = 0;
+    int earned = 0;
+    int possible = 0;
+    for (const AnswerRecord& record : records) {
+        if (record.questionNumber <= 0)
+            continue;
+        ++number;
+        QuizReviewRow row;
+        row.number = QString::number(number);
+        row.question = record.questionText;
+        switch (record.outcome) {
+        case AnswerOutcome::Right:
+        case AnswerOutcome::Wrong:
+            row.chosen = record.chosen;
+            break;
+        default:
+            row.chosen = answerOutcomeText(record.outcome);
+        }
+        row.right = record.rightAnswer;
+        row.points = QStringLiteral("%1 of %2").arg(record.pointsEarned).arg(record.pointsPossible);
+        row.seconds = logSecondsTaken(record.milliseconds, locale);
+        if (record.outcome != AnswerOutcome::QuizLeft) {
+            earned += record.pointsEarned;
+            possible += record.pointsPossible;
+        }
+        review.rows.append(row);
+    }
+    const int percent = possible > 0 ? static_cast<int>(qint64(earned) * 100 / possible) : 0;
+    review.foot = QStringLiteral("Score: %1 of %2 points, %3%").arg(earned).arg(possible).arg(percent);
+    if (!records.isEmpty() && records.front().unfinished)
+        review.foot += QStringLiteral(" (left unfinished)");
+    return review;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "quiz/QuizReview.h"
 #include "results/AnswersFile.h"
 
 #include <QList>
+#include <QLocale>
 
 class QuizSession;
 class QuizSettings;
@@ -25,3 +27,14 @@ void Log_Quiz_Answers(const QuizSettings& settings, const QuizSession& session);
 // log gets no line for it. Does nothing when no quiz is in progress, so it
 // may be called on every close. Throws InOutError as above.
 void Log_Unfinished_Quiz(const QuizSettings& settings, const QuizSession& session);
+
+// The records of the quiz a results log line tells of: the candidate's
+// records whose start is at startSecond of the day, on the line's day or the
+// day before (the line has the date it was written, the end's); the last such
+// quiz when there are several; any day when day is not known (below 0).
+QList<AnswerRecord> quizOfLogLine(const QList<AnswerRecord>& candidateRecords, qint64 day, int startSecond);
+
+// The review of a quiz from its records, as reviewOf gives it when the quiz
+// ends: the answer chosen, "no answer", "time ran out" or, for the question
+// on show when the quiz was left, "quiz left"; the score at the foot.
+QuizReview reviewOfRecords(const QList<AnswerRecord>& records, const QLocale& locale);

@@ -3,12 +3,7 @@
 #include "results/ResultsLogLine.h"
 #include "util/FileUtils.h"
 
-namespace {
-
-// A name typed by the candidate that a spreadsheet would take for a formula
-// (=, +, -, @ or a control character first) gets an apostrophe before it,
-// which spreadsheets read as "text follows"; readers of the file take it off.
-QString typedText(const QString& text)
+QString answersNameField(const QString& text)
 {
     if (!text.isEmpty()) {
         const QChar first = text.front();
@@ -17,8 +12,6 @@ QString typedText(const QString& text)
     }
     return text;
 }
-
-} // namespace
 
 QString answersFileName()
 {
@@ -68,8 +61,8 @@ QByteArray answersCsvRecords(const QList<AnswerRecord>& records)
     QByteArray out;
     for (const AnswerRecord& record : records) {
         const QStringList fields { record.start.date().toString(Qt::ISODate),
-            record.start.time().toString(QStringLiteral("HH:mm:ss")), typedText(record.surname),
-            typedText(record.firstName), record.bankFile, record.bankHash,
+            record.start.time().toString(QStringLiteral("HH:mm:ss")), answersNameField(record.surname),
+            answersNameField(record.firstName), record.bankFile, record.bankHash,
             record.questionNumber > 0 ? QString::number(record.questionNumber) : QString(), record.questionText,
             record.chosen, answerOutcomeText(record.outcome), record.rightAnswer, QString::number(record.pointsEarned),
             QString::number(record.pointsPossible),

@@ -4,6 +4,7 @@
 #include "util/TrivoloError.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -279,4 +280,64 @@ AnswersTable readAnswersFile(const QString& fileName)
         return table;
     }
     return AnswersTable::parse(bytes);
+}
+
+QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QString& surname, const QString& firstName)
+{
+    QList<AnswerRecord> records;
+    std::vector<std::string_view> fields;
+    std::deque<std::string> scratch;
+    qsizetype pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    bool ok = true;
+    int at[ColumnCount];
+    std::fill(std::begin(at), std::end(at), -1);
+    if (!nextRecord(bytes, pos, fields, scratch, ok))
+        return records;
+    const QStringList titles = answersColumnTitles();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int column = static_cast<int>(titles.indexOf(fromUtf8(fields[i])));
+        if (column >= 0 && column < ColumnCount)
+            at[column] = static_cast<int>(i);
+    }
+    std::size_t needed = 0;
+    for (const int index : at) {
+        if (index < 0)
+            return records;
+        needed = std::max(needed, static_cast<std::size_t>(index) + 1);
+    }
+    // Compared as the file's bytes first: most records are someone else's.
+    const QByteArray surnameBytes = answersNameField(surname).toUtf8();
+    const QByteArray firstNameBytes = answersNameField(firstName).toUtf8();
+    const auto same = [](std::string_view field, const QByteArray& text) {
+        return field == std::string_view(text.constData(), static_cast<std::size_t>(text.size()));
+    };
+    while (nextRecord(bytes, pos, fields, scratch, ok)) {
+        if (!ok || fields.size() < needed)
+            continue;
+        const auto field = [&](int column) { return fields[static_cast<std::size_t>(at[column])]; };
+        if (!same(field(Surname), surnameBytes) || !same(field(FirstName), firstNameBytes))
+            continue;
+        AnswerRecord record;
+        float seconds = 0;
+        if (!readOutcome(field(Outcome), record.outcome) || !readInt(field(Points), record.pointsEarned)
+            || !readInt(field(Possible), record.pointsPossible) || !readSeconds(field(Seconds), seconds))
+            continue;
+        if (!field(Question).empty() && !readInt(field(Question), record.questionNumber))
+            continue;
+        record.start = QDateTime(QDate::fromString(fromUtf8(field(Date)), Qt::ISODate),
+            QTime::fromString(fromUtf8(field(Start)), QStringLiteral("HH:mm:ss")));
+        if (!record.start.isValid())
+            continue;
+        record.surname = surname;
+        record.firstName = firstName;
+        record.bankFile = fromUtf8(field(Bank));
+        record.bankHash = fromUtf8(field(Hash));
+        record.questionText = fromUtf8(field(QuestionText));
+        record.chosen = fromUtf8(field(Chosen));
+        record.rightAnswer = fromUtf8(field(RightAnswer));
+        record.milliseconds = static_cast<qint64>(std::llround(double(seconds) * 1000.0));
+        record.unfinished = field(Status) == "unfinished";
+        records.append(record);
+    }
+    return records;
 }

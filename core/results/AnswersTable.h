@@ -73,3 +73,8 @@ private:
 // parses it; a missing file gives missing with no rows. Throws InOutError
 // when it cannot be read.
 AnswersTable readAnswersFile(const QString& fileName);
+
+// The whole records of the quizzes of one candidate (names as typed) from an
+// answers file's bytes, in file order; records that do not read are left
+// out. For the review of one candidate's quiz.
+QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QString& surname, const QString& firstName);

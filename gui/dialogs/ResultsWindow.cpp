@@ -3,14 +3,19 @@
 #include "dialogs/QuestionsView.h"
 #include "dialogs/ResultsHistogram.h"
 #include "dialogs/ResultsReport.h"
+#include "dialogs/ReviewWindow.h"
 #include "quiz/PrintedReports.h"
+#include "quiz/QuizAnswers.h"
 #include "quiz/ResultsFigures.h"
 #include "results/AnswersFile.h"
+#include "results/AnswersTable.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFilterModel.h"
 #include "results/ResultsTableModel.h"
 #include "services/TApplication.h"
+#include "util/FileUtils.h"
 #include "util/TrivoloError.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -127,7 +132,11 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     auto* figuresRow = new QHBoxLayout;
     figuresRow->addWidget(m_figuresLabel, 1);
     figuresRow->addWidget(m_histogram, 1);
+    m_reviewButton = new QPushButton(QStringLiteral("Re&view…"), this);
+    m_reviewButton->setObjectName(QStringLiteral("Results_Review_Button"));
+    m_reviewButton->setToolTip(QStringLiteral("The answers of the quiz selected, to read, print or save as PDF"));
     auto* exportRow = new QHBoxLayout;
+    exportRow->addWidget(m_reviewButton);
     exportRow->addStretch(1);
     exportRow->addWidget(m_exportButton);
     auto* resultsPage = new QWidget(this);
@@ -179,6 +188,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     });
     connectHandler(m_exportButton, &QPushButton::clicked, this, &ResultsWindow::Export_ButtonClick);
     connectHandler(m_printButton, &QPushButton::clicked, this, &ResultsWindow::Print_ButtonClick);
+    connectHandler(m_reviewButton, &QPushButton::clicked, this, &ResultsWindow::Review_ButtonClick);
     connectHandler(m_pdfButton, &QPushButton::clicked, this, &ResultsWindow::Pdf_ButtonClick);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -416,6 +426,38 @@ ResultsReport ResultsWindow::report() const
 void ResultsWindow::Print_ButtonClick()
 {
     report().preview(this, pageSize(), m_pages->tabText(m_pages->currentIndex()).remove(u'&'));
+}
+
+void ResultsWindow::Review_ButtonClick()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) {
+        Show_Information_Box(QStringLiteral("Select the quiz to review in the table first."));
+        return;
+    }
+    const ResultsRow& row = m_proxy->shownRow(current.row());
+    const QString surname = row.fieldText(ResultsRow::Surname);
+    const QString firstName = row.fieldText(ResultsRow::FirstName);
+    const QString answers = answersFilePathBeside(m_logFile);
+    QList<AnswerRecord> quiz;
+    if (!answers.isEmpty() && QFileInfo::exists(answers)) {
+        // Read under the shared lock, waiting for an append at most as long
+        // as an append waits.
+        quiz = quizOfLogLine(
+            candidateAnswerRecords(readFileShared(answers), surname, firstName), row.day(), row.startSecond());
+    }
+    if (quiz.isEmpty()) {
+        Show_Information_Box(
+            QStringLiteral("No answers of %1 %2's quiz are recorded in %3.").arg(firstName, surname, answers));
+        return;
+    }
+    if (!m_reviewWindow)
+        m_reviewWindow = new ReviewWindow(this);
+    m_reviewWindow->setWindowTitle(QStringLiteral("Review: %1, %2").arg(surname, firstName));
+    m_reviewWindow->setReview(reviewOfRecords(quiz, m_locale));
+    m_reviewWindow->setCandidate(surname, firstName);
+    m_reviewWindow->show();
+    m_reviewWindow->raise();
 }
 
 void ResultsWindow::Pdf_ButtonClick()

@@ -20,6 +20,7 @@ class QTabWidget;
 class QTableView;
 class QuestionsView;
 class ResultsReport;
+class ReviewWindow;
 class QThread;
 class QTimer;
 class ResultsFilterModel;
@@ -53,6 +54,10 @@ public:
     // The page on view (the results or the questions) in a print preview,
     // or saved as a PDF file, on the paper chosen.
     void Print_ButtonClick();
+    // The review of the quiz of the row selected, from the answers file, in
+    // the review window (which prints it and saves it as PDF).
+    void Review_ButtonClick();
+    ReviewWindow* reviewWindow() const { return m_reviewWindow; }
     void Pdf_ButtonClick();
 
     // The report of the page on view.
@@ -110,6 +115,8 @@ private:
     QComboBox* m_paperBox;
     QTabWidget* m_pages;
     QuestionsView* m_questionsView;
+    QPushButton* m_reviewButton;
+    ReviewWindow* m_reviewWindow = nullptr;
     QFileSystemWatcher* m_watcher;
     QTimer* m_reloadTimer;
     QTimer* m_pollTimer;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -178,6 +179,32 @@ TEST_F(QuestionsViewTest, ACandidatesReviewSavesAsAPdf)
     for (const char* part :
         { "Smith, Anna", "Capital of Peru?", "Cusco", "Lima", "0 of 1", "4.2", "Score: 0 of 1 points, 0%" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestionsViewTest, TheQuizOfARowOfTheLogIsReviewedFromTheAnswersFileAndSavesAsAPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (tools/setup installs poppler-utils)";
+    window->pages()->setCurrentIndex(0);
+    auto* table = window->findChild<QTableView*>("Results_Table");
+    table->setCurrentIndex(table->model()->index(2, 0)); // Clark, who answered 3, 1, 2
+    window->Review_ButtonClick();
+    ReviewWindow* review = window->reviewWindow();
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(review->foot()->text(), QStringLiteral("Score: 1 of 3 points, 33%"));
+    ReviewWindow::setNextPdfFileName(pathOf("clark.pdf"));
+    review->savePdf();
+    const QString text = pdfText(pathOf("clark.pdf"));
+    for (const char* part : { "Clark, Kim", "Capital of Spain?", "Seville", "Madrid", "Capital of Italy?", "Lyon",
+             "Score: 1 of 3 points, 33%" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    // The order asked: Spain first.
+    EXPECT_LT(text.indexOf(QStringLiteral("Spain")), text.indexOf(QStringLiteral("France")));
 }
 
 } // namespace
