@@ -214,4 +214,45 @@ TEST(AnswersFileSharingTest, QuizzesAppendedByManyProgramsAtOnceStayWholeAndToge
     EXPECT_EQ(table.quizCount(), kWriters * kQuizzes);
 }
 
+TEST(AnswersReviewTest, ALogLineFindsItsQuizAcrossMidnightAndTheReviewTellsHowEachEnded)
+{
+    const auto record = [](QDate day, QTime start, int number, AnswerOutcome outcome, int earned, bool unfinished) {
+        AnswerRecord r;
+        r.start = QDateTime(day, start);
+        r.surname = QStringLiteral("Smith");
+        r.firstName = QStringLiteral("Anna");
+        r.questionNumber = number;
+        r.questionText = QStringLiteral("Q%1").arg(number);
+        r.chosen = outcome == AnswerOutcome::Right || outcome == AnswerOutcome::Wrong ? QStringLiteral("x") : QString();
+        r.outcome = outcome;
+        r.rightAnswer = QStringLiteral("x");
+        r.pointsEarned = earned;
+        r.pointsPossible = 1;
+        r.milliseconds = 2500;
+        r.unfinished = unfinished;
+        return r;
+    };
+    const QDate day(2026, 12, 24);
+    const QTime late(23, 59, 50);
+    const QList<AnswerRecord> records {
+        record(day, late, 1, AnswerOutcome::Right, 1, false),
+        record(day, late, 2, AnswerOutcome::TimeRanOut, 0, false),
+        record(day.addDays(1), QTime(10, 0), 1, AnswerOutcome::Right, 1, true),
+        record(day.addDays(1), QTime(10, 0), 2, AnswerOutcome::QuizLeft, 0, true),
+    };
+    // The log line was written the next day, when the quiz ended.
+    EXPECT_EQ(quizOfLogLine(records, day.addDays(1).toJulianDay(), 23 * 3600 + 59 * 60 + 50).size(), 2);
+    EXPECT_EQ(quizOfLogLine(records, day.addDays(3).toJulianDay(), 23 * 3600 + 59 * 60 + 50).size(), 0);
+    EXPECT_EQ(quizOfLogLine(records, -1, 10 * 3600).size(), 2);
+
+    const QuizReview finished = reviewOfRecords(quizOfLogLine(records, day.toJulianDay(), 86390), QLocale::c());
+    ASSERT_EQ(finished.rows.size(), 2);
+    EXPECT_EQ(finished.rows[1].chosen, QStringLiteral("time ran out"));
+    EXPECT_EQ(finished.rows[1].seconds, QStringLiteral("2.5"));
+    EXPECT_EQ(finished.foot, QStringLiteral("Score: 1 of 2 points, 50%"));
+    const QuizReview left = reviewOfRecords(quizOfLogLine(records, -1, 10 * 3600), QLocale::c());
+    EXPECT_EQ(left.rows[1].chosen, QStringLiteral("quiz left"));
+    EXPECT_EQ(left.foot, QStringLiteral("Score: 1 of 1 points, 100% (left unfinished)"));
+}
+
 } // namespace
