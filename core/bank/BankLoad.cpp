@@ -5,14 +5,19 @@
 #include "bank/PictureFile.h"
 #include "util/FileUtils.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 LoadedBank loadBank(const QString& fileName, int defaultTimeAllowed, int defaultWeighting)
 {
     LoadedBank loaded;
     ImportedBank imported;
-    if (fileExists(fileName))
-        imported = importBank(readBankFileText(fileName), fileName);
+    QString hash;
+    if (fileExists(fileName)) {
+        const QByteArray bytes = readBankFileBytes(fileName);
+        hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        imported = importBank(decodeBankBytes(bytes), fileName);
+    }
     loaded.lines = imported.lines;
     loaded.bank = parseQuestionBank(imported.lines, defaultTimeAllowed, defaultWeighting);
     // A picture that breaks the rules is told about before the quiz begins,
@@ -38,6 +43,8 @@ LoadedBank loadBank(const QString& fileName, int defaultTimeAllowed, int default
         loaded.bank.feedback.append(feedback.general);
         loaded.bank.answerFeedback.push_back(std::move(feedback.answers));
     }
+    loaded.bank.sourceFile = QFileInfo(fileName).fileName();
+    loaded.bank.contentHash = hash;
     loaded.problem = bankProblem(loaded.bank);
     return loaded;
 }

@@ -49,7 +49,9 @@ QStringList splitTextLines(const QString& text)
     return lines;
 }
 
-QString readBankText(QIODevice& device, const QString& fileName)
+namespace {
+
+QByteArray readBankBytes(QIODevice& device, const QString& fileName)
 {
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         throw TrivoloError(QStringLiteral("Cannot open file %1").arg(fileName));
@@ -69,7 +71,20 @@ QString readBankText(QIODevice& device, const QString& fileName)
     if (got > kBankSizeLimit)
         throw TrivoloError(QStringLiteral("Text greater than 32K"));
     bytes.truncate(got);
-    return decodeBankBytes(bytes);
+    return bytes;
+}
+
+} // namespace
+
+QString readBankText(QIODevice& device, const QString& fileName)
+{
+    return decodeBankBytes(readBankBytes(device, fileName));
+}
+
+QByteArray readBankFileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return readBankBytes(file, fileName);
 }
 
 QString readBankFileText(const QString& fileName)

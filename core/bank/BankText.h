@@ -21,6 +21,9 @@ QString readBankFileText(const QString& fileName);
 // The same for a device (opened for reading here when it is not open yet).
 QString readBankText(QIODevice& device, const QString& fileName);
 
+// The bank file's bytes as read, before decoding, with the same failures.
+QByteArray readBankFileBytes(const QString& fileName);
+
 // The lines of the bank file fileName. Throws TrivoloError "Cannot open file
 // <name>" when it cannot be opened, "Text greater than 32K" when it is too
 // large. Reads at most one byte past the limit, never the whole of a huge file.

@@ -37,6 +37,11 @@ struct QuestionBank {
     std::vector<std::optional<QuestionPicture>> pictures;
     // The folder the pictures are named from: the bank file's.
     QString pictureFolder;
+    // The bank file's name without its folder and the SHA-256 of its bytes
+    // in hexadecimal, as the answers file records them; empty for a bank
+    // that was not read from a file.
+    QString sourceFile;
+    QString contentHash;
 };
 
 // The kinds of bank line, told by the first three characters in either case;

@@ -174,6 +174,9 @@ public:
     const QuizCounters& quizState() const { return m_quizState; }
     // The records of the loaded bank, marked as the questions are asked.
     const std::vector<QuestionInfo>& questionInfoTable() const { return m_questionInfoTable; }
+    // The bank of the quiz in progress or of the last one (its records are
+    // questionInfoTable()).
+    const QuestionBank& bank() const { return m_bank; }
     // Every question asked in this quiz (or the last), in the order asked.
     const QList<AskedQuestion>& askedQuestions() const { return m_asked; }
     // The choices (1 to 5) that show an answer the candidate may choose now;

@@ -35,6 +35,7 @@ void QuizSettings::setValues(const Values& values)
     keep(Field::LetterDelayMs, &Values::letterDelayMs);
     keep(Field::ReviewLastQuiz, &Values::reviewLastQuiz);
     keep(Field::CountdownSeconds, &Values::countdownSeconds);
+    keep(Field::AnswersFile, &Values::answersFile);
     change(next);
 }
 
@@ -101,4 +102,9 @@ void QuizSettings::setReviewLastQuiz(bool allowed)
 void QuizSettings::setCountdownSeconds(bool shown)
 {
     setValue(&Values::countdownSeconds, shown);
+}
+
+void QuizSettings::setAnswersFile(bool on)
+{
+    setValue(&Values::answersFile, on);
 }

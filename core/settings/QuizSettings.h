@@ -28,6 +28,10 @@ public:
         // beside the bar (View > Seconds Left), for a room that reads it from
         // afar.
         bool countdownSeconds = false;
+        // Whether a quiz also adds its questions to the answers file beside
+        // the results log. Not in the dialog either: the settings file's
+        // Answers_File_Option=0 turns it off.
+        bool answersFile = true;
 
         bool operator==(const Values&) const = default;
     };
@@ -43,6 +47,7 @@ public:
         LetterDelayMs,
         ReviewLastQuiz,
         CountdownSeconds,
+        AnswersFile,
     };
 
     // The ranges of the numbers.
@@ -70,6 +75,7 @@ public:
     int letterDelayMs() const { return m_values.letterDelayMs; }
     bool reviewLastQuiz() const { return m_values.reviewLastQuiz; }
     bool countdownSeconds() const { return m_values.countdownSeconds; }
+    bool answersFile() const { return m_values.answersFile; }
 
     void setResultsLogFile(const QString& name);
     void setQuestionBankFile(const QString& name);
@@ -87,6 +93,7 @@ public:
     void setLockedFields(const QList<Field>& fields);
     bool isLocked(Field field) const;
     bool anyLocked() const { return m_locked != 0; }
+    void setAnswersFile(bool on);
 
     // values brought into the ranges above.
     static Values withinRange(Values values);

@@ -31,6 +31,11 @@ const QString kReviewLastQuiz = QStringLiteral("Review_Last_Quiz_Option");
 // first run's file holds the eleven keys it always held.
 const QString kCountdownSeconds = QStringLiteral("Countdown_Seconds_Option");
 
+// The answers file beside the results log, on unless set to 0. Written only
+// when it differs from that default or the file has the key already, so a
+// file without it stays byte for byte the file it was.
+const QString kAnswersFile = QStringLiteral("Answers_File_Option");
+
 // The settings an administrator can fix, by their keys.
 const std::pair<const QString*, QuizSettings::Field> kFieldKeys[] = {
     { &kResultsLog, QuizSettings::Field::ResultsLogFile },
@@ -42,6 +47,7 @@ const std::pair<const QString*, QuizSettings::Field> kFieldKeys[] = {
     { &kLetterDelay, QuizSettings::Field::LetterDelayMs },
     { &kReviewLastQuiz, QuizSettings::Field::ReviewLastQuiz },
     { &kCountdownSeconds, QuizSettings::Field::CountdownSeconds },
+    { &kAnswersFile, QuizSettings::Field::AnswersFile },
 };
 
 const QString kDefaultResultsLog = QStringLiteral("trivolo.log");
@@ -93,6 +99,7 @@ StoredSettings loadSettingsFile()
     values.letterDelayMs = ini.readInteger(kSection, kLetterDelay, 25);
     values.reviewLastQuiz = ini.readBool(kSection, kReviewLastQuiz, true);
     values.countdownSeconds = ini.readBool(kSection, kCountdownSeconds, false);
+    values.answersFile = ini.readBool(kSection, kAnswersFile, true);
     values = QuizSettings::withinRange(values);
     for (const auto& [key, field] : kFieldKeys) {
         if (admin.isImmutable(kSection, *key))
@@ -128,4 +135,6 @@ void saveSettingsFile(const std::optional<QRect>& windowFrame, const QuizSetting
     ini.writeInteger(kSection, kLetterDelay, values.letterDelayMs);
     if (values.countdownSeconds || ini.readStoredText(kSection, kCountdownSeconds))
         ini.writeBool(kSection, kCountdownSeconds, values.countdownSeconds);
+    if (!values.answersFile || ini.readStoredText(kSection, kAnswersFile))
+        ini.writeBool(kSection, kAnswersFile, values.answersFile);
 }

@@ -48,6 +48,7 @@ StoredSettings loadSettingsFile();
 // used keeps its line while the setting still holds the default. Throws TrivoloError "Unable to write to <path>"
 // at the first key that cannot be written; the keys before it keep their new
 // values. The review switch is only read: its line stays as it is. The
-// seconds-left switch is written once it is on or has a line. An entry the
+// seconds-left switch is written once it is on or has a line, the
+// answers file's switch only when off or already in the file. An entry the
 // administrator fixed is left as the file holds it.
 void saveSettingsFile(const std::optional<QRect>& windowFrame, const QuizSettings::Values& values);

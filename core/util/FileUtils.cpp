@@ -81,6 +81,15 @@ public:
         throw InOutError::fromErrno(error, false);
     }
 
+    // The file is a regular one holding no byte yet.
+    bool isEmptyRegularFile() const
+    {
+        struct stat info { };
+        if (::fstat(m_fd, &info) != 0)
+            throw InOutError::fromErrno(errno, false);
+        return S_ISREG(info.st_mode) && info.st_size == 0;
+    }
+
     void truncate()
     {
         struct stat info { };
@@ -163,6 +172,16 @@ void Append_Line_To_File(const QString& fileName, const QString& line)
     OpenFile file(fileName, O_WRONLY | O_APPEND | O_CREAT);
     file.lock(fileName, true);
     file.writeAll(line.toUtf8() + "\r\n");
+    file.close();
+}
+
+void Append_Records_To_File(const QString& fileName, const QByteArray& records, const QByteArray& header)
+{
+    const std::lock_guard<std::mutex> turn(g_lockedFileMutex);
+    OpenFile file(fileName, O_WRONLY | O_APPEND | O_CREAT);
+    file.lock(fileName, true);
+    // Looked at only once locked: no other program adds its header meanwhile.
+    file.writeAll(file.isEmptyRegularFile() ? header + records : records);
     file.close();
 }
 

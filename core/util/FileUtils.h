@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // File operations shared by the settings dialog and the results log, and the
@@ -17,6 +18,13 @@
 // the disk fills up part way, the part written is taken off again and
 // InOutError "Disk full" thrown, so the file keeps only whole lines.
 void Append_Line_To_File(const QString& fileName, const QString& line);
+
+// The same append for a block of records (each already ending with its line
+// break), with one write under the same lock and the same bounded wait: the
+// records of one write never mix with another program's. When the file is
+// empty at that moment (just created, or reset), header goes first, in the
+// same write, so a file shared by several programs gets it exactly once.
+void Append_Records_To_File(const QString& fileName, const QByteArray& records, const QByteArray& header);
 
 // Creates the file, or truncates an existing one to length 0, under the same
 // lock as an append, so no line being added is cut in half. An empty name

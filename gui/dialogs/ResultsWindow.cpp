@@ -1,13 +1,23 @@
 #include "dialogs/ResultsWindow.h"
 
+#include "dialogs/QuestionsView.h"
 #include "dialogs/ResultsHistogram.h"
+#include "dialogs/ResultsReport.h"
+#include "dialogs/ReviewWindow.h"
+#include "quiz/PrintedReports.h"
+#include "quiz/QuizAnswers.h"
 #include "quiz/ResultsFigures.h"
+#include "results/AnswersFile.h"
+#include "results/AnswersTable.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFilterModel.h"
 #include "results/ResultsTableModel.h"
 #include "services/TApplication.h"
+#include "util/FileUtils.h"
 #include "util/TrivoloError.h"
+#include "widgets/MessageBoxes.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -19,6 +29,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
@@ -36,11 +47,7 @@ struct ResultsWindow::ReadJob {
 namespace {
 
 std::optional<std::optional<QString>> g_nextExportFileName;
-
-QString percentText(const QLocale& locale, double value)
-{
-    return locale.toString(value, 'f', 1) + QStringLiteral(" %");
-}
+std::optional<std::optional<QString>> g_nextPdfFileName;
 
 } // namespace
 
@@ -102,6 +109,20 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_exportButton->setObjectName(QStringLiteral("Results_Export_Button"));
     m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
     m_closeButton->setObjectName(QStringLiteral("Results_Close_Button"));
+    auto* paperLabel = new QLabel(QStringLiteral("P&aper:"), this);
+    m_paperBox = new QComboBox(this);
+    m_paperBox->setObjectName(QStringLiteral("Results_Paper_Box"));
+    m_paperBox->addItem(QStringLiteral("A4"), static_cast<int>(QPageSize::A4));
+    m_paperBox->addItem(QStringLiteral("Letter"), static_cast<int>(QPageSize::Letter));
+    m_paperBox->setCurrentIndex(ResultsReport::defaultPageSize(m_locale).id() == QPageSize::Letter ? 1 : 0);
+    paperLabel->setBuddy(m_paperBox);
+    m_printButton = new QPushButton(QStringLiteral("&Print…"), this);
+    m_printButton->setObjectName(QStringLiteral("Results_Print_Button"));
+    m_printButton->setToolTip(QStringLiteral("The page on view in a print preview, to print"));
+    m_pdfButton = new QPushButton(QStringLiteral("Save P&DF…"), this);
+    m_pdfButton->setObjectName(QStringLiteral("Results_Pdf_Button"));
+    m_pdfButton->setToolTip(QStringLiteral("The page on view as a PDF file"));
+    m_questionsView = new QuestionsView(this);
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filterLabel);
@@ -111,16 +132,36 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     auto* figuresRow = new QHBoxLayout;
     figuresRow->addWidget(m_figuresLabel, 1);
     figuresRow->addWidget(m_histogram, 1);
+    m_reviewButton = new QPushButton(QStringLiteral("Re&view…"), this);
+    m_reviewButton->setObjectName(QStringLiteral("Results_Review_Button"));
+    m_reviewButton->setToolTip(QStringLiteral("The answers of the quiz selected, to read, print or save as PDF"));
+    auto* exportRow = new QHBoxLayout;
+    exportRow->addWidget(m_reviewButton);
+    exportRow->addStretch(1);
+    exportRow->addWidget(m_exportButton);
+    auto* resultsPage = new QWidget(this);
+    auto* resultsLayout = new QVBoxLayout(resultsPage);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->addLayout(figuresRow);
+    resultsLayout->addLayout(filterRow);
+    resultsLayout->addWidget(m_table, 1);
+    resultsLayout->addLayout(exportRow);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("Results_Pages"));
+    m_pages->addTab(resultsPage, QStringLiteral("&Results"));
+    m_pages->addTab(m_questionsView, QStringLiteral("&Questions"));
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(paperLabel);
+    buttons->addWidget(m_paperBox);
+    buttons->addWidget(m_printButton);
+    buttons->addWidget(m_pdfButton);
     buttons->addStretch(1);
-    buttons->addWidget(m_exportButton);
     buttons->addWidget(m_closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_fileLabel);
     layout->addWidget(m_statusLabel);
-    layout->addLayout(figuresRow);
-    layout->addLayout(filterRow);
-    layout->addWidget(m_table, 1);
+    layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
 
     m_watcher = new QFileSystemWatcher(this);
@@ -146,9 +187,12 @@ ResultsWindow::ResultsWindow(QWidget* owner)
             m_progress->setValue(m_reading->permille.load());
     });
     connectHandler(m_exportButton, &QPushButton::clicked, this, &ResultsWindow::Export_ButtonClick);
+    connectHandler(m_printButton, &QPushButton::clicked, this, &ResultsWindow::Print_ButtonClick);
+    connectHandler(m_reviewButton, &QPushButton::clicked, this, &ResultsWindow::Review_ButtonClick);
+    connectHandler(m_pdfButton, &QPushButton::clicked, this, &ResultsWindow::Pdf_ButtonClick);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    resize(760, 560);
+    resize(860, 600);
 }
 
 ResultsWindow::~ResultsWindow()
@@ -186,6 +230,7 @@ void ResultsWindow::setLogFile(const QString& fileName)
     m_seenSize = -1;
     reload();
     m_pollTimer->start();
+    m_questionsView->setAnswersFile(answersFilePathBeside(m_logFile));
 }
 
 void ResultsWindow::scheduleReload()
@@ -305,20 +350,7 @@ void ResultsWindow::updateFigures()
     }
     const ResultsFigures figures = resultsFigures(std::move(percentages));
     m_histogram->setFigures(figures);
-    if (figures.count == 0) {
-        m_figuresLabel->setText(QStringLiteral("No quizzes to count."));
-        return;
-    }
-    QStringList lines;
-    lines.append(QStringLiteral("Quizzes: %1").arg(figures.count));
-    lines.append(QStringLiteral("Mean: %1    Median: %2")
-                     .arg(percentText(m_locale, figures.mean), percentText(m_locale, figures.median)));
-    for (int band = 0; band < kVerdictBands - 1; ++band) {
-        const QString floor
-            = band == 0 ? QStringLiteral("100 %") : QStringLiteral("%1 % or more").arg(kVerdictBandFloors[band]);
-        lines.append(QStringLiteral("%1: %2").arg(floor, percentText(m_locale, 100.0 * figures.shareAtOrAbove(band))));
-    }
-    m_figuresLabel->setText(lines.join(u'\n'));
+    m_figuresLabel->setText(resultsFiguresLines(figures, m_locale).join(u'\n'));
 }
 
 void ResultsWindow::watch()
@@ -361,6 +393,88 @@ void ResultsWindow::Export_ButtonClick()
     for (int row = 0; row < shown; ++row)
         rows.push_back(&m_proxy->shownRow(row));
     exportResultsCsv(fileName, rows);
+}
+
+void ResultsWindow::setNextPdfFileName(std::optional<QString> fileName)
+{
+    g_nextPdfFileName = std::move(fileName);
+}
+
+QPageSize ResultsWindow::pageSize() const
+{
+    return QPageSize(static_cast<QPageSize::PageSizeId>(m_paperBox->currentData().toInt()));
+}
+
+ResultsReport ResultsWindow::report() const
+{
+    if (m_pages->currentWidget() == m_questionsView) {
+        return ResultsReport(questionsReportHtml(
+            m_questionsView->bankTitle(), m_questionsView->summaryText(), m_questionsView->shownQuestions(), m_locale));
+    }
+    std::vector<const ResultsRow*> rows;
+    const int shown = m_proxy->rowCount();
+    rows.reserve(static_cast<std::size_t>(shown));
+    for (int row = 0; row < shown; ++row)
+        rows.push_back(&m_proxy->shownRow(row));
+    QString source = m_logFile.isEmpty() ? QStringLiteral("No results log") : m_logFile;
+    if (!m_proxy->filterText().isEmpty())
+        source += QStringLiteral(", filtered by \u201c%1\u201d").arg(m_proxy->filterText());
+    return ResultsReport(resultsReportHtml(source, rows, m_histogram->figures(), m_locale),
+        ResultsReport::histogramImage(m_histogram->figures()));
+}
+
+void ResultsWindow::Print_ButtonClick()
+{
+    report().preview(this, pageSize(), m_pages->tabText(m_pages->currentIndex()).remove(u'&'));
+}
+
+void ResultsWindow::Review_ButtonClick()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) {
+        Show_Information_Box(QStringLiteral("Select the quiz to review in the table first."));
+        return;
+    }
+    const ResultsRow& row = m_proxy->shownRow(current.row());
+    const QString surname = row.fieldText(ResultsRow::Surname);
+    const QString firstName = row.fieldText(ResultsRow::FirstName);
+    const QString answers = answersFilePathBeside(m_logFile);
+    QList<AnswerRecord> quiz;
+    if (!answers.isEmpty() && QFileInfo::exists(answers)) {
+        // Read under the shared lock, waiting for an append at most as long
+        // as an append waits.
+        quiz = quizOfLogLine(
+            candidateAnswerRecords(readFileShared(answers), surname, firstName), row.day(), row.startSecond());
+    }
+    if (quiz.isEmpty()) {
+        Show_Information_Box(
+            QStringLiteral("No answers of %1 %2's quiz are recorded in %3.").arg(firstName, surname, answers));
+        return;
+    }
+    if (!m_reviewWindow)
+        m_reviewWindow = new ReviewWindow(this);
+    m_reviewWindow->setWindowTitle(QStringLiteral("Review: %1, %2").arg(surname, firstName));
+    m_reviewWindow->setReview(reviewOfRecords(quiz, m_locale));
+    m_reviewWindow->setCandidate(surname, firstName);
+    m_reviewWindow->show();
+    m_reviewWindow->raise();
+}
+
+void ResultsWindow::Pdf_ButtonClick()
+{
+    QString fileName;
+    if (g_nextPdfFileName) {
+        fileName = g_nextPdfFileName->value_or(QString());
+        g_nextPdfFileName.reset();
+    } else {
+        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save PDF"),
+            m_pages->currentWidget() == m_questionsView ? QStringLiteral("questions.pdf")
+                                                        : QStringLiteral("results.pdf"),
+            QStringLiteral("PDF files (*.pdf);;All files (*)"));
+    }
+    if (fileName.isEmpty())
+        return;
+    report().savePdf(fileName, pageSize());
 }
 
 ResultsWindow* Show_Results_Window(QWidget* owner, const QString& logFile)

@@ -4,17 +4,23 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPageSize>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QFileSystemWatcher;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QTabWidget;
 class QTableView;
+class QuestionsView;
+class ResultsReport;
+class ReviewWindow;
 class QThread;
 class QTimer;
 class ResultsFilterModel;
@@ -45,10 +51,26 @@ public:
     bool isReading() const { return m_reading != nullptr; }
 
     void Export_ButtonClick();
+    // The page on view (the results or the questions) in a print preview,
+    // or saved as a PDF file, on the paper chosen.
+    void Print_ButtonClick();
+    // The review of the quiz of the row selected, from the answers file, in
+    // the review window (which prints it and saves it as PDF).
+    void Review_ButtonClick();
+    ReviewWindow* reviewWindow() const { return m_reviewWindow; }
+    void Pdf_ButtonClick();
+
+    // The report of the page on view.
+    ResultsReport report() const;
+    QuestionsView* questionsView() const { return m_questionsView; }
+    QTabWidget* pages() const { return m_pages; }
+    QPageSize pageSize() const;
 
     // Test seam: the next export does not open a file picker but writes to
     // fileName, or, with no value, is cancelled. Each answer is used once.
     static void setNextExportFileName(std::optional<QString> fileName);
+    // The same for the next PDF.
+    static void setNextPdfFileName(std::optional<QString> fileName);
 
     // Logs at least this large show a progress bar while they are read: a
     // smaller one reads in a few milliseconds, well within one frame.
@@ -88,6 +110,13 @@ private:
     QProgressBar* m_progress;
     QPushButton* m_exportButton;
     QPushButton* m_closeButton;
+    QPushButton* m_printButton;
+    QPushButton* m_pdfButton;
+    QComboBox* m_paperBox;
+    QTabWidget* m_pages;
+    QuestionsView* m_questionsView;
+    QPushButton* m_reviewButton;
+    ReviewWindow* m_reviewWindow = nullptr;
     QFileSystemWatcher* m_watcher;
     QTimer* m_reloadTimer;
     QTimer* m_pollTimer;

@@ -1,12 +1,18 @@
 #include "dialogs/ReviewWindow.h"
 
+#include "dialogs/ResultsReport.h"
+#include "quiz/PrintedReports.h"
+#include "services/TApplication.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -46,6 +52,14 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     m_copyAll = buttons->addButton(QStringLiteral("Copy &All"), QDialogButtonBox::ActionRole);
     m_copyAll->setObjectName(QStringLiteral("Review_Copy_Button"));
+    QPushButton* print = buttons->addButton(QStringLiteral("&Print…"), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("Review_Print_Button"));
+    print->setAutoDefault(false);
+    QPushButton* pdf = buttons->addButton(QStringLiteral("Save P&DF…"), QDialogButtonBox::ActionRole);
+    pdf->setObjectName(QStringLiteral("Review_Pdf_Button"));
+    pdf->setAutoDefault(false);
+    connectHandler(print, &QPushButton::clicked, this, &ReviewWindow::printReview);
+    connectHandler(pdf, &QPushButton::clicked, this, &ReviewWindow::savePdf);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("Review_Close_Button"));
     // Enter in the table closes the window, as in a message box.
@@ -89,6 +103,46 @@ void ReviewWindow::setReview(const QuizReview& review)
         m_table->setCurrentCell(0, 1);
     m_foot->setText(review.foot);
     m_foot->setAccessibleName(review.foot);
+}
+
+namespace {
+std::optional<std::optional<QString>> g_nextPdfFileName;
+}
+
+void ReviewWindow::setCandidate(const QString& surname, const QString& firstName)
+{
+    m_surname = surname;
+    m_firstName = firstName;
+}
+
+QString ReviewWindow::reportHtml() const
+{
+    return reviewReportHtml(m_surname, m_firstName, m_review);
+}
+
+void ReviewWindow::printReview()
+{
+    ResultsReport(reportHtml()).preview(this, ResultsReport::defaultPageSize(QLocale::system()), windowTitle());
+}
+
+void ReviewWindow::setNextPdfFileName(std::optional<QString> fileName)
+{
+    g_nextPdfFileName = std::move(fileName);
+}
+
+void ReviewWindow::savePdf()
+{
+    QString fileName;
+    if (g_nextPdfFileName) {
+        fileName = g_nextPdfFileName->value_or(QString());
+        g_nextPdfFileName.reset();
+    } else {
+        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save PDF"), QStringLiteral("review.pdf"),
+            QStringLiteral("PDF files (*.pdf);;All files (*)"));
+    }
+    if (fileName.isEmpty())
+        return;
+    ResultsReport(reportHtml()).savePdf(fileName, ResultsReport::defaultPageSize(QLocale::system()));
 }
 
 void ReviewWindow::clearReview()

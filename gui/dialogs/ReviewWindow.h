@@ -3,6 +3,7 @@
 #include "quiz/QuizReview.h"
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -19,6 +20,16 @@ public:
     explicit ReviewWindow(QWidget* parent = nullptr);
 
     void setReview(const QuizReview& review);
+    // Whose review it is, for its printed title.
+    void setCandidate(const QString& surname, const QString& firstName);
+    // The review in a print preview, or saved as a PDF file (A4 or Letter by
+    // the locale's paper).
+    void printReview();
+    void savePdf();
+    QString reportHtml() const;
+    // Test seam: the next PDF goes to fileName without a file picker, or,
+    // with no value, is cancelled.
+    static void setNextPdfFileName(std::optional<QString> fileName);
     // Empties the table and the foot (the review has been forgotten).
     void clearReview();
 
@@ -37,4 +48,6 @@ private:
     QTableWidget* m_table;
     QLabel* m_foot;
     QPushButton* m_copyAll;
+    QString m_surname;
+    QString m_firstName;
 };

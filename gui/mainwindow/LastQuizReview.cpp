@@ -58,5 +58,6 @@ void LastQuizReview::show()
         m_reviewWindow->setWindowModality(Qt::WindowModal);
     }
     m_reviewWindow->setReview(*m_review);
+    m_reviewWindow->setCandidate(m_window->Surname_Edit->text(), m_window->First_Name_Edit->text());
     m_reviewWindow->open();
 }

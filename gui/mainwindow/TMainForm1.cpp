@@ -18,6 +18,7 @@
 #include "mainwindow/RoomRestrictions.h"
 #include "mainwindow/RunningAction.h"
 #include "mainwindow/ScoreDisplay.h"
+#include "quiz/QuizAnswers.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
 #include "services/TApplication.h"
@@ -531,6 +532,9 @@ void TMainForm1::runNextStep(bool timedOut)
         Name_Entry_Panel->show();
         Show_Information_Box(ending.boxText);
         m_lastQuizReview->quizEnded(m_session);
+        // After the verdict: the answers file's failure is told on its own,
+        // and the end of the quiz is as it always was.
+        Log_Quiz_Answers(m_settings, m_session);
     }
     if (!step.question)
         return;

@@ -121,3 +121,20 @@ TEST(QuizSettingsTest, KeepsEachValueInRangeAndSaysOnlyWhenOneChanged)
 }
 
 } // namespace
+
+TEST_F(SettingsFileTest, TheAnswersFileSwitchIsWrittenOnlyOnceItHasBeenTurnedOff)
+{
+    const QByteArray before = "[quiz]\nPlay_Sounds_CheckBox=1\n";
+    write(before);
+    QuizSettings::Values values = loadSettingsFile().values;
+    EXPECT_TRUE(values.answersFile);
+    values.answersFile = false;
+    saveSettingsFile(std::nullopt, values);
+    EXPECT_TRUE(contents().contains("Answers_File_Option=0\n"));
+    EXPECT_FALSE(loadSettingsFile().values.answersFile);
+    // Turned on again, the line stays and says so.
+    values.answersFile = true;
+    saveSettingsFile(std::nullopt, values);
+    EXPECT_TRUE(contents().contains("Answers_File_Option=1\n"));
+    EXPECT_TRUE(loadSettingsFile().values.answersFile);
+}

@@ -1,0 +1,136 @@
+#include "quiz/QuizAnswers.h"
+
+#include "quiz/QuizSession.h"
+#include "results/ResultsLogLine.h"
+#include "settings/QuizSettings.h"
+#include "settings/SettingsFile.h"
+
+namespace {
+
+QString placeText(const AskedQuestion& question, int place)
+{
+    return place >= 1 && place <= question.choices.size() ? question.choices.at(place - 1) : QString();
+}
+
+AnswerOutcome outcomeOf(const AskedQuestion& question)
+{
+    if (!question.scored)
+        return AnswerOutcome::QuizLeft;
+    if (question.answered())
+        return question.right() ? AnswerOutcome::Right : AnswerOutcome::Wrong;
+    return question.timedOut ? AnswerOutcome::TimeRanOut : AnswerOutcome::NoAnswer;
+}
+
+void appendFor(const QuizSettings& settings, const QuizSession& session, bool unfinished)
+{
+    if (!settings.answersFile())
+        return;
+    const QString file = answersFilePathBeside(resultsLogPath(settings));
+    if (file.isEmpty())
+        return;
+    appendAnswerRecords(file, quizAnswerRecords(session, unfinished));
+}
+
+} // namespace
+
+QList<AnswerRecord> quizAnswerRecords(const QuizSession& session, bool unfinished)
+{
+    AnswerRecord common;
+    common.start = session.quizState().Quiz_Start_Time;
+    common.surname = session.surname();
+    common.firstName = session.firstName();
+    common.bankFile = session.bank().sourceFile;
+    common.bankHash = session.bank().contentHash;
+    common.unfinished = unfinished;
+
+    QList<AnswerRecord> records;
+    for (const AskedQuestion& question : session.askedQuestions()) {
+        AnswerRecord record = common;
+        record.questionNumber = question.bankIndex + 1;
+        record.questionText = question.questionText;
+        record.outcome = outcomeOf(question);
+        if (question.answered())
+            record.chosen = placeText(question, question.chosenPlace);
+        record.rightAnswer = placeText(question, question.rightPlace);
+        record.pointsEarned = question.pointsEarned;
+        record.pointsPossible = question.pointsPossible;
+        record.milliseconds = question.milliseconds;
+        records.append(record);
+    }
+    if (records.isEmpty() && unfinished) {
+        AnswerRecord left = common;
+        left.outcome = AnswerOutcome::QuizLeft;
+        records.append(left);
+    }
+    return records;
+}
+
+void Log_Quiz_Answers(const QuizSettings& settings, const QuizSession& session)
+{
+    appendFor(settings, session, false);
+}
+
+void Log_Unfinished_Quiz(const QuizSettings& settings, const QuizSession& session)
+{
+    if (session.phase() == QuizSession::Phase::Waiting)
+        return;
+    appendFor(settings, session, true);
+}
+
+QList<AnswerRecord> quizOfLogLine(const QList<AnswerRecord>& candidateRecords, qint64 day, int startSecond)
+{
+    QList<AnswerRecord> quiz;
+    QDateTime chosen;
+    for (const AnswerRecord& record : candidateRecords) {
+        if (record.start.time().msecsSinceStartOfDay() / 1000 != startSecond)
+            continue;
+        const qint64 startDay = record.start.date().toJulianDay();
+        if (day >= 0 && startDay != day && startDay != day - 1)
+            continue;
+        // The records of one quiz follow one another; a later quiz at the
+        // same time of day takes the place of an earlier one.
+        if (record.start != chosen) {
+            chosen = record.start;
+            quiz.clear();
+        }
+        quiz.append(record);
+    }
+    return quiz;
+}
+
+QuizReview reviewOfRecords(const QList<AnswerRecord>& records, const QLocale& locale)
+{
+    QuizReview review;
+    int number = 0;
+    int earned = 0;
+    int possible = 0;
+    for (const AnswerRecord& record : records) {
+        if (record.questionNumber <= 0)
+            continue;
+        ++number;
+        QuizReviewRow row;
+        row.number = QString::number(number);
+        row.question = record.questionText;
+        switch (record.outcome) {
+        case AnswerOutcome::Right:
+        case AnswerOutcome::Wrong:
+            row.chosen = record.chosen;
+            break;
+        default:
+            row.chosen = answerOutcomeText(record.outcome);
+        }
+        row.right = record.rightAnswer;
+        row.points = QStringLiteral("%1 of %2").arg(record.pointsEarned).arg(record.pointsPossible);
+        row.seconds = logSecondsTaken(record.milliseconds, locale);
+        if (record.outcome != AnswerOutcome::QuizLeft) {
+            earned += record.pointsEarned;
+            possible += record.pointsPossible;
+        }
+        review.rows.append(row);
+    }
+    const int percent = possible > 0 ? static_cast<int>(qint64(earned) * 100 / possible) : 0;
+    review.foot = QStringLiteral("Score: %1 of %2 points, %3%").arg(earned).arg(possible).arg(percent);
+    if (!records.isEmpty() && records.front().unfinished)
+        review.foot += QStringLiteral(" (left unfinished)");
+    return review;
+}

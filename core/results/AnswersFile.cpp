@@ -1,0 +1,86 @@
+#include "results/AnswersFile.h"
+
+#include "results/ResultsLogLine.h"
+#include "util/FileUtils.h"
+
+QString answersNameField(const QString& text)
+{
+    if (!text.isEmpty()) {
+        const QChar first = text.front();
+        if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r')
+            return u'\'' + text;
+    }
+    return text;
+}
+
+QString answersFileName()
+{
+    return QStringLiteral("trivolo-answers.csv");
+}
+
+QString answersFilePathBeside(const QString& logPath)
+{
+    if (logPath.isEmpty())
+        return {};
+    return directoryOfPath(logPath) + answersFileName();
+}
+
+QStringList answersColumnTitles()
+{
+    return { QStringLiteral("Date"), QStringLiteral("Start"), QStringLiteral("Surname"), QStringLiteral("First name"),
+        QStringLiteral("Bank"), QStringLiteral("Bank SHA-256"), QStringLiteral("Question"),
+        QStringLiteral("Question text"), QStringLiteral("Answer chosen"), QStringLiteral("Outcome"),
+        QStringLiteral("Right answer"), QStringLiteral("Points"), QStringLiteral("Possible"), QStringLiteral("Seconds"),
+        QStringLiteral("Status") };
+}
+
+QByteArray answersHeaderLine()
+{
+    return answersColumnTitles().join(u',').toUtf8() + "\r\n";
+}
+
+QString answerOutcomeText(AnswerOutcome outcome)
+{
+    switch (outcome) {
+    case AnswerOutcome::Right:
+        return QStringLiteral("right");
+    case AnswerOutcome::Wrong:
+        return QStringLiteral("wrong");
+    case AnswerOutcome::NoAnswer:
+        return QStringLiteral("no answer");
+    case AnswerOutcome::TimeRanOut:
+        return QStringLiteral("time ran out");
+    case AnswerOutcome::QuizLeft:
+        return QStringLiteral("quiz left");
+    }
+    return {};
+}
+
+QByteArray answersCsvRecords(const QList<AnswerRecord>& records)
+{
+    QByteArray out;
+    for (const AnswerRecord& record : records) {
+        const QStringList fields { record.start.date().toString(Qt::ISODate),
+            record.start.time().toString(QStringLiteral("HH:mm:ss")), answersNameField(record.surname),
+            answersNameField(record.firstName), record.bankFile, record.bankHash,
+            record.questionNumber > 0 ? QString::number(record.questionNumber) : QString(), record.questionText,
+            record.chosen, answerOutcomeText(record.outcome), record.rightAnswer, QString::number(record.pointsEarned),
+            QString::number(record.pointsPossible),
+            QString::number(static_cast<double>(record.milliseconds) / 1000.0, 'f', 1),
+            record.unfinished ? QStringLiteral("unfinished") : QStringLiteral("finished") };
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += csvField(fields.at(i)).toUtf8();
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void appendAnswerRecords(const QString& fileName, const QList<AnswerRecord>& records)
+{
+    if (fileName.isEmpty() || records.isEmpty())
+        return;
+    Append_Records_To_File(fileName, answersCsvRecords(records), answersHeaderLine());
+}

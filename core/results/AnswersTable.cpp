@@ -1,0 +1,343 @@
+#include "results/AnswersTable.h"
+
+#include "util/FileUtils.h"
+#include "util/TrivoloError.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Splits the next record of bytes at pos into fields, unquoting as RFC 4180
+// says; a field with doubled quotes is unquoted into scratch, whose elements
+// never move. False at the end of the bytes; ok is false for a record whose
+// quotes do not close or have text after them.
+bool nextRecord(const QByteArray& bytes, qsizetype& pos, std::vector<std::string_view>& fields,
+    std::deque<std::string>& scratch, bool& ok)
+{
+    fields.clear();
+    scratch.clear();
+    ok = true;
+    const char* data = bytes.constData();
+    const qsizetype n = bytes.size();
+    if (pos >= n)
+        return false;
+    for (;;) {
+        if (pos < n && data[pos] == '"') {
+            const qsizetype start = ++pos;
+            bool doubled = false;
+            while (pos < n) {
+                if (data[pos] == '"') {
+                    if (pos + 1 < n && data[pos + 1] == '"') {
+                        doubled = true;
+                        pos += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++pos;
+            }
+            if (pos >= n) {
+                ok = false;
+                return true;
+            }
+            const std::string_view raw(data + start, static_cast<std::size_t>(pos - start));
+            ++pos;
+            if (doubled) {
+                std::string& text = scratch.emplace_back();
+                text.reserve(raw.size());
+                for (std::size_t i = 0; i < raw.size(); ++i) {
+                    text += raw[i];
+                    if (raw[i] == '"')
+                        ++i;
+                }
+                fields.emplace_back(text);
+            } else {
+                fields.push_back(raw);
+            }
+        } else {
+            const qsizetype start = pos;
+            while (pos < n && data[pos] != ',' && data[pos] != '\r' && data[pos] != '\n')
+                ++pos;
+            fields.emplace_back(data + start, static_cast<std::size_t>(pos - start));
+        }
+        if (pos >= n)
+            return true;
+        const char c = data[pos];
+        if (c == ',') {
+            ++pos;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            ++pos;
+            if (c == '\r' && pos < n && data[pos] == '\n')
+                ++pos;
+            return true;
+        }
+        // Text after a closing quote: the rest of the line goes with it.
+        ok = false;
+        while (pos < n && data[pos] != '\n')
+            ++pos;
+        if (pos < n)
+            ++pos;
+        return true;
+    }
+}
+
+bool readInt(std::string_view text, int& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool readSeconds(std::string_view text, float& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+
+bool readOutcome(std::string_view text, AnswerOutcome& outcome)
+{
+    static const std::pair<std::string_view, AnswerOutcome> kOutcomes[] = {
+        { "right", AnswerOutcome::Right },
+        { "wrong", AnswerOutcome::Wrong },
+        { "no answer", AnswerOutcome::NoAnswer },
+        { "time ran out", AnswerOutcome::TimeRanOut },
+        { "quiz left", AnswerOutcome::QuizLeft },
+    };
+    for (const auto& [name, value] : kOutcomes) {
+        if (text == name) {
+            outcome = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString fromUtf8(std::string_view bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// In the order of answersColumnTitles().
+enum Column {
+    Date,
+    Start,
+    Surname,
+    FirstName,
+    Bank,
+    Hash,
+    Question,
+    QuestionText,
+    Chosen,
+    Outcome,
+    RightAnswer,
+    Points,
+    Possible,
+    Seconds,
+    Status,
+    ColumnCount
+};
+
+} // namespace
+
+int AnswersTable::internText(std::string_view bytes)
+{
+    const auto found = m_textIds.find(bytes);
+    if (found != m_textIds.end())
+        return found->second;
+    const int id = static_cast<int>(m_texts.size());
+    const std::string& kept = m_texts.emplace_back(bytes);
+    m_textIds.emplace(std::string_view(kept), id);
+    return id;
+}
+
+QString AnswersTable::text(int id) const
+{
+    if (id < 0 || static_cast<std::size_t>(id) >= m_texts.size())
+        return {};
+    return fromUtf8(m_texts[static_cast<std::size_t>(id)]);
+}
+
+QString AnswersTable::questionText(int bank, int number) const
+{
+    const auto found = m_questionTexts.find((qint64(bank) << 32) | quint32(number));
+    return found == m_questionTexts.end() ? QString() : text(found->second);
+}
+
+AnswersTable AnswersTable::parse(const QByteArray& bytes)
+{
+    AnswersTable table;
+    std::vector<std::string_view> fields;
+    std::deque<std::string> scratch;
+    fields.reserve(32);
+    qsizetype pos = 0;
+    bool ok = true;
+    // A byte-order mark a spreadsheet may have put first.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        pos = 3;
+
+    // The header names the columns.
+    int at[ColumnCount];
+    std::fill(std::begin(at), std::end(at), -1);
+    if (!nextRecord(bytes, pos, fields, scratch, ok))
+        return table;
+    const QStringList titles = answersColumnTitles();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int column = static_cast<int>(titles.indexOf(fromUtf8(fields[i])));
+        if (column >= 0 && column < ColumnCount)
+            at[column] = static_cast<int>(i);
+    }
+    std::size_t needed = 0;
+    for (const int index : at) {
+        if (index < 0) {
+            table.m_unreadable.push_back(1);
+            return table;
+        }
+        needed = std::max(needed, static_cast<std::size_t>(index) + 1);
+    }
+
+    std::unordered_map<std::string, int> bankIds;
+    std::unordered_map<std::string, int> quizIds;
+    std::string bankKey;
+    std::string quizKey;
+    std::string lastQuizKey;
+    int lastQuiz = -1;
+    table.m_rows.reserve(static_cast<std::size_t>(bytes.size() / 120));
+    int record = 1;
+    while (nextRecord(bytes, pos, fields, scratch, ok)) {
+        ++record;
+        if (ok && fields.size() == 1 && fields[0].empty())
+            continue; // a blank line
+        AnswerRow row;
+        bool good = ok && fields.size() >= needed;
+        const auto field = [&](int column) { return fields[static_cast<std::size_t>(at[column])]; };
+        if (good) {
+            good = readOutcome(field(Outcome), row.outcome) && readInt(field(Points), row.pointsEarned)
+                && readInt(field(Possible), row.pointsPossible) && readSeconds(field(Seconds), row.seconds)
+                && (field(Question).empty() ? row.outcome == AnswerOutcome::QuizLeft
+                                            : readInt(field(Question), row.question) && row.question > 0);
+            const std::string_view status = field(Status);
+            row.unfinished = status == "unfinished";
+            good = good && (row.unfinished || status == "finished");
+        }
+        if (!good) {
+            table.m_unreadable.push_back(record);
+            continue;
+        }
+
+        bankKey.assign(field(Bank));
+        bankKey += '\n';
+        bankKey += field(Hash);
+        const auto [bankAt, newBank] = bankIds.try_emplace(bankKey, static_cast<int>(table.m_banks.size()));
+        if (newBank)
+            table.m_banks.push_back({ fromUtf8(field(Bank)), fromUtf8(field(Hash)) });
+        row.bank = bankAt->second;
+
+        // The records of one quiz were written together, so the quiz is
+        // nearly always the one before.
+        quizKey.assign(field(Date));
+        for (const int column : { Start, Surname, FirstName }) {
+            quizKey += '\n';
+            quizKey += field(column);
+        }
+        quizKey += '\n';
+        quizKey += std::to_string(row.bank);
+        if (quizKey != lastQuizKey) {
+            const auto [quizAt, newQuiz] = quizIds.try_emplace(quizKey, table.m_quizCount);
+            if (newQuiz) {
+                ++table.m_quizCount;
+                AnswerBank& bank = table.m_banks[static_cast<std::size_t>(row.bank)];
+                ++(row.unfinished ? bank.unfinishedQuizzes : bank.quizzes);
+            }
+            lastQuiz = quizAt->second;
+            lastQuizKey = quizKey;
+        }
+        row.quiz = lastQuiz;
+
+        if (row.question > 0) {
+            const qint64 key = (qint64(row.bank) << 32) | quint32(row.question);
+            if (table.m_questionTexts.find(key) == table.m_questionTexts.end())
+                table.m_questionTexts.emplace(key, table.internText(field(QuestionText)));
+        }
+        if (row.outcome == AnswerOutcome::Wrong)
+            row.wrongChoice = table.internText(field(Chosen));
+        table.m_rows.push_back(row);
+    }
+    return table;
+}
+
+AnswersTable readAnswersFile(const QString& fileName)
+{
+    QByteArray bytes;
+    try {
+        bytes = readFileShared(fileName);
+    } catch (const InOutError& error) {
+        if (error.code() != InOutError::FileNotFound)
+            throw;
+        AnswersTable table;
+        table.missing = true;
+        return table;
+    }
+    return AnswersTable::parse(bytes);
+}
+
+QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QString& surname, const QString& firstName)
+{
+    QList<AnswerRecord> records;
+    std::vector<std::string_view> fields;
+    std::deque<std::string> scratch;
+    qsizetype pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    bool ok = true;
+    int at[ColumnCount];
+    std::fill(std::begin(at), std::end(at), -1);
+    if (!nextRecord(bytes, pos, fields, scratch, ok))
+        return records;
+    const QStringList titles = answersColumnTitles();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int column = static_cast<int>(titles.indexOf(fromUtf8(fields[i])));
+        if (column >= 0 && column < ColumnCount)
+            at[column] = static_cast<int>(i);
+    }
+    std::size_t needed = 0;
+    for (const int index : at) {
+        if (index < 0)
+            return records;
+        needed = std::max(needed, static_cast<std::size_t>(index) + 1);
+    }
+    // Compared as the file's bytes first: most records are someone else's.
+    const QByteArray surnameBytes = answersNameField(surname).toUtf8();
+    const QByteArray firstNameBytes = answersNameField(firstName).toUtf8();
+    const auto same = [](std::string_view field, const QByteArray& text) {
+        return field == std::string_view(text.constData(), static_cast<std::size_t>(text.size()));
+    };
+    while (nextRecord(bytes, pos, fields, scratch, ok)) {
+        if (!ok || fields.size() < needed)
+            continue;
+        const auto field = [&](int column) { return fields[static_cast<std::size_t>(at[column])]; };
+        if (!same(field(Surname), surnameBytes) || !same(field(FirstName), firstNameBytes))
+            continue;
+        AnswerRecord record;
+        float seconds = 0;
+        if (!readOutcome(field(Outcome), record.outcome) || !readInt(field(Points), record.pointsEarned)
+            || !readInt(field(Possible), record.pointsPossible) || !readSeconds(field(Seconds), seconds))
+            continue;
+        if (!field(Question).empty() && !readInt(field(Question), record.questionNumber))
+            continue;
+        record.start = QDateTime(QDate::fromString(fromUtf8(field(Date)), Qt::ISODate),
+            QTime::fromString(fromUtf8(field(Start)), QStringLiteral("HH:mm:ss")));
+        if (!record.start.isValid())
+            continue;
+        record.surname = surname;
+        record.firstName = firstName;
+        record.bankFile = fromUtf8(field(Bank));
+        record.bankHash = fromUtf8(field(Hash));
+        record.questionText = fromUtf8(field(QuestionText));
+        record.chosen = fromUtf8(field(Chosen));
+        record.rightAnswer = fromUtf8(field(RightAnswer));
+        record.milliseconds = static_cast<qint64>(std::llround(double(seconds) * 1000.0));
+        record.unfinished = field(Status) == "unfinished";
+        records.append(record);
+    }
+    return records;
+}

@@ -1,0 +1,325 @@
+#include "dialogs/QuestionsView.h"
+
+#include "results/QuestionStatisticsModel.h"
+#include "services/TApplication.h"
+#include "util/TrivoloError.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <new>
+
+struct QuestionsView::ReadJob {
+    AnswersTable table;
+    QString error;
+};
+
+namespace {
+
+std::optional<std::optional<QString>> g_nextExportFileName;
+
+// The questions as shown: sorted by their values, filtered by their text, a
+// question most of the room got wrong shaded and bold (its note says so too,
+// for those who do not see the shade).
+class QuestionsProxy : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole) {
+            if (!QSortFilterProxyModel::data(index, QuestionStatisticsModel::StandsOutRole).toBool())
+                return QSortFilterProxyModel::data(index, role);
+            if (role == Qt::BackgroundRole)
+                return QColor(255, 214, 214);
+            if (role == Qt::ForegroundRole)
+                return QColor(Qt::black);
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return QSortFilterProxyModel::data(index, role);
+    }
+};
+
+QString bankTitleOf(const AnswerBank& bank)
+{
+    const QString hash = bank.hash.left(8);
+    return hash.isEmpty() ? bank.file : QStringLiteral("%1 (%2)").arg(bank.file, hash);
+}
+
+} // namespace
+
+QuestionsView::QuestionsView(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Questions_View"));
+    m_model = new QuestionStatisticsModel(this);
+    m_proxy = new QuestionsProxy(this);
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setSortRole(QuestionStatisticsModel::SortRole);
+    m_proxy->setFilterKeyColumn(QuestionTextColumn);
+    m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("Questions_Status_Label"));
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->hide();
+    auto* bankLabel = new QLabel(QStringLiteral("&Bank:"), this);
+    m_bankBox = new QComboBox(this);
+    m_bankBox->setObjectName(QStringLiteral("Questions_Bank_Box"));
+    m_bankBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    bankLabel->setBuddy(m_bankBox);
+    auto* filterLabel = new QLabel(QStringLiteral("F&ilter:"), this);
+    m_filterEdit = new QLineEdit(this);
+    m_filterEdit->setObjectName(QStringLiteral("Questions_Filter_Edit"));
+    m_filterEdit->setPlaceholderText(QStringLiteral("Question text"));
+    m_filterEdit->setClearButtonEnabled(true);
+    filterLabel->setBuddy(m_filterEdit);
+    m_summaryLabel = new QLabel(this);
+    m_summaryLabel->setObjectName(QStringLiteral("Questions_Summary_Label"));
+    m_summaryLabel->setWordWrap(true);
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("Questions_Table"));
+    m_table->setAccessibleName(QStringLiteral("Questions of the bank"));
+    m_table->setModel(m_proxy);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(QuestionNumberColumn, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionResizeMode(QuestionTextColumn, QHeaderView::Interactive);
+
+    m_exportButton = new QPushButton(QStringLiteral("Export &Questions…"), this);
+    m_exportButton->setObjectName(QStringLiteral("Questions_Export_Button"));
+
+    auto* bankRow = new QHBoxLayout;
+    bankRow->addWidget(bankLabel);
+    bankRow->addWidget(m_bankBox, 1);
+    bankRow->addWidget(filterLabel);
+    bankRow->addWidget(m_filterEdit, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_exportButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_statusLabel);
+    layout->addLayout(bankRow);
+    layout->addWidget(m_summaryLabel);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+
+    m_pollTimer = new QTimer(this);
+    m_pollTimer->setInterval(2000);
+    connectHandler(m_pollTimer, &QTimer::timeout, this, &QuestionsView::pollForChange);
+    connect(m_bankBox, &QComboBox::currentIndexChanged, this, [this] { showBank(); });
+    connect(m_filterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_proxy->setFilterFixedString(text.trimmed());
+        m_summaryLabel->setText(summaryText());
+    });
+    connectHandler(m_exportButton, &QPushButton::clicked, this, &QuestionsView::Export_ButtonClick);
+}
+
+QuestionsView::~QuestionsView()
+{
+    // A reading that waits for another program's lock finishes on its own.
+    if (m_readThread) {
+        disconnect(m_readThread, nullptr, this, nullptr);
+        m_readThread->setParent(nullptr);
+        if (m_readThread->isFinished())
+            delete m_readThread;
+        else
+            connect(m_readThread, &QThread::finished, m_readThread, &QObject::deleteLater);
+    }
+}
+
+void QuestionsView::setAnswersFile(const QString& fileName)
+{
+    m_file = fileName;
+    m_seenSize = -1;
+    reload();
+    m_pollTimer->start();
+}
+
+void QuestionsView::pollForChange()
+{
+    if (m_file.isEmpty() || m_reading || !isVisible())
+        return;
+    const QFileInfo info(m_file);
+    const qint64 size = info.exists() ? info.size() : -1;
+    if (size != m_seenSize || (info.exists() && info.lastModified() != m_seenModified))
+        reload();
+}
+
+void QuestionsView::reload()
+{
+    if (m_reading) {
+        m_readAgain = true;
+        return;
+    }
+    if (m_file.isEmpty()) {
+        auto job = std::make_shared<ReadJob>();
+        job->table.missing = true;
+        finishRead(job);
+        return;
+    }
+    const QFileInfo info(m_file);
+    m_seenSize = info.exists() ? info.size() : -1;
+    m_seenModified = info.lastModified();
+    auto job = std::make_shared<ReadJob>();
+    m_reading = job;
+    const QString fileName = m_file;
+    m_readThread = QThread::create([job, fileName] {
+        try {
+            job->table = readAnswersFile(fileName);
+        } catch (const TrivoloError& error) {
+            job->error = error.message();
+        } catch (const std::bad_alloc&) {
+            job->error = QStringLiteral("Not enough memory to read the answers file");
+        }
+    });
+    m_readThread->setParent(this);
+    connect(m_readThread, &QThread::finished, this, [this, job] {
+        m_readThread->deleteLater();
+        m_readThread = nullptr;
+        m_reading.reset();
+        finishRead(job);
+        if (m_readAgain) {
+            m_readAgain = false;
+            reload();
+        }
+    });
+    m_readThread->start(QThread::LowPriority);
+}
+
+void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
+{
+    if (!job->error.isEmpty()) {
+        // What was read before stays on view; the next change tries again.
+        m_statusLabel->setText(QStringLiteral("The answers file could not be read: %1.").arg(job->error));
+        m_statusLabel->show();
+        emit contentShown();
+        return;
+    }
+    const QString chosen = m_bankBox->currentIndex() >= 0 ? m_bankBox->currentText() : QString();
+    m_answers = std::move(job->table);
+    QString status;
+    if (m_file.isEmpty())
+        status = QStringLiteral("No results log is set in File > Settings, so no answers are recorded.");
+    else if (m_answers.missing)
+        status = QStringLiteral("The answers file %1 does not exist yet: no quiz has been recorded.").arg(m_file);
+    else if (!m_answers.unreadableRecords().empty())
+        status = QStringLiteral("%1 records of %2 could not be read.")
+                     .arg(m_answers.unreadableRecords().size())
+                     .arg(m_file);
+    m_statusLabel->setText(status);
+    m_statusLabel->setVisible(!status.isEmpty());
+
+    // The bank chosen stays chosen; else the one with the most quizzes.
+    const QSignalBlocker block(m_bankBox);
+    m_bankBox->clear();
+    int best = -1;
+    int bestQuizzes = -1;
+    for (std::size_t i = 0; i < m_answers.banks().size(); ++i) {
+        const AnswerBank& bank = m_answers.banks()[i];
+        m_bankBox->addItem(bankTitleOf(bank));
+        if (bank.quizzes > bestQuizzes) {
+            best = static_cast<int>(i);
+            bestQuizzes = bank.quizzes;
+        }
+    }
+    const int kept = chosen.isEmpty() ? -1 : m_bankBox->findText(chosen);
+    m_bankBox->setCurrentIndex(kept >= 0 ? kept : best);
+    showBank();
+    emit contentShown();
+}
+
+void QuestionsView::setBank(int bank)
+{
+    m_bankBox->setCurrentIndex(bank);
+}
+
+int QuestionsView::bank() const
+{
+    return m_bankBox->currentIndex();
+}
+
+QString QuestionsView::bankTitle() const
+{
+    return m_bankBox->currentText();
+}
+
+const BankQuestionStatistics& QuestionsView::statistics() const
+{
+    return m_model->statistics();
+}
+
+void QuestionsView::showBank()
+{
+    m_model->setStatistics(questionStatistics(m_answers, bank()));
+    m_table->resizeColumnsToContents();
+    m_table->setColumnWidth(QuestionTextColumn, std::min(m_table->columnWidth(QuestionTextColumn), 320));
+    m_summaryLabel->setText(summaryText());
+}
+
+QString QuestionsView::summaryText() const
+{
+    const BankQuestionStatistics& statistics = m_model->statistics();
+    if (bank() < 0)
+        return QStringLiteral("No questions to count.");
+    int hard = 0;
+    for (const QuestionFigures& figures : statistics.questions)
+        hard += figures.mostGotItWrong() ? 1 : 0;
+    QString text
+        = QStringLiteral("%1 finished quizzes, %2 questions").arg(statistics.quizzes).arg(statistics.questions.size());
+    if (m_proxy->rowCount() != static_cast<int>(statistics.questions.size()))
+        text += QStringLiteral(" (%1 shown)").arg(m_proxy->rowCount());
+    text += QStringLiteral(". ");
+    if (statistics.unfinishedQuizzes > 0)
+        text += QStringLiteral("%1 left unfinished, not counted. ").arg(statistics.unfinishedQuizzes);
+    text += hard == 1 ? QStringLiteral("1 question most of the room got wrong is marked.")
+                      : QStringLiteral("%1 questions most of the room got wrong are marked.").arg(hard);
+    return text;
+}
+
+std::vector<const QuestionFigures*> QuestionsView::shownQuestions() const
+{
+    std::vector<const QuestionFigures*> questions;
+    const int shown = m_proxy->rowCount();
+    questions.reserve(static_cast<std::size_t>(shown));
+    for (int row = 0; row < shown; ++row)
+        questions.push_back(&m_model->question(m_proxy->mapToSource(m_proxy->index(row, 0)).row()));
+    return questions;
+}
+
+void QuestionsView::setNextExportFileName(std::optional<QString> fileName)
+{
+    g_nextExportFileName = std::move(fileName);
+}
+
+void QuestionsView::Export_ButtonClick()
+{
+    QString fileName;
+    if (g_nextExportFileName) {
+        fileName = g_nextExportFileName->value_or(QString());
+        g_nextExportFileName.reset();
+    } else {
+        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Questions"),
+            QStringLiteral("questions.csv"), QStringLiteral("Comma-separated files (*.csv);;All files (*)"));
+    }
+    if (fileName.isEmpty())
+        return;
+    exportQuestionStatisticsCsv(fileName, shownQuestions());
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "results/AnswersTable.h"
+#include "results/QuestionStatistics.h"
+
+#include <QDateTime>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class QThread;
+class QTimer;
+class QuestionStatisticsModel;
+
+// The results window's "Questions" page: for a bank chosen from those the
+// answers file names, each question's times asked, facility, discrimination
+// index, mean seconds and the wrong answer chosen most, over the finished
+// quizzes. Sorts by any column, filters by the question's text, exports the
+// rows shown to a comma-separated file; a question most of the room got
+// wrong is marked (shaded, bold, and said in its note). The file is read on a
+// thread of its own, as the results log is, and read again when it changes.
+class QuestionsView : public QWidget {
+    Q_OBJECT
+public:
+    explicit QuestionsView(QWidget* parent = nullptr);
+    ~QuestionsView() override;
+
+    // The answers file to show; empty when the results log is turned off.
+    void setAnswersFile(const QString& fileName);
+    const QString& answersFile() const { return m_file; }
+    void reload();
+    bool isReading() const { return m_reading != nullptr; }
+
+    // The bank shown, by its place in the file's list of banks.
+    void setBank(int bank);
+    int bank() const;
+    QString bankTitle() const;
+    const BankQuestionStatistics& statistics() const;
+    // The questions shown, in the order and with the filter of the view.
+    std::vector<const QuestionFigures*> shownQuestions() const;
+    QString summaryText() const;
+
+    void Export_ButtonClick();
+    static void setNextExportFileName(std::optional<QString> fileName);
+
+    QTableView* table() const { return m_table; }
+    QLineEdit* filterEdit() const { return m_filterEdit; }
+    QComboBox* bankBox() const { return m_bankBox; }
+
+signals:
+    // A reading of the file has been put on view (or has failed and said so).
+    void contentShown();
+
+private:
+    struct ReadJob;
+
+    void finishRead(const std::shared_ptr<ReadJob>& job);
+    void showBank();
+    void pollForChange();
+
+    QString m_file;
+    AnswersTable m_answers;
+    QuestionStatisticsModel* m_model;
+    QSortFilterProxyModel* m_proxy;
+    QLabel* m_statusLabel;
+    QComboBox* m_bankBox;
+    QLineEdit* m_filterEdit;
+    QLabel* m_summaryLabel;
+    QTableView* m_table;
+    QPushButton* m_exportButton;
+    QTimer* m_pollTimer;
+    std::shared_ptr<ReadJob> m_reading;
+    QThread* m_readThread = nullptr;
+    bool m_readAgain = false;
+    qint64 m_seenSize = -1;
+    QDateTime m_seenModified;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "quiz/ResultsFigures.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QString>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// A report of the results window or the review window (see PrintedReports)
+// laid out on pages through Qt's print support: shown in a print preview,
+// from which it goes to a printer, or saved as a PDF file. A4 or Letter, with
+// margins of 2 cm and the page numbers at the foot.
+class ResultsReport {
+public:
+    explicit ResultsReport(QString html, QImage histogram = {});
+
+    // Lays the report out on device's pages.
+    void printTo(QPagedPaintDevice& device) const;
+
+    // The report as a PDF of that page size.
+    QByteArray pdf(const QPageSize& pageSize) const;
+    // Saves it through writeWholeFile: an existing file is replaced whole or
+    // not at all. Throws TrivoloError "Unable to write to <name> (<reason>)".
+    void savePdf(const QString& fileName, const QPageSize& pageSize) const;
+
+    // The print preview, modal, starting with pageSize; its Print button
+    // offers the printers.
+    void preview(QWidget* parent, const QPageSize& pageSize, const QString& title) const;
+
+    // The histogram of the figures drawn for paper: dark on white.
+    static QImage histogramImage(const ResultsFigures& figures);
+
+    // Letter where the locale's paper is (the United States and Canada), A4
+    // elsewhere.
+    static QPageSize defaultPageSize(const QLocale& locale);
+
+private:
+    QString m_html;
+    QImage m_histogram;
+};

@@ -1,0 +1,258 @@
+#include "results/AnswersFile.h"
+
+#include "bank/BankLoad.h"
+#include "quiz/QuizAnswers.h"
+#include "quiz/QuizClock.h"
+#include "quiz/QuizRandom.h"
+#include "quiz/QuizSession.h"
+#include "results/AnswersTable.h"
+#include "settings/QuizSettings.h"
+#include "util/FileUtils.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ManualClock : public QuizClock {
+public:
+    QDateTime now() const override { return current; }
+    QDateTime current = QDateTime(QDate(2026, 12, 24), QTime(9, 30, 5));
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray kBank = "Capitals\r\n"
+                         "T::10\r\n"
+                         "Q::Capital of France?\r\n"
+                         "A::Paris::Lyon::Nice\r\n"
+                         "Q::Capital of Italy, the \"eternal city\"?\r\n"
+                         "A::Rome::Milan\r\n"
+                         "Q::Capital of Spain?\r\n"
+                         "A::Madrid::Seville\r\n"
+                         "Q::Capital of Peru?\r\n"
+                         "A::Lima::Cusco\r\n"
+                         "S::3\r\n";
+
+// A quiz of the bank above through the session, as the main window drives it,
+// with its answers file beside the log in a folder of its own.
+class AnswersFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        bankPath = folder.filePath("capitals.txt");
+        QFile bank(bankPath);
+        ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
+        bank.write(kBank);
+        bank.close();
+        settings.setResultsLogFile(folder.filePath("trivolo.log"));
+        answers = folder.filePath("trivolo-answers.csv");
+        // Questions in bank order, the right answer on choice 1.
+        random.setScriptForTesting([](int) { return 0; });
+    }
+
+    void start(const QString& surname = QStringLiteral("Smith"))
+    {
+        session.begin(surname, QStringLiteral("Anna"), 4);
+        session.open(loadBank(bankPath, 10, 1).bank);
+    }
+
+    // Shows the next question and waits seconds before the candidate acts.
+    void answer(int place, int seconds, bool timeOut = false)
+    {
+        session.answersShown();
+        clock.current = clock.current.addSecs(seconds);
+        const QuizSession::NextStep step = timeOut ? session.timeOut(place) : session.next(place);
+        if (step.quizOver) {
+            session.end();
+            session.noteEndTime();
+        }
+    }
+
+    QTemporaryDir folder;
+    QString bankPath;
+    QString answers;
+    QuizSettings settings;
+    ManualClock clock;
+    QuizRandom random;
+    QuizSession session { clock, random };
+};
+
+TEST_F(AnswersFileTest, AWholeQuizGivesOneRecordPerQuestionWithItsOutcome)
+{
+    start();
+    session.next(0); // the introduction's button
+    answer(1, 3); // right
+    answer(2, 4); // wrong
+    answer(0, 2); // passed on without a choice
+    answer(0, 10, true); // the countdown ran out
+    Log_Quiz_Answers(settings, session);
+
+    const QByteArray hash = QCryptographicHash::hash(kBank, QCryptographicHash::Sha256).toHex();
+    const QByteArray lead = "2026-12-24,09:30:05,Smith,Anna,capitals.txt," + hash + ",";
+    EXPECT_EQ(readAll(answers),
+        "Date,Start,Surname,First name,Bank,Bank SHA-256,Question,Question text,Answer chosen,Outcome,"
+        "Right answer,Points,Possible,Seconds,Status\r\n"
+            + lead + "1,Capital of France?,Paris,right,Paris,1,1,3.0,finished\r\n" + lead
+            + "2,\"Capital of Italy, the \"\"eternal city\"\"?\",Milan,wrong,Rome,0,1,4.0,finished\r\n" + lead
+            + "3,Capital of Spain?,,no answer,Madrid,0,1,2.0,finished\r\n" + lead
+            + "4,Capital of Peru?,,time ran out,Lima,0,3,10.0,finished\r\n");
+
+    // A second quiz adds its records after the first, without a second header.
+    start();
+    session.next(0);
+    for (int i = 0; i < 4; ++i)
+        answer(1, 1);
+    Log_Quiz_Answers(settings, session);
+    const QList<QByteArray> lines = readAll(answers).split('\n');
+    EXPECT_EQ(lines.size(), 1 + 8 + 1);
+    EXPECT_EQ(lines.count("Date,Start,Surname,First name,Bank,Bank SHA-256,Question,Question text,Answer chosen,"
+                          "Outcome,Right answer,Points,Possible,Seconds,Status\r"),
+        1);
+}
+
+TEST_F(AnswersFileTest, AQuizLeftUnfinishedIsNotedSo)
+{
+    // Nothing runs: nothing is noted.
+    Log_Unfinished_Quiz(settings, session);
+    EXPECT_FALSE(QFile::exists(answers));
+
+    // Left at the introduction: one record with no question.
+    start(QStringLiteral("Early"));
+    Log_Unfinished_Quiz(settings, session);
+    // Left while question 2 is on show.
+    start(QStringLiteral("Late"));
+    session.next(0);
+    answer(1, 2);
+    Log_Unfinished_Quiz(settings, session);
+
+    const QList<QByteArray> lines = readAll(answers).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[1].startsWith("2026-12-24,09:30:05,Early,Anna,capitals.txt,"));
+    EXPECT_TRUE(lines[1].endsWith(",,,,quiz left,,0,0,0.0,unfinished\r")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",1,Capital of France?,Paris,right,Paris,1,1,2.0,unfinished\r"));
+    EXPECT_TRUE(
+        lines[3].endsWith(",2,\"Capital of Italy, the \"\"eternal city\"\"?\",,quiz left,Rome,0,1,0.0,unfinished\r"))
+        << lines[3].toStdString();
+    // The reader takes all of it; the unfinished quizzes are counted apart.
+    const AnswersTable table = readAnswersFile(answers);
+    EXPECT_TRUE(table.unreadableRecords().empty());
+    ASSERT_EQ(table.banks().size(), 1u);
+    EXPECT_EQ(table.banks()[0].quizzes, 0);
+    EXPECT_EQ(table.banks()[0].unfinishedQuizzes, 2);
+}
+
+TEST_F(AnswersFileTest, NothingIsWrittenWhenTurnedOffOrWithoutALog)
+{
+    start();
+    session.next(0);
+    for (int i = 0; i < 4; ++i)
+        answer(1, 1);
+    settings.setAnswersFile(false);
+    Log_Quiz_Answers(settings, session);
+    EXPECT_FALSE(QFile::exists(answers));
+    settings.setAnswersFile(true);
+    settings.setResultsLogFile(QString());
+    Log_Quiz_Answers(settings, session);
+    EXPECT_FALSE(QFile::exists(answers));
+}
+
+TEST_F(AnswersFileTest, ANameASpreadsheetWouldTakeForAFormulaIsWrittenAsText)
+{
+    start(QStringLiteral("=HYPERLINK(\"http://x\")"));
+    session.next(0);
+    for (int i = 0; i < 4; ++i)
+        answer(1, 1);
+    Log_Quiz_Answers(settings, session);
+    EXPECT_TRUE(
+        readAll(answers).split('\n')[1].startsWith("2026-12-24,09:30:05,\"'=HYPERLINK(\"\"http://x\"\")\",Anna,"));
+}
+
+// Several programs append whole quizzes to one answers file at once, as the
+// machines of a room do on a network share.
+TEST(AnswersFileSharingTest, QuizzesAppendedByManyProgramsAtOnceStayWholeAndTogether)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("trivolo-answers.csv");
+    constexpr int kWriters = 8;
+    constexpr int kQuizzes = 200;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral(ANSWERS_APPEND_HELPER), { file, QString::number(w), QString::number(kQuizzes) });
+        writers.push_back(std::move(process));
+    }
+    for (auto& process : writers) {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        ASSERT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+
+    const QByteArray contents = readAll(file);
+    ASSERT_TRUE(contents.startsWith(answersHeaderLine()));
+    ASSERT_EQ(contents.count(answersHeaderLine()), 1);
+    const AnswersTable table = AnswersTable::parse(contents);
+    EXPECT_TRUE(table.unreadableRecords().empty());
+    ASSERT_EQ(table.rows().size(), std::size_t(kWriters * kQuizzes * 10));
+    // Each quiz's ten records follow one another, questions 1 to 10.
+    for (std::size_t i = 0; i < table.rows().size(); i += 10) {
+        const AnswerRow& first = table.rows()[i];
+        for (std::size_t k = 0; k < 10; ++k) {
+            EXPECT_EQ(table.rows()[i + k].quiz, first.quiz);
+            EXPECT_EQ(table.rows()[i + k].question, int(k) + 1);
+        }
+    }
+    EXPECT_EQ(table.quizCount(), kWriters * kQuizzes);
+}
+
+TEST(AnswersReviewTest, ALogLineFindsItsQuizAcrossMidnightAndTheReviewTellsHowEachEnded)
+{
+    const auto record = [](QDate day, QTime start, int number, AnswerOutcome outcome, int earned, bool unfinished) {
+        AnswerRecord r;
+        r.start = QDateTime(day, start);
+        r.surname = QStringLiteral("Smith");
+        r.firstName = QStringLiteral("Anna");
+        r.questionNumber = number;
+        r.questionText = QStringLiteral("Q%1").arg(number);
+        r.chosen = outcome == AnswerOutcome::Right || outcome == AnswerOutcome::Wrong ? QStringLiteral("x") : QString();
+        r.outcome = outcome;
+        r.rightAnswer = QStringLiteral("x");
+        r.pointsEarned = earned;
+        r.pointsPossible = 1;
+        r.milliseconds = 2500;
+        r.unfinished = unfinished;
+        return r;
+    };
+    const QDate day(2026, 12, 24);
+    const QTime late(23, 59, 50);
+    const QList<AnswerRecord> records {
+        record(day, late, 1, AnswerOutcome::Right, 1, false),
+        record(day, late, 2, AnswerOutcome::TimeRanOut, 0, false),
+        record(day.addDays(1), QTime(10, 0), 1, AnswerOutcome::Right, 1, true),
+        record(day.addDays(1), QTime(10, 0), 2, AnswerOutcome::QuizLeft, 0, true),
+    };
+    // The log line was written the next day, when the quiz ended.
+    EXPECT_EQ(quizOfLogLine(records, day.addDays(1).toJulianDay(), 23 * 3600 + 59 * 60 + 50).size(), 2);
+    EXPECT_EQ(quizOfLogLine(records, day.addDays(3).toJulianDay(), 23 * 3600 + 59 * 60 + 50).size(), 0);
+    EXPECT_EQ(quizOfLogLine(records, -1, 10 * 3600).size(), 2);
+
+    const QuizReview finished = reviewOfRecords(quizOfLogLine(records, day.toJulianDay(), 86390), QLocale::c());
+    ASSERT_EQ(finished.rows.size(), 2);
+    EXPECT_EQ(finished.rows[1].chosen, QStringLiteral("time ran out"));
+    EXPECT_EQ(finished.rows[1].seconds, QStringLiteral("2.5"));
+    EXPECT_EQ(finished.foot, QStringLiteral("Score: 1 of 2 points, 50%"));
+    const QuizReview left = reviewOfRecords(quizOfLogLine(records, -1, 10 * 3600), QLocale::c());
+    EXPECT_EQ(left.rows[1].chosen, QStringLiteral("quiz left"));
+    EXPECT_EQ(left.foot, QStringLiteral("Score: 1 of 1 points, 100% (left unfinished)"));
+}
+
+} // namespace
