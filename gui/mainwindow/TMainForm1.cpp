@@ -394,6 +394,8 @@ void TMainForm1::closeEvent(QCloseEvent* event)
     if (m_session.phase() != QuizSession::Phase::Waiting) {
         Stop_Countdown(*this);
         emit quizLeftUnfinished();
+        // The answers file notes the quiz; the results log has no line for it.
+        runGuarded([this] { Log_Unfinished_Quiz(m_settings, m_session); });
     }
     // Every way of closing ends here. A save that fails is reported, and the
     // window closes all the same: nobody may be trapped in a program that

@@ -216,6 +216,11 @@ TEST_F(RoomWindowTest, LeavingARunningQuizAsksFirstAndAYesLeavesItUnfinishedAndU
     EXPECT_FALSE(mainForm->isVisible());
     EXPECT_EQ(unfinished.count(), 1);
     EXPECT_FALSE(QFile::exists(pathOf("trivolo.log"))) << "an unfinished quiz is not logged";
+    QFile answers(pathOf("trivolo-answers.csv"));
+    ASSERT_TRUE(answers.open(QIODevice::ReadOnly)) << "the answers file notes the quiz left";
+    const QByteArray records = answers.readAll();
+    EXPECT_TRUE(records.contains("unfinished")) << records.constData();
+    EXPECT_FALSE(records.contains(",finished")) << records.constData();
 }
 
 TEST_F(RoomWindowTest, WithExitDuringAQuizTurnedOffExitIsRefusedUntilTheQuizEnds)
