@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/BankFormat.h"
+#include "bank/BankQuestion.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,28 @@ struct BankToolResult {
     // bank there): the lines go to the standard error instead.
     bool messagesToStandardError = false;
 };
+
+// What the checker finds in a bank: its format, the questions Start Quiz
+// would ask, and every problem with its line, sorted by line.
+struct BankCheckReport {
+    BankFormat format = BankFormat::Trivolo;
+    int questions = 0;
+    std::vector<BankIssue> issues;
+};
+
+// The checker's findings on the bytes of the bank fileName (whose extension
+// tells GIFT from Aiken); fileSize is the size of the whole file, of which
+// bytes may be the start. The bank editor checks its text with it too.
+BankCheckReport checkBankBytes(const QByteArray& bytes, qint64 fileSize, const QString& fileName);
+
+// The questions written in format to, and what that format cannot hold of
+// them as the converter lists it: the writer's skipped questions and
+// warnings, and the feedback a format without any loses, sorted by line.
+struct BankConversion {
+    BankWriting writing;
+    std::vector<BankIssue> issues;
+};
+BankConversion convertQuestions(const std::vector<BankQuestion>& questions, BankFormat to);
 
 // The bank checker: reads the bank fileName (any of the three formats) as
 // Start Quiz would and lists every problem with its line, compiler style
