@@ -34,16 +34,15 @@ QString prefixOf(const QString& line, const QString& fallback)
     return line.size() >= 3 ? line.left(3) : fallback;
 }
 
-// The answers of an answer line as the quiz reads them, the line not cut:
-// every run of four colons brought down to two, the pieces between the
-// separators, the last one (after the separator the loader adds) dropped.
+// The answers of an answer line as it writes them, the line not cut: the
+// pieces between the separators, an empty one left where the author wrote
+// one (the form shows it in its place), and one empty piece after a closing
+// separator dropped.
 QStringList answersOfLine(const QString& line)
 {
-    QString text = line.mid(3) + QStringLiteral("::");
-    while (text.contains(QStringLiteral("::::")))
-        text.replace(QStringLiteral("::::"), QStringLiteral("::"));
-    QStringList answers = text.split(QStringLiteral("::"));
-    answers.removeLast();
+    QStringList answers = line.mid(3).split(QStringLiteral("::"));
+    if (answers.last().isEmpty())
+        answers.removeLast();
     return answers;
 }
 
@@ -123,6 +122,14 @@ void BankDocument::openBytes(const QByteArray& bytes, const QString& fileName)
     emit changed(0, questionCount() - 1, true);
     emit modifiedChanged(false);
     emit undoStateChanged();
+}
+
+void BankDocument::restoreBytes(const QByteArray& bytes)
+{
+    const QString fileName = m_fileName;
+    openBytes(bytes, fileName);
+    m_clean = -1;
+    emit modifiedChanged(true);
 }
 
 void BankDocument::newBank()

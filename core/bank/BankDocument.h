@@ -49,6 +49,9 @@ public:
     // The same for the bytes of a file named fileName (the name tells the
     // format by its extension, and is where save() writes).
     void openBytes(const QByteArray& bytes, const QString& fileName);
+    // Replaces the bank by bytes (an autosave of it), kept as changes not
+    // saved to the file.
+    void restoreBytes(const QByteArray& bytes);
     // A new, unnamed Trivolo bank holding a short example of every feature.
     void newBank();
 
@@ -58,7 +61,8 @@ public:
 
     int questionCount() const;
     // The question as the editor shows it: the whole text (not cut), the
-    // answers as the quiz reads them (the right one first), its own time
+    // answers as the answer line writes them (the right one first; an empty
+    // one between two separators too, which the quiz drops), its own time
     // limit and weighting (none: the default), and its feedback.
     const BankQuestion& question(int index) const;
     // The bank's own time limit and weighting for every question that has

@@ -5,6 +5,7 @@
 #include "dialogs/SettingsStore.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TSettings_Form.h"
+#include "mainwindow/BankEditing.h"
 #include "mainwindow/Countdown.h"
 #include "mainwindow/LastQuizReview.h"
 #include "mainwindow/LayoutScaler.h"
@@ -22,6 +23,7 @@
 #include "settings/SettingsFile.h"
 #include "sound/SoundCues.h"
 #include "sound/TMediaPlayer.h"
+#include "util/FileLocations.h"
 #include "widgets/AnswerChoice.h"
 #include "widgets/BlackText.h"
 #include "widgets/MessageBoxes.h"
@@ -110,6 +112,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     new MainWindowKeyboard(this);
     m_accessibility = new MainWindowAccessibility(this);
     m_lastQuizReview = new LastQuizReview(this, m_settings, Review_Last_Quiz_Option);
+    m_bankEditing = new BankEditing(*this, *Edit_Question_Bank_Option);
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -256,6 +259,11 @@ void TMainForm1::createMenus()
     Review_Last_Quiz_Option->setObjectName(QStringLiteral("Review_Last_Quiz_Option"));
     FileMenu->insertAction(N2, Review_Last_Quiz_Option);
     connectHandler(Review_Last_Quiz_Option, &QAction::triggered, this, &TMainForm1::Review_Last_Quiz_OptionClick);
+
+    Edit_Question_Bank_Option = new QAction(QStringLiteral("&Edit Question Bank\u2026"), FileMenu);
+    Edit_Question_Bank_Option->setObjectName(QStringLiteral("Edit_Question_Bank_Option"));
+    FileMenu->insertAction(N2, Edit_Question_Bank_Option);
+    connectHandler(Edit_Question_Bank_Option, &QAction::triggered, this, &TMainForm1::Edit_Question_Bank_OptionClick);
 }
 
 void TMainForm1::setTabOrder()
@@ -327,6 +335,13 @@ void TMainForm1::closeEvent(QCloseEvent* event)
     // cannot write its settings.
     bool allowed = true;
     bool saved = false;
+    // The bank editor's unsaved changes are asked about first; Cancel keeps
+    // both windows open.
+    runGuarded([&] { allowed = m_bankEditing->maySaveBeforeClosing(); });
+    if (!allowed) {
+        event->ignore();
+        return;
+    }
     runGuarded([&] {
         allowed = FormCloseQuery();
         saved = true;
@@ -394,6 +409,9 @@ void TMainForm1::Start_Quiz_ButtonClick()
         Show_Error_Box(names.errorText);
         return;
     }
+    // A quiz never runs on edits that are not saved.
+    if (!m_bankEditing->maySaveBefore(FileLocations::current().dataFile(m_settings.questionBankFile())))
+        return;
     m_session.begin(Surname_Edit->text(), First_Name_Edit->text(), m_settings.numberToAsk());
 
     std::optional<QuestionBank> bank = Load_Question_Bank(*this);
@@ -563,6 +581,11 @@ void TMainForm1::View_Shareware_Catalog_OptionClick()
 void TMainForm1::Review_Last_Quiz_OptionClick()
 {
     m_lastQuizReview->show();
+}
+
+void TMainForm1::Edit_Question_Bank_OptionClick()
+{
+    m_bankEditing->open(QString(), true);
 }
 
 void TMainForm1::AboutOptionClick()

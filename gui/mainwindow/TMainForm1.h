@@ -23,6 +23,7 @@ class TMediaPlayer;
 class TMemo;
 class MainWindowAccessibility;
 class LastQuizReview;
+class BankEditing;
 class TAboutBox;
 class TSettings_Form;
 
@@ -56,6 +57,8 @@ public:
     MainWindowAccessibility* accessibility() const { return m_accessibility; }
     // The review of the quiz just ended, until the names change or a quiz starts.
     LastQuizReview* lastQuizReview() const { return m_lastQuizReview; }
+    // The question bank editor's entry point and its window.
+    BankEditing* bankEditing() const { return m_bankEditing; }
     // The quiz in progress, or the last one: its counters, its records of
     // the questions asked and the choices that may be chosen now.
     const QuizSession& quizSession() const { return m_session; }
@@ -96,6 +99,7 @@ public:
     void View_Shareware_Catalog_OptionClick();
     void AboutOptionClick();
     void Review_Last_Quiz_OptionClick();
+    void Edit_Question_Bank_OptionClick();
 
     // Controls, in creation order.
     QFrame* Bevel1;
@@ -138,6 +142,9 @@ public:
     QAction* AboutOption;
     // File > Review Last Quiz, between Results and the separator.
     QAction* Review_Last_Quiz_Option;
+    // File > "Edit Question Bank...", after Review Last Quiz: the one entry
+    // point of the bank editor (see BankEditing), which disabling it closes.
+    QAction* Edit_Question_Bank_Option;
     QTimer* Question_Timer;
 
 protected:
@@ -163,6 +170,7 @@ private:
     std::function<TAboutBox*()> m_aboutBoxSource;
     MainWindowAccessibility* m_accessibility = nullptr;
     LastQuizReview* m_lastQuizReview = nullptr;
+    BankEditing* m_bankEditing = nullptr;
     QuizSession m_session;
     bool m_ticking = false;
     bool m_activated = false;
