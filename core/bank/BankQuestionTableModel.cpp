@@ -75,8 +75,13 @@ QVariant BankQuestionTableModel::data(const QModelIndex& index, int role) const
     case Answers:
         return static_cast<int>(question.answers.size());
     case TimeLimit:
-        if (question.time)
-            return question.time->text == QStringLiteral("0") ? tr("none") : tr("%1 s").arg(question.time->text);
+        if (question.time) {
+            bool number = false;
+            const int seconds = question.time->text.trimmed().toInt(&number);
+            if (!number)
+                return tr("\"%1\"?").arg(question.time->text);
+            return seconds == 0 ? tr("none") : tr("%1 s").arg(seconds);
+        }
         if (const std::optional<QString> bank = m_document.bankTime())
             return tr("%1 s (bank)").arg(*bank);
         return m_defaultTime == 0 ? tr("none (default)") : tr("%1 s (default)").arg(m_defaultTime);

@@ -94,14 +94,22 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(BankQuestionTableModel::Question, QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(BankQuestionTableModel::Number, QHeaderView::ResizeToContents);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView* header = m_table->horizontalHeader();
+    for (const int column : { BankQuestionTableModel::Number, BankQuestionTableModel::Answers,
+             BankQuestionTableModel::TimeLimit, BankQuestionTableModel::Weighting, BankQuestionTableModel::Problem })
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(BankQuestionTableModel::Question, QHeaderView::Stretch);
+    header->setSectionResizeMode(BankQuestionTableModel::RightAnswer, QHeaderView::Interactive);
+    header->resizeSection(BankQuestionTableModel::RightAnswer, 110);
     m_table->setTabKeyNavigation(false);
 
     auto* formArea = new QWidget(splitter);
     createForm(formArea);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({ 640, 420 });
     setCentralWidget(splitter);
     createActions();
 
@@ -132,7 +140,7 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
         field->installEventFilter(this);
     for (QLineEdit* edit : m_answerEdits)
         edit->installEventFilter(this);
-    resize(980, 600);
+    resize(1100, 640);
 }
 
 bool BankEditorWindow::eventFilter(QObject* watched, QEvent* event)
@@ -227,6 +235,8 @@ void BankEditorWindow::createForm(QWidget* formArea)
     m_problems->setObjectName(QStringLiteral("Problem_List"));
     m_problems->setAccessibleName(tr("Problems"));
     problemsLabel->setBuddy(m_problems);
+    m_problems->setWordWrap(true);
+    m_problems->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(m_problems, 1);
     connect(m_problems, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
