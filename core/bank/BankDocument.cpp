@@ -159,13 +159,15 @@ void BankDocument::readTrivoloLines(const QByteArray& all)
         m_tail = bytes.mid(nul);
         bytes.truncate(nul);
     }
-    while (bytes.startsWith("\xEF\xBB\xBF")) {
-        m_preamble += bytes.left(3);
-        bytes.remove(0, 3);
-    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8.decode(bytes);
     m_encoding = utf8.hasError() ? Encoding::Windows1252 : Encoding::Utf8;
+    // Byte-order marks lead no line of a UTF-8 bank; in a Windows-1252 one
+    // the same bytes are letters of its first line.
+    while (m_encoding == Encoding::Utf8 && bytes.startsWith("\xEF\xBB\xBF")) {
+        m_preamble += bytes.left(3);
+        bytes.remove(0, 3);
+    }
 
     const qsizetype n = bytes.size();
     qsizetype start = 0;

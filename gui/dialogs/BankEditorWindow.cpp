@@ -158,7 +158,15 @@ bool BankEditorWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-BankEditorWindow::~BankEditorWindow() = default;
+BankEditorWindow::~BankEditorWindow()
+{
+    // The document goes before the widgets: the table lets go of the model
+    // over it, and the window is hidden while both still exist.
+    m_checkTimer->stop();
+    m_autosaveTimer->stop();
+    hide();
+    m_table->setModel(nullptr);
+}
 
 void BankEditorWindow::createForm(QWidget* formArea)
 {

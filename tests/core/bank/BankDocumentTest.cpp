@@ -189,6 +189,7 @@ TEST_F(BankDocumentTest, UntouchedLinesAreSavedByteForByte)
         { "UTF-8 with a mark", "\xEF\xBB\xBF" + sampleBank("\n") },
         { "CR LF", sampleBank("\r\n") },
         { "Windows-1252", toWindows1252(sampleBank("\r\n")) },
+        { "Windows-1252 after the bytes of a mark", "\xEF\xBB\xBF" + toWindows1252(sampleBank("\r\n")) },
         { "no end on the last line", sampleBank("\n").chopped(1) },
     };
     for (const Row& row : rows) {
