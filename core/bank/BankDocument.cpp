@@ -10,6 +10,7 @@
 #include "util/WholeFileWriter.h"
 
 #include <QFile>
+#include <QSignalBlocker>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -88,6 +89,7 @@ void BankDocument::reset(BankFormat format, const QString& fileName)
     m_encoding = Encoding::Utf8;
     m_preamble.clear();
     m_tail.clear();
+    m_lostOnSave.clear();
     m_newLineEnding = QByteArrayLiteral("\n");
     m_state = State();
     m_steps.clear();
@@ -118,6 +120,23 @@ void BankDocument::openBytes(const QByteArray& bytes, const QString& fileName)
     } else {
         BankReading reading = readBankQuestions(text, format);
         m_state.questions = std::move(reading.questions);
+        for (const BankIssue& issue : reading.issues)
+            if (issue.kind == BankIssue::Kind::Skipped)
+                m_lostOnSave.push_back(issue);
+        int comments = 0;
+        int firstComment = 0;
+        const QStringList lines = splitTextLines(text);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString line = lines.at(i).trimmed();
+            // The comment that carries a time limit and weighting is written
+            // again; others are not.
+            if (format == BankFormat::Gift && line.startsWith(QStringLiteral("//"))
+                && !line.mid(2).trimmed().startsWith(QStringLiteral("Trivolo:")) && comments++ == 0)
+                firstComment = static_cast<int>(i + 1);
+        }
+        if (comments > 0)
+            m_lostOnSave.push_back(BankIssue { firstComment, BankIssue::Kind::Warning,
+                tr("%1 comment line(s) of the file are not written again").arg(comments) });
     }
     emit changed(0, questionCount() - 1, true);
     emit modifiedChanged(false);
@@ -719,6 +738,34 @@ void BankDocument::moveQuestion(int index, bool up)
     apply(up ? tr("Move Up") : tr("Move Down"), std::move(next), -1, top, top + 1, true);
 }
 
+void BankDocument::moveQuestionTo(int from, int to)
+{
+    if (from < 0 || from >= questionCount())
+        return;
+    to = std::clamp(to, 0, questionCount() - 1);
+    if (to == from)
+        return;
+    // Swaps with the neighbour, one at a time, then made one step.
+    const std::size_t firstStep = m_done;
+    QSignalBlocker blocker(this);
+    for (int at = from; at != to; at += to > from ? 1 : -1)
+        moveQuestion(at, to < from);
+    if (m_done > firstStep + 1) {
+        m_steps[firstStep].after = m_steps[m_done - 1].after;
+        m_steps.erase(m_steps.begin() + static_cast<long>(firstStep) + 1, m_steps.end());
+        m_done = firstStep + 1;
+        if (m_clean > static_cast<long>(m_done))
+            m_clean = -1;
+    }
+    m_steps[firstStep].text = tr("Move Question");
+    m_steps[firstStep].first = std::min(from, to);
+    m_steps[firstStep].last = std::max(from, to);
+    blocker.unblock();
+    emit changed(std::min(from, to), std::max(from, to), true);
+    emit modifiedChanged(isModified());
+    emit undoStateChanged();
+}
+
 // Saving ----------------------------------------------------------------------
 
 QByteArray BankDocument::encoded(const QString& text, Encoding encoding) const
@@ -779,6 +826,18 @@ void BankDocument::save(bool asUtf8)
         m_encoding = encoding;
     }
     setClean();
+}
+
+std::vector<BankIssue> BankDocument::saveIssues() const
+{
+    if (m_format == BankFormat::Trivolo)
+        return {};
+    std::vector<BankIssue> issues = m_lostOnSave;
+    const std::vector<BankIssue> writing = convertQuestions(m_state.questions, m_format).issues;
+    issues.insert(issues.end(), writing.begin(), writing.end());
+    std::stable_sort(
+        issues.begin(), issues.end(), [](const BankIssue& a, const BankIssue& b) { return a.line < b.line; });
+    return issues;
 }
 
 std::vector<BankIssue> BankDocument::saveAsIssues(BankFormat format) const

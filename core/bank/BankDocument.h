@@ -88,6 +88,9 @@ public:
     void removeQuestion(int index);
     // Swaps the question with the one above (up) or below it.
     void moveQuestion(int index, bool up);
+    // Moves the question to place to (from 0, counted before the move), as a
+    // drag in the table does: one step of the undo stack.
+    void moveQuestionTo(int from, int to);
 
     bool canUndo() const;
     bool canRedo() const;
@@ -109,6 +112,11 @@ public:
     // TrivoloError when the write fails (the old file then stays whole) or
     // when the bank needs UTF-8 and asUtf8 is not given.
     void save(bool asUtf8 = false);
+    // What saving a GIFT or Aiken bank in its own format loses of the file as
+    // it was opened: the questions its reader skipped (other kinds of
+    // question), its comment lines, and what the writer cannot hold; empty
+    // for a Trivolo bank, whose lines are all kept.
+    std::vector<BankIssue> saveIssues() const;
     // What format cannot hold of the questions, as the converter lists it
     // (empty for the bank's own format, which keeps everything).
     std::vector<BankIssue> saveAsIssues(BankFormat format) const;
@@ -184,6 +192,8 @@ private:
     Encoding m_encoding = Encoding::Utf8;
     QByteArray m_preamble;
     QByteArray m_tail;
+    // What a GIFT or Aiken file held that the questions do not.
+    std::vector<BankIssue> m_lostOnSave;
     QByteArray m_newLineEnding = QByteArrayLiteral("\n");
     State m_state;
     std::vector<Step> m_steps;

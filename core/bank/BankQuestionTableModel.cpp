@@ -2,6 +2,14 @@
 
 #include "bank/BankDocument.h"
 
+#include <QMimeData>
+
+namespace {
+
+const QString kRowType = QStringLiteral("application/x-trivolo-question-row");
+
+} // namespace
+
 BankQuestionTableModel::BankQuestionTableModel(BankDocument& document, QObject* parent)
     : QAbstractTableModel(parent)
     , m_document(document)
@@ -120,4 +128,48 @@ QVariant BankQuestionTableModel::headerData(int section, Qt::Orientation orienta
     default:
         return {};
     }
+}
+
+Qt::ItemFlags BankQuestionTableModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled : flags | Qt::ItemIsDropEnabled;
+}
+
+Qt::DropActions BankQuestionTableModel::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+QStringList BankQuestionTableModel::mimeTypes() const
+{
+    return { kRowType };
+}
+
+QMimeData* BankQuestionTableModel::mimeData(const QModelIndexList& indexes) const
+{
+    if (indexes.isEmpty())
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setData(kRowType, QByteArray::number(indexes.constFirst().row()));
+    return data;
+}
+
+bool BankQuestionTableModel::dropMimeData(
+    const QMimeData* data, Qt::DropAction action, int row, int, const QModelIndex& parent)
+{
+    if (!data || action != Qt::MoveAction || !data->hasFormat(kRowType))
+        return false;
+    bool ok = false;
+    const int from = data->data(kRowType).toInt(&ok);
+    if (!ok)
+        return false;
+    // Dropped on a row: that row's place; between rows: the place before
+    // row, counted as the list stands before the move.
+    int to = row >= 0 ? row : (parent.isValid() ? parent.row() : rowCount());
+    if (row >= 0 && to > from)
+        --to;
+    m_document.moveQuestionTo(from, to);
+    // The view removes nothing: the document has moved the question.
+    return true;
 }

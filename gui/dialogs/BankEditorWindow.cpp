@@ -104,6 +104,11 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
     header->setSectionResizeMode(BankQuestionTableModel::RightAnswer, QHeaderView::Interactive);
     header->resizeSection(BankQuestionTableModel::RightAnswer, 110);
     m_table->setTabKeyNavigation(false);
+    m_table->setDragEnabled(true);
+    m_table->setAcceptDrops(true);
+    m_table->setDropIndicatorShown(true);
+    m_table->setDragDropMode(QAbstractItemView::DragDrop);
+    m_table->setDefaultDropAction(Qt::MoveAction);
 
     auto* formArea = new QWidget(splitter);
     createForm(formArea);
@@ -329,6 +334,7 @@ bool BankEditorWindow::openBank(const QString& fileName)
             QFile::remove(autosave);
         }
     }
+    m_rewriteAccepted = false;
     m_model->setDefaults(m_settings.defaultTimeAllowed(), m_settings.defaultWeighting());
     m_feedbackEdit->setEnabled(m_document.format() == BankFormat::Gift);
     updateTitle();
@@ -504,6 +510,22 @@ bool BankEditorWindow::save()
 {
     if (m_document.fileName().isEmpty())
         return saveAs();
+    if (!m_rewriteAccepted && m_document.format() != BankFormat::Trivolo) {
+        const std::vector<BankIssue> issues = m_document.saveIssues();
+        if (!issues.empty()) {
+            QStringList lines;
+            for (const BankIssue& issue : issues)
+                lines.append(issue.line > 0 ? tr("Line %1: %2").arg(issue.line).arg(issue.text) : issue.text);
+            if (!Ask_Question_Box(
+                    tr("Saving writes %1 again as a %2 bank, which leaves out %3 thing(s) of it:\n%4\n"
+                       "Save it anyway?")
+                        .arg(QFileInfo(m_document.fileName()).fileName(), bankFormatName(m_document.format()))
+                        .arg(issues.size())
+                        .arg(lines.join(u'\n'))))
+                return false;
+        }
+        m_rewriteAccepted = true;
+    }
     bool asUtf8 = false;
     if (m_document.needsUtf8()) {
         if (!Ask_Question_Box(tr("An edited line holds a character that the bank's code page (Windows-1252) "

@@ -120,4 +120,7 @@ private:
     QTimer* m_checkTimer = nullptr;
     QTimer* m_autosaveTimer = nullptr;
     bool m_showing = false;
+    // The user has agreed that saving this GIFT or Aiken bank rewrites it
+    // without what its format's writer leaves out.
+    bool m_rewriteAccepted = false;
 };

@@ -279,6 +279,24 @@ TEST_F(BankDocumentTest, SaveAsWarnsOfWhatTheFormatCannotHold)
     EXPECT_FALSE(gift.isModified());
 }
 
+TEST_F(BankDocumentTest, SavingAGiftBankSaysWhatItsRewriteLeavesOut)
+{
+    BankDocument gift;
+    gift.openBytes("// my notes\n// Trivolo: T::15\n::T::Capital? {\n=Paris\n~Rome\n}\n\nWrite an essay. {}\n",
+        QStringLiteral("b.gift"));
+    ASSERT_EQ(gift.questionCount(), 1);
+    const std::vector<BankIssue> issues = gift.saveIssues();
+    ASSERT_EQ(issues.size(), 2u);
+    EXPECT_EQ(issues[0].line, 1);
+    EXPECT_EQ(issues[0].text, QStringLiteral("1 comment line(s) of the file are not written again"));
+    EXPECT_EQ(issues[1].kind, BankIssue::Kind::Skipped);
+    EXPECT_EQ(issues[1].line, 8);
+
+    BankDocument trivolo;
+    trivolo.openBytes("// notes\nQ::a?\nA::x::y\n", QStringLiteral("b.txt"));
+    EXPECT_TRUE(trivolo.saveIssues().empty());
+}
+
 TEST_F(BankDocumentTest, ProblemsAreTheCheckersWithTheirQuestionAndField)
 {
     BankDocument document;
@@ -313,6 +331,9 @@ TEST_F(BankDocumentTest, ANewBankIsAnExampleThatTheQuizCanUse)
 
 #include "bank/BankQuestionTableModel.h"
 
+#include <QMimeData>
+#include <memory>
+
 namespace {
 
 TEST(BankQuestionTableModelTest, ShowsEachQuestionWithItsDefaultsAndProblems)
@@ -335,6 +356,17 @@ TEST(BankQuestionTableModelTest, ShowsEachQuestionWithItsDefaultsAndProblems)
 
     document.insertQuestion(2, document.question(0));
     EXPECT_EQ(model.rowCount(), 3);
+
+    // Dragged from the first row to below the last: one step, undone whole.
+    const QByteArray before = document.bytes();
+    std::unique_ptr<QMimeData> dragged(model.mimeData({ model.index(0, 0) }));
+    EXPECT_TRUE(model.dropMimeData(dragged.get(), Qt::MoveAction, 3, 0, QModelIndex()));
+    EXPECT_EQ(cell(0, BankQuestionTableModel::Question), QStringLiteral("Two?"));
+    EXPECT_EQ(cell(2, BankQuestionTableModel::Question), QStringLiteral("One?"));
+    EXPECT_EQ(document.bytes(), QByteArray("Q::Two?\nA::only\nQ::One?\nT::20\nA::r::w\nQ::One?\nT::20\nA::r::w\n"));
+    EXPECT_EQ(document.undoText(), QStringLiteral("Move Question"));
+    document.undo();
+    EXPECT_EQ(document.bytes(), before);
 }
 
 } // namespace
