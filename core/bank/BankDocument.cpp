@@ -151,7 +151,7 @@ void BankDocument::restoreBytes(const QByteArray& bytes)
     emit modifiedChanged(true);
 }
 
-void BankDocument::newBank()
+void BankDocument::newBank(const QString& fileName)
 {
     static const char kExample[] = "A new question bank. A line that is no question, answer, time limit or\n"
                                    "weighting is a comment, as these two are.\n"
@@ -163,7 +163,7 @@ void BankDocument::newBank()
                                    "\n"
                                    "Q::How many legs has a spider?\n"
                                    "A::Eight::Six::Ten\n";
-    reset(BankFormat::Trivolo, QString());
+    reset(BankFormat::Trivolo, fileName);
     readTrivoloLines(QByteArray(kExample));
     emit changed(0, questionCount() - 1, true);
     emit modifiedChanged(false);

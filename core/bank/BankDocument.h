@@ -52,8 +52,9 @@ public:
     // Replaces the bank by bytes (an autosave of it), kept as changes not
     // saved to the file.
     void restoreBytes(const QByteArray& bytes);
-    // A new, unnamed Trivolo bank holding a short example of every feature.
-    void newBank();
+    // A new Trivolo bank holding a short example of every feature, to be
+    // saved as fileName (unnamed when empty).
+    void newBank(const QString& fileName = QString());
 
     QString fileName() const { return m_fileName; }
     BankFormat format() const { return m_format; }

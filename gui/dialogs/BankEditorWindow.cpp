@@ -313,8 +313,10 @@ void BankEditorWindow::createActions()
 bool BankEditorWindow::openBank(const QString& fileName)
 {
     try {
-        if (fileName.isEmpty())
-            m_document.newBank();
+        // A bank that does not exist yet starts from the example, saved
+        // under its name.
+        if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+            m_document.newBank(fileName);
         else
             m_document.openFile(fileName);
     } catch (const TrivoloError& error) {

@@ -35,7 +35,8 @@ public:
     explicit BankEditorWindow(const QuizSettings& settings, QWidget* parent = nullptr);
     ~BankEditorWindow() override;
 
-    // Opens the bank fileName (a new bank from an example when empty),
+    // Opens the bank fileName (a new bank from an example when empty or when
+    // no such file exists yet),
     // offering back an autosave left by a run that ended without saving.
     // False, after telling the user why, when the file cannot be read.
     bool openBank(const QString& fileName);

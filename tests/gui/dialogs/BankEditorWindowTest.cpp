@@ -105,6 +105,19 @@ TEST_F(BankEditorWindowTest, AQuestionWrittenByKeysIsSavedAndThenPlayed)
     EXPECT_EQ(mainForm->quizSession().quizState().Score, 3);
 }
 
+TEST_F(BankEditorWindowTest, ABankThatDoesNotExistYetStartsFromTheExample)
+{
+    settings->setQuestionBankFile(QStringLiteral("new.txt"));
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->document().questionCount(), 2);
+    EXPECT_EQ(editor->problemList()->item(0)->text(), "No problems: Start Quiz can use the bank.");
+    EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("new.txt"))));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(pathOf(QStringLiteral("new.txt"))));
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(BankEditorWindowTest, AProblemFixedInTheFormLeavesTheList)
 {
     writeBank("Q::One?\nT::abc\nA::a::b\nQ::Two?\nA::x::y\n");
