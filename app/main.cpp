@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ProgramIdentity.h"
 #include "dialogs/BuildInfo.h"
+#include "mainwindow/BankEditing.h"
 #include "mainwindow/RunningAction.h"
 #include "services/FontWarmUp.h"
 #include "services/PictureDecoding.h"
@@ -10,8 +11,10 @@
 #include "util/FileLocations.h"
 #include "util/Platform.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QScopeGuard>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -54,6 +57,17 @@ void describeBankTools(CommandLine& commandLine)
         });
 }
 
+// The bank editor's option and file: "trivolo FILE" and "trivolo --edit
+// [FILE]" open the editor on FILE (--edit alone on the bank in the settings)
+// beside the main window, as a double-click on a bank in a file manager does.
+void describeBankEditor(CommandLine& commandLine)
+{
+    commandLine.addOption(QCommandLineOption(QStringLiteral("edit"),
+        QStringLiteral("trivolo --edit [FILE]: opens the question bank editor on FILE, or on the bank in the "
+                       "settings.")));
+    commandLine.acceptFile(QStringLiteral("FILE"), QStringLiteral("A question bank to open in the editor."));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -68,6 +82,7 @@ int main(int argc, char* argv[])
     describeBankTools(commandLine);
     const QString fullScreen = QStringLiteral("fullscreen");
     commandLine.addOption(QCommandLineOption(fullScreen, QStringLiteral("Starts the main window full screen.")));
+    describeBankEditor(commandLine);
     const CommandLine::Outcome outcome = commandLine.parse(arguments);
     std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
@@ -114,5 +129,11 @@ int main(int argc, char* argv[])
             platformReturnFreedMemory();
         },
         Qt::SingleShotConnection);
+    if (outcome.options.contains(QStringLiteral("edit")) || !outcome.file.isEmpty()) {
+        const QString file = outcome.file.isEmpty() ? QString() : QFileInfo(outcome.file).absoluteFilePath();
+        // Once the main window has loaded its settings.
+        QTimer::singleShot(0, &windows.mainForm,
+            [&windows, file] { runGuarded([&] { windows.mainForm.bankEditing()->open(file, file.isEmpty()); }); });
+    }
     return application.exec();
 }

@@ -61,6 +61,10 @@ install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/samples/ DESTINATION ${TRIVOLO_INS
         FILES_MATCHING PATTERN "*.wav")
 install(FILES ${TRIVOLO_GENERATED_DIR}/${TRIVOLO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TRIVOLO_GENERATED_DIR}/${TRIVOLO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The GIFT and Aiken file types, which the desktop entry opens in the editor;
+# shared-mime-info's trigger adds them to the desktop's database.
+install(FILES ${TRIVOLO_PACKAGING_DIR}/${TRIVOLO_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${TRIVOLO_APP_ID}.xml)
 install(FILES ${TRIVOLO_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${TRIVOLO_GENERATED_DIR}/trivolo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${TRIVOLO_PACKAGING_DIR}/copyright ${TRIVOLO_GENERATED_DIR}/changelog.gz

@@ -47,6 +47,12 @@ void CommandLine::addPositionalArgument(const QString& name, const QString& desc
     m_parser.addPositionalArgument(name, description, syntax);
 }
 
+void CommandLine::acceptFile(const QString& name, const QString& description)
+{
+    m_acceptsFile = true;
+    m_parser.addPositionalArgument(name, description, QStringLiteral("[%1]").arg(name));
+}
+
 QString CommandLine::helpText(const QString& programName)
 {
     QString text = m_parser.helpText();
@@ -99,7 +105,14 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments)
         return outcome;
     }
 
-    // The windows take no file or other argument.
+    outcome.options = m_parser.optionNames();
+    // The windows take no other argument than a file where they accept one.
+    if (m_acceptsFile && m_parser.positionalArguments().size() == 1) {
+        outcome.file = m_parser.positionalArguments().constFirst();
+        return outcome;
+    }
+    if (m_acceptsFile && m_parser.positionalArguments().size() > 1)
+        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().at(1)));
     if (!m_parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().constFirst()));
     return outcome;

@@ -29,6 +29,10 @@ public:
         int exitCode = 0;
         QString standardOutput;
         QString standardError;
+        // The options given (their first names), for the windows to act on.
+        QStringList options;
+        // The one file argument, where the windows take one (acceptFile).
+        QString file;
     };
 
     // The status of a wrong command line, as most command-line programs use.
@@ -42,6 +46,9 @@ public:
     // Describes a positional argument in the help text (for the commands).
     void addPositionalArgument(const QString& name, const QString& description, const QString& syntax = {});
 
+    // The windows take one file argument, named name in the help text.
+    void acceptFile(const QString& name, const QString& description);
+
     // arguments: the whole command line, the program's name first.
     Outcome parse(const QStringList& arguments);
 
@@ -54,6 +61,7 @@ public:
 private:
     QCommandLineParser m_parser;
     std::vector<std::pair<QString, Command>> m_commands;
+    bool m_acceptsFile = false;
 };
 
 // The command line as the operating system handed it over.

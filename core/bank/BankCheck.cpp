@@ -212,6 +212,63 @@ std::optional<BankIssue> picturesLostIssue(
 
 } // namespace
 
+BankCheckReport checkBankBytes(
+    const QByteArray& bytes, qint64 fileSize, const QString& fileName, const PictureDecodeCheck& decodes)
+{
+    BankCheckReport report;
+    std::vector<BankIssue>& issues = report.issues;
+    if (bytes.size() > kBankSizeLimit)
+        issues.push_back(BankIssue { 0, BankIssue::Kind::Error,
+            QStringLiteral("the file holds more than %1 bytes; Start Quiz refuses it with \"Text greater than 32K\"")
+                .arg(kBankSizeLimit) });
+    if (const std::optional<BankIssue> nul = nulByteIssue(bytes.left(kCheckReadLimit), fileSize))
+        issues.push_back(*nul);
+    const QString text = decodeBankBytes(bytes.left(kCheckReadLimit));
+    const ImportedBank bank = importBank(text, fileName);
+    int questions = 0;
+    if (bank.format == BankFormat::Trivolo) {
+        checkTrivoloLines(splitTextLines(text), issues);
+        const BankReading reading = readTrivoloBank(bank.lines);
+        issues.insert(issues.end(), reading.issues.begin(), reading.issues.end());
+        questions = static_cast<int>(reading.questions.size());
+        report.pictureErrors = checkPictures(reading.questions, fileName, decodes, issues);
+    } else {
+        issues.insert(issues.end(), bank.issues.begin(), bank.issues.end());
+        checkQuestionValues(bank.questions, issues);
+        report.pictureErrors = checkPictures(bank.questions, fileName, decodes, issues);
+        questions = static_cast<int>(bank.feedback.size());
+    }
+    sortByLine(issues);
+    if (bank.format != BankFormat::Trivolo && questions == 0)
+        issues.push_back(BankIssue { 0, BankIssue::Kind::Error, QStringLiteral("Error : No Questions were found !") });
+    report.format = bank.format;
+    report.questions = questions;
+    return report;
+}
+
+BankConversion convertQuestions(const std::vector<BankQuestion>& questions, BankFormat to)
+{
+    BankConversion conversion;
+    switch (to) {
+    case BankFormat::Gift:
+        conversion.writing = writeGiftBank(questions);
+        break;
+    case BankFormat::Aiken:
+        conversion.writing = writeAikenBank(questions);
+        break;
+    case BankFormat::Trivolo:
+        conversion.writing = writeTrivoloBank(questions);
+        break;
+    }
+    conversion.issues = conversion.writing.issues;
+    if (const std::optional<BankIssue> lost = feedbackLostIssue(questions, conversion.writing, to))
+        conversion.issues.push_back(*lost);
+    if (const std::optional<BankIssue> lost = picturesLostIssue(questions, conversion.writing, to))
+        conversion.issues.push_back(*lost);
+    sortByLine(conversion.issues);
+    return conversion;
+}
+
 BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& decodes)
 {
     BankToolResult result;
@@ -236,32 +293,11 @@ BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& 
         return result;
     }
 
-    std::vector<BankIssue> issues;
-    if (bytes.size() > kBankSizeLimit)
-        issues.push_back(BankIssue { 0, BankIssue::Kind::Error,
-            QStringLiteral("the file holds more than %1 bytes; Start Quiz refuses it with \"Text greater than 32K\"")
-                .arg(kBankSizeLimit) });
-    if (const std::optional<BankIssue> nul = nulByteIssue(bytes.left(kCheckReadLimit), file.size()))
-        issues.push_back(*nul);
-    const QString text = decodeBankBytes(bytes.left(kCheckReadLimit));
-    const ImportedBank bank = importBank(text, fileName);
-    int questions = 0;
-    int pictureErrors = 0;
-    if (bank.format == BankFormat::Trivolo) {
-        checkTrivoloLines(splitTextLines(text), issues);
-        const BankReading reading = readTrivoloBank(bank.lines);
-        issues.insert(issues.end(), reading.issues.begin(), reading.issues.end());
-        questions = static_cast<int>(reading.questions.size());
-        pictureErrors = checkPictures(reading.questions, fileName, decodes, issues);
-    } else {
-        issues.insert(issues.end(), bank.issues.begin(), bank.issues.end());
-        checkQuestionValues(bank.questions, issues);
-        pictureErrors = checkPictures(bank.questions, fileName, decodes, issues);
-        questions = static_cast<int>(bank.feedback.size());
-    }
-    sortByLine(issues);
-    if (bank.format != BankFormat::Trivolo && questions == 0)
-        issues.push_back(BankIssue { 0, BankIssue::Kind::Error, QStringLiteral("Error : No Questions were found !") });
+    const BankCheckReport report = checkBankBytes(bytes, file.size(), fileName, decodes);
+    const std::vector<BankIssue>& issues = report.issues;
+    const BankFormat format = report.format;
+    const int questions = report.questions;
+    const int pictureErrors = report.pictureErrors;
 
     int errors = 0;
     int warnings = 0;
@@ -276,7 +312,7 @@ BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& 
         ? QStringLiteral("Start Quiz asks the questions without the pictures that cannot be shown")
         : QStringLiteral("Start Quiz would refuse it");
     result.output.append(QStringLiteral("%1: %2 bank, %3 question(s), %4 skipped, %5 error(s), %6 warning(s): %7")
-                             .arg(fileName, bankFormatName(bank.format))
+                             .arg(fileName, bankFormatName(format))
                              .arg(questions)
                              .arg(skippedCount(issues))
                              .arg(errors)
@@ -300,24 +336,10 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
     }
     const BankFormat from = detectBankFormat(splitTextLines(text), inFileName);
     BankReading reading = readBankQuestions(text, from);
-    BankWriting writing;
-    switch (to) {
-    case BankFormat::Gift:
-        writing = writeGiftBank(reading.questions);
-        break;
-    case BankFormat::Aiken:
-        writing = writeAikenBank(reading.questions);
-        break;
-    case BankFormat::Trivolo:
-        writing = writeTrivoloBank(reading.questions);
-        break;
-    }
+    BankConversion conversion = convertQuestions(reading.questions, to);
+    const BankWriting& writing = conversion.writing;
     std::vector<BankIssue> issues = std::move(reading.issues);
-    issues.insert(issues.end(), writing.issues.begin(), writing.issues.end());
-    if (const std::optional<BankIssue> lost = feedbackLostIssue(reading.questions, writing, to))
-        issues.push_back(*lost);
-    if (const std::optional<BankIssue> lost = picturesLostIssue(reading.questions, writing, to))
-        issues.push_back(*lost);
+    issues.insert(issues.end(), conversion.issues.begin(), conversion.issues.end());
     // Pictures are named from the bank's folder: a bank written elsewhere
     // finds them only once they are copied beside it.
     if (to != BankFormat::Aiken && outFileName != QStringLiteral("-")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/BankFormat.h"
+#include "bank/BankQuestion.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,36 @@ struct BankToolResult {
     bool messagesToStandardError = false;
 };
 
+// What the checker finds in a bank: its format, the questions Start Quiz
+// would ask, and every problem with its line, sorted by line.
+struct BankCheckReport {
+    BankFormat format = BankFormat::Trivolo;
+    int questions = 0;
+    std::vector<BankIssue> issues;
+    // Of the errors, those of pictures that cannot be shown: Start Quiz asks
+    // their questions without them.
+    int pictureErrors = 0;
+};
+
+// A picture's decoder for the checker (see checkBankFile): what it says of
+// the picture's bytes, empty when they decode.
+using PictureDecodeCheck = std::function<QString(const QByteArray& bytes, const QString& format)>;
+
+// The checker's findings on the bytes of the bank fileName (whose extension
+// tells GIFT from Aiken); fileSize is the size of the whole file, of which
+// bytes may be the start. The bank editor checks its text with it too.
+BankCheckReport checkBankBytes(const QByteArray& bytes, qint64 fileSize, const QString& fileName,
+    const PictureDecodeCheck& decodes = PictureDecodeCheck());
+
+// The questions written in format to, and what that format cannot hold of
+// them as the converter lists it: the writer's skipped questions and
+// warnings, and the feedback a format without any loses, sorted by line.
+struct BankConversion {
+    BankWriting writing;
+    std::vector<BankIssue> issues;
+};
+BankConversion convertQuestions(const std::vector<BankQuestion>& questions, BankFormat to);
+
 // The bank checker: reads the bank fileName (any of the three formats) as
 // Start Quiz would and lists every problem with its line, compiler style
 // ("FILE:LINE: error: ..." or "warning: ..."), then a summary line. Exit
@@ -26,7 +57,6 @@ struct BankToolResult {
 // than this library has), the whole file is read and handed to it too, and
 // what it says (completing "the picture \"NAME\" ") is an error; empty when
 // the picture decodes.
-using PictureDecodeCheck = std::function<QString(const QByteArray& bytes, const QString& format)>;
 BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& decodes = PictureDecodeCheck());
 
 // The converter: writes the questions of the bank inFileName (any format) to

@@ -300,7 +300,7 @@ void TSettings_Form::Select_Log_File_ButtonClick()
     pickFileInto(Quiz_Results_Log_File_Name_Edit);
 }
 
-void TSettings_Form::pickFileInto(QLineEdit* edit)
+void TSettings_Form::pickFileInto(QLineEdit* edit, const QStringList& nameFilters, const QString& startFile)
 {
     // A field the administrator turned off takes no pick, however asked.
     if (!edit->isEnabled())
@@ -317,7 +317,7 @@ void TSettings_Form::pickFileInto(QLineEdit* edit)
                            .arg(kShortTextLimit));
         return false;
     };
-    if (!OpenDialog1->Execute(fitsTheField))
+    if (!OpenDialog1->Execute(fitsTheField, nameFilters, startFile))
         return;
     edit->setText(OpenDialog1->fileName());
     // The pick made the file's folder the current directory.
@@ -363,7 +363,10 @@ void TSettings_Form::Reset_Log_File_ButtonClick()
 
 void TSettings_Form::Select_Quiz_Q_and_A_File_ButtonClick()
 {
-    pickFileInto(Quiz_Q_and_A_File_Edit);
+    // The bank's picker lists the bank formats and starts at the bank.
+    pickFileInto(Quiz_Q_and_A_File_Edit,
+        { QStringLiteral("Question banks (*.txt *.gift *.aiken)"), QStringLiteral("All files (*)") },
+        FileLocations::current().dataFile(Quiz_Q_and_A_File_Edit->text()));
 }
 
 void TSettings_Form::Quiz_Q_and_A_File_EditDblClick()

@@ -100,7 +100,7 @@ private:
     void setTabOrder();
     void showFilePaths();
     // Runs OpenDialog1 and puts a confirmed file's path into edit.
-    void pickFileInto(QLineEdit* edit);
+    void pickFileInto(QLineEdit* edit, const QStringList& nameFilters = {}, const QString& startFile = {});
     // The fields show the settings object's values.
     void showSettings();
     void writeThrough();

@@ -5,6 +5,7 @@
 #include "dialogs/SettingsStore.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TSettings_Form.h"
+#include "mainwindow/BankEditing.h"
 #include "mainwindow/Countdown.h"
 #include "mainwindow/CountdownFigures.h"
 #include "mainwindow/LastQuizReview.h"
@@ -26,6 +27,7 @@
 #include "settings/SettingsFile.h"
 #include "sound/SoundCues.h"
 #include "sound/TMediaPlayer.h"
+#include "util/FileLocations.h"
 #include "widgets/AnswerChoice.h"
 #include "widgets/BlackText.h"
 #include "widgets/MessageBoxes.h"
@@ -119,6 +121,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     m_room = new RoomRestrictions(this);
     m_countdownFigures = new CountdownFigures(Question_Timer_Gauge, m_settings);
     createViewMenu();
+    m_bankEditing = new BankEditing(*this, *Edit_Question_Bank_Option);
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -265,6 +268,11 @@ void TMainForm1::createMenus()
     Review_Last_Quiz_Option->setObjectName(QStringLiteral("Review_Last_Quiz_Option"));
     FileMenu->insertAction(N2, Review_Last_Quiz_Option);
     connectHandler(Review_Last_Quiz_Option, &QAction::triggered, this, &TMainForm1::Review_Last_Quiz_OptionClick);
+
+    Edit_Question_Bank_Option = new QAction(QStringLiteral("&Edit Question Bank\u2026"), FileMenu);
+    Edit_Question_Bank_Option->setObjectName(QStringLiteral("Edit_Question_Bank_Option"));
+    FileMenu->insertAction(N2, Edit_Question_Bank_Option);
+    connectHandler(Edit_Question_Bank_Option, &QAction::triggered, this, &TMainForm1::Edit_Question_Bank_OptionClick);
 }
 
 void TMainForm1::createViewMenu()
@@ -402,6 +410,13 @@ void TMainForm1::closeEvent(QCloseEvent* event)
     // cannot write its settings.
     bool allowed = true;
     bool saved = false;
+    // The bank editor's unsaved changes are asked about first; Cancel keeps
+    // both windows open.
+    runGuarded([&] { allowed = m_bankEditing->maySaveBeforeClosing(); });
+    if (!allowed) {
+        event->ignore();
+        return;
+    }
     runGuarded([&] {
         allowed = FormCloseQuery();
         saved = true;
@@ -476,6 +491,9 @@ void TMainForm1::Start_Quiz_ButtonClick()
         Show_Error_Box(names.errorText);
         return;
     }
+    // A quiz never runs on edits that are not saved.
+    if (!m_bankEditing->maySaveBefore(FileLocations::current().dataFile(m_settings.questionBankFile())))
+        return;
     m_session.begin(Surname_Edit->text(), First_Name_Edit->text(), m_settings.numberToAsk());
 
     std::optional<QuestionBank> bank = Load_Question_Bank(*this);
@@ -674,6 +692,11 @@ void TMainForm1::Countdown_Seconds_OptionClick()
 {
     m_settings.setCountdownSeconds(Countdown_Seconds_Option->isChecked());
     showViewState();
+}
+
+void TMainForm1::Edit_Question_Bank_OptionClick()
+{
+    m_bankEditing->open(QString(), true);
 }
 
 void TMainForm1::AboutOptionClick()

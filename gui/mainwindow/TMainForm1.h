@@ -27,6 +27,7 @@ class CountdownFigures;
 class RoomRestrictions;
 class LastQuizReview;
 class QuestionPictureArea;
+class BankEditing;
 class TAboutBox;
 class TSettings_Form;
 
@@ -62,6 +63,8 @@ public:
     LastQuizReview* lastQuizReview() const { return m_lastQuizReview; }
     // The picture of the question on show, beside or under its text.
     QuestionPictureArea* questionPicture() const { return m_pictureArea; }
+    // The question bank editor's entry point and its window.
+    BankEditing* bankEditing() const { return m_bankEditing; }
     // The quiz in progress, or the last one: its counters, its records of
     // the questions asked and the choices that may be chosen now.
     const QuizSession& quizSession() const { return m_session; }
@@ -117,6 +120,7 @@ public:
     void Review_Last_Quiz_OptionClick();
     void Full_Screen_OptionClick();
     void Countdown_Seconds_OptionClick();
+    void Edit_Question_Bank_OptionClick();
 
     // Controls, in creation order.
     QFrame* Bevel1;
@@ -163,6 +167,9 @@ public:
     QMenu* ViewMenu;
     QAction* Full_Screen_Option;
     QAction* Countdown_Seconds_Option;
+    // File > "Edit Question Bank...", after Review Last Quiz: the one entry
+    // point of the bank editor (see BankEditing), which disabling it closes.
+    QAction* Edit_Question_Bank_Option;
     QTimer* Question_Timer;
 
 protected:
@@ -197,6 +204,7 @@ private:
     CountdownFigures* m_countdownFigures = nullptr;
     bool m_startFullScreen = false;
     QuestionPictureArea* m_pictureArea = nullptr;
+    BankEditing* m_bankEditing = nullptr;
     QuizSession m_session;
     bool m_ticking = false;
     bool m_activated = false;

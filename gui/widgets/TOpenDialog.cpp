@@ -38,10 +38,23 @@ QString TOpenDialog::initialName() const
 
 bool TOpenDialog::Execute(const std::function<bool(const QString&)>& acceptable)
 {
+    return run(acceptable, {}, {});
+}
+
+bool TOpenDialog::Execute(
+    const std::function<bool(const QString&)>& acceptable, const QStringList& nameFilters, const QString& startFile)
+{
+    return run(acceptable, nameFilters, startFile);
+}
+
+bool TOpenDialog::run(
+    const std::function<bool(const QString&)>& acceptable, const QStringList& nameFilters, const QString& startFile)
+{
+    const QString folder = startFile.isEmpty() ? initialDirectory() : QFileInfo(startFile).absolutePath();
     if (g_nextAnswer.set) {
         const std::optional<QString> answer = std::move(g_nextAnswer.fileName);
         g_nextAnswer = {};
-        return answer ? confirm(QDir(initialDirectory()).absoluteFilePath(*answer), acceptable) : false;
+        return answer ? confirm(QDir(folder).absoluteFilePath(*answer), acceptable) : false;
     }
 
     QFileDialog dialog(m_parent);
@@ -50,8 +63,12 @@ bool TOpenDialog::Execute(const std::function<bool(const QString&)>& acceptable)
     // Desktop dialogs asked to open take only existing files; Qt's own
     // takes a new log name too.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDirectory(initialDirectory());
-    if (!m_fileName.isEmpty())
+    if (!nameFilters.isEmpty())
+        dialog.setNameFilters(nameFilters);
+    dialog.setDirectory(folder);
+    if (!startFile.isEmpty())
+        dialog.selectFile(QFileInfo(startFile).fileName());
+    else if (!m_fileName.isEmpty())
         dialog.selectFile(initialName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;

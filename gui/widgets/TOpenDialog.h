@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -25,6 +26,11 @@ public:
     // its start folder and name, the current directory stays, and Execute
     // gives false as for a cancel.
     bool Execute(const std::function<bool(const QString& chosen)>& acceptable = {});
+    // The same, the dialog listing the files of nameFilters (Qt's "Name
+    // (*.a *.b)" form; the first is chosen) and starting at startFile, in its
+    // folder, instead of the file chosen last: the question bank's picker.
+    bool Execute(const std::function<bool(const QString& chosen)>& acceptable, const QStringList& nameFilters,
+        const QString& startFile);
     // The full path of the file chosen last.
     const QString& fileName() const { return m_fileName; }
 
@@ -38,6 +44,8 @@ public:
     static void setNextAnswer(std::optional<QString> fileName);
 
 private:
+    bool run(const std::function<bool(const QString&)>& acceptable, const QStringList& nameFilters,
+        const QString& startFile);
     bool confirm(const QString& chosen, const std::function<bool(const QString&)>& acceptable);
 
     QWidget* m_parent;

@@ -24,6 +24,7 @@ expected=$(
     echo "usr/$module_dir/libtrivolo_sound.so"
     echo usr/share/applications/$id.desktop
     echo usr/share/metainfo/$id.metainfo.xml
+    echo usr/share/mime/packages/$id.xml
     echo usr/share/icons/hicolor/scalable/apps/$id.svg
     for size in 16 22 24 32 48 64 128 256; do echo usr/share/icons/hicolor/${size}x${size}/apps/$id.png; done
     echo usr/share/man/man1/trivolo.1.gz
@@ -50,6 +51,13 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/sh
 report=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || fail "desktop entry: $report"
 [ -z "$report" ] || fail "desktop entry: $report"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+# The bank file types read by the desktop's database as a desktop reads them.
+mkdir -p "$work/mime/packages"
+cp "$root/usr/share/mime/packages/$id.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" || fail "the bank file types do not read"
+grep -qx 'text/x-gift:\*.gift' "$work/mime/globs" || fail "no file type for *.gift"
+grep -qx 'text/x-aiken:\*.aiken' "$work/mime/globs" || fail "no file type for *.aiken"
+grep -qx 'text/x-gift text/plain' "$work/mime/subclasses" || fail "GIFT is no kind of text"
 
 for size in 16 22 24 32 48 64 128 256; do
   info=$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")

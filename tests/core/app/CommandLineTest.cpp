@@ -102,3 +102,38 @@ TEST(CommandLineTest, AFlagOfTheWindowsStartsThemAndIsToldAfterwards)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CommandLineTest, TheWindowsTakeOneFileWhereTheyAcceptOne)
+{
+    struct Row {
+        QStringList arguments;
+        bool startProgram;
+        QString file;
+        bool edit;
+    };
+    const Row rows[] = {
+        { { "trivolo" }, true, "", false },
+        { { "trivolo", "bank.gift" }, true, "bank.gift", false },
+        { { "trivolo", "--edit" }, true, "", true },
+        { { "trivolo", "--edit", "bank.txt" }, true, "bank.txt", true },
+        { { "trivolo", "a.txt", "b.txt" }, false, "", false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        CommandLine commandLine;
+        commandLine.addOption(QCommandLineOption("edit", "Edits a bank."));
+        commandLine.acceptFile("FILE", "A bank.");
+        const CommandLine::Outcome outcome = commandLine.parse(row.arguments);
+        EXPECT_EQ(outcome.startProgram, row.startProgram);
+        EXPECT_EQ(outcome.file, row.file);
+        EXPECT_EQ(outcome.options.contains("edit"), row.edit);
+        if (!row.startProgram) {
+            EXPECT_TRUE(outcome.standardError.contains("Unexpected argument 'b.txt'."))
+                << outcome.standardError.toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -362,6 +362,15 @@ TEST_F(SettingsFormTest, OneOpenFileDialogForBothFieldsThatMovesTheCurrentDirect
     EXPECT_TRUE(boxes[0].text.startsWith("The path of the chosen file is longer than 255 characters."));
 }
 
+TEST_F(SettingsFormTest, TheBankPickerStartsInTheBanksFolder)
+{
+    ASSERT_TRUE(QDir(folder->path()).mkpath("quizzes/week 2"));
+    settingsForm->Quiz_Q_and_A_File_Edit->setText(pathOf("quizzes/week 2/bank.txt"));
+    TOpenDialog::setNextAnswer("other.gift");
+    settingsForm->Select_Quiz_Q_and_A_File_Button->click();
+    EXPECT_EQ(settingsForm->questionBankFile(), pathOf("quizzes/week 2/other.gift"));
+}
+
 TEST_F(SettingsFormTest, ARefusedLongPickChangesNothing)
 {
     // An earlier pick set where the dialog starts and the current directory.

@@ -143,8 +143,9 @@ TEST_F(MainWindowTest, MenusWithCaptionsAndAccessKeys)
             captions.append(item->isSeparator() ? "-" : item->text());
     }
     EXPECT_EQ(captions,
-        QStringList({ "&File", "&Settings", "Res&ults", "Review &Last Quiz", "-", "E&xit", "&View", "&Full Screen",
-            "&Seconds Left", "&Help", "&View Readme file", "View &Shareware Catalog", "-", "&About" }));
+        QStringList({ "&File", "&Settings", "Res&ults", "Review &Last Quiz", "&Edit Question Bank\u2026", "-", "E&xit",
+            "&View", "&Full Screen", "&Seconds Left", "&Help", "&View Readme file", "View &Shareware Catalog", "-",
+            "&About" }));
 }
 
 TEST_F(MainWindowTest, TabOrder)

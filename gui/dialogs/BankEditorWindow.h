@@ -1,0 +1,127 @@
+#pragma once
+
+#include "bank/BankDocument.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class BankQuestionTableModel;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QSpinBox;
+class QTableView;
+class QTimer;
+class QuizSettings;
+
+// The question bank editor: a window of its own beside the main window, the
+// questions in a table, a form for the selected one, and the checker's
+// problems listed live. Every edit goes through the bank document (see
+// BankDocument), which keeps its undo stack and saves the file.
+class BankEditorWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // What the question about unsaved changes answers.
+    enum class UnsavedAnswer { Save, Discard, Cancel };
+    // Test seam: while set, the question about unsaved changes is answered by
+    // it instead of being shown. Pass {} to clear.
+    static void setUnsavedQuestionForTesting(std::function<UnsavedAnswer(const QString& text)> answer);
+
+    explicit BankEditorWindow(const QuizSettings& settings, QWidget* parent = nullptr);
+    ~BankEditorWindow() override;
+
+    // Opens the bank fileName (a new bank from an example when empty or when
+    // no such file exists yet),
+    // offering back an autosave left by a run that ended without saving.
+    // False, after telling the user why, when the file cannot be read.
+    bool openBank(const QString& fileName);
+    // The file open in the editor; empty for a new bank not saved yet.
+    QString fileName() const { return m_document.fileName(); }
+    bool isEditing(const QString& fileName) const;
+
+    // Asks to save, discard or cancel when there are unsaved changes; true
+    // when the editor may go on (saved or discarded), false on Cancel or a
+    // failed save.
+    bool maySaveChanges();
+
+    BankDocument& document() { return m_document; }
+    QTableView* questionTable() const { return m_table; }
+    QListWidget* problemList() const { return m_problems; }
+    // The question selected (-1 for none).
+    int currentQuestion() const;
+    void selectQuestion(int index);
+
+    // Checks the bank now, as the pause after typing would (tests).
+    void checkNow();
+    // Writes the autosave now, as its timer would (tests).
+    void autosaveNow();
+    // The autosave beside fileName: ".name.autosave".
+    static QString autosaveFileName(const QString& fileName);
+
+    // The actions, also reachable by their accessible names.
+    QAction* addQuestionAction = nullptr;
+    QAction* deleteAction = nullptr;
+    QAction* duplicateAction = nullptr;
+    QAction* moveUpAction = nullptr;
+    QAction* moveDownAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QAction* findAction = nullptr;
+    QAction* tryAction = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void createForm(QWidget* formArea);
+    void showQuestion();
+    void documentChanged(int first, int last, bool structure);
+    void updateTitle();
+    void updateCounters();
+    void scheduleCheck();
+    void problemActivated(QListWidgetItem* item);
+    void focusField(BankDocument::Field field);
+    bool save();
+    bool saveAs();
+    void addQuestion();
+    void duplicateCurrent();
+    void deleteCurrent();
+    void moveCurrentUp();
+    void moveCurrentDown();
+    void undoLast();
+    void redoLast();
+    void startFind();
+    void findNext();
+    void tryQuestion();
+    void removeAutosave();
+
+    const QuizSettings& m_settings;
+    BankDocument m_document;
+    BankQuestionTableModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
+    QListWidget* m_problems = nullptr;
+    QLineEdit* m_questionEdit = nullptr;
+    std::array<QLineEdit*, 5> m_answerEdits {};
+    QComboBox* m_rightAnswer = nullptr;
+    QSpinBox* m_timeEdit = nullptr;
+    QSpinBox* m_weightingEdit = nullptr;
+    QLineEdit* m_feedbackEdit = nullptr;
+    QLabel* m_questionCounter = nullptr;
+    QLabel* m_answerCounter = nullptr;
+    QLineEdit* m_findEdit = nullptr;
+    QTimer* m_checkTimer = nullptr;
+    QTimer* m_autosaveTimer = nullptr;
+    bool m_showing = false;
+    // The user has agreed that saving this GIFT or Aiken bank rewrites it
+    // without what its format's writer leaves out.
+    bool m_rewriteAccepted = false;
+};

@@ -1,0 +1,69 @@
+#include "mainwindow/BankEditing.h"
+
+#include "dialogs/BankEditorWindow.h"
+#include "mainwindow/TMainForm1.h"
+#include "util/FileLocations.h"
+
+#include <QAction>
+
+BankEditing::BankEditing(TMainForm1& window, QAction& editAction)
+    : QObject(&window)
+    , m_window(window)
+    , m_editAction(editAction)
+{
+}
+
+BankEditing::~BankEditing()
+{
+    delete m_editor;
+}
+
+bool BankEditing::open(const QString& fileName, bool useSettings)
+{
+    if (!m_editAction.isEnabled())
+        return false;
+    const QString file = fileName.isEmpty() && useSettings
+        ? FileLocations::current().dataFile(m_window.settings().questionBankFile())
+        : fileName;
+    if (!m_editor) {
+        // No parent: a window of its own, which the main window does not
+        // keep on top of itself.
+        m_editor = new BankEditorWindow(m_window.settings());
+    } else if (!m_editor->isEditing(file) || file.isEmpty()) {
+        if (!m_editor->maySaveChanges())
+            return false;
+    } else {
+        m_editor->show();
+        m_editor->raise();
+        m_editor->activateWindow();
+        return true;
+    }
+    if (!m_editor->openBank(file))
+        return false;
+    m_editor->show();
+    m_editor->raise();
+    m_editor->activateWindow();
+    return true;
+}
+
+bool BankEditing::maySaveBefore(const QString& bankFile)
+{
+    if (!m_editor || !m_editor->isEditing(bankFile))
+        return true;
+    return m_editor->maySaveChanges();
+}
+
+bool BankEditing::maySaveBeforeClosing()
+{
+    if (!m_editor)
+        return true;
+    if (!m_editor->maySaveChanges())
+        return false;
+    m_editor->hide();
+    return true;
+}
+
+BankEditorWindow* BankEditing::editor() const
+{
+    return m_editor;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class BankEditorWindow;
+class QAction;
+class TMainForm1;
+
+// The main window's side of the question bank editor: File > "Edit Question
+// Bank..." and the command line open it through open(), the one entry point,
+// which does nothing while the menu item is disabled (so a restriction that
+// disables the item closes every way in). The editor is a window of its own;
+// the main window stays usable. Starting a quiz on the bank being edited, or
+// closing the main window, first asks to save the editor's changes.
+class BankEditing : public QObject {
+    Q_OBJECT
+
+public:
+    BankEditing(TMainForm1& window, QAction& editAction);
+    ~BankEditing() override;
+
+    // Opens the editor on fileName (the bank in the settings when empty and
+    // useSettings, a new bank from an example when empty otherwise). False
+    // when the entry point is disabled, when the user keeps unsaved changes
+    // of another bank, or when the file cannot be read.
+    bool open(const QString& fileName, bool useSettings = false);
+    // The editor, once opened.
+    BankEditorWindow* editor() const;
+
+    // Before a quiz starts on bankFile: false when the editor holds unsaved
+    // changes to it and the user cancels.
+    bool maySaveBefore(const QString& bankFile);
+    // Before the main window closes: false when the user cancels.
+    bool maySaveBeforeClosing();
+
+private:
+    TMainForm1& m_window;
+    QAction& m_editAction;
+    QPointer<BankEditorWindow> m_editor;
+};

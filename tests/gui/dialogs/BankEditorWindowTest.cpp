@@ -1,0 +1,204 @@
+#include "dialogs/BankEditorWindow.h"
+
+#include "mainwindow/BankEditing.h"
+#include "mainwindow/TMainForm1.h"
+#include "support/QuizWindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class BankEditorWindowTest : public QuizWindowFixture {
+protected:
+    void TearDown() override
+    {
+        BankEditorWindow::setUnsavedQuestionForTesting({});
+        QuizWindowFixture::TearDown();
+    }
+
+    // File > Edit Question Bank..., then the editor as the active window.
+    BankEditorWindow* openEditor()
+    {
+        mainForm->Edit_Question_Bank_Option->trigger();
+        BankEditorWindow* editor = mainForm->bankEditing()->editor();
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return nullptr;
+        EXPECT_TRUE(editor->isVisible());
+        editor->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+        return editor;
+    }
+    void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
+    QString focusedName() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : QString();
+    }
+    QByteArray bankBytes() const
+    {
+        QFile file(pathOf(QStringLiteral("quizqst.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(BankEditorWindowTest, AQuestionWrittenByKeysIsSavedAndThenPlayed)
+{
+    writeBank("# my bank\r\nQ::Old?\r\nA::a::b\r\n");
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->currentQuestion(), 0);
+    EXPECT_EQ(editor->windowTitle(), "quizqst.txt[*] - Question Bank Editor");
+
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(editor->currentQuestion(), 1);
+    EXPECT_EQ(focusedName(), "Question");
+    keys(QStringLiteral("Capital of France?"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Answer 1");
+    keys(QStringLiteral("Rome"));
+    key(Qt::Key_Tab);
+    keys(QStringLiteral("Paris"));
+    key(Qt::Key_Tab);
+    keys(QStringLiteral("Berlin"));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Right answer");
+    // Answer 2 is the right one: it goes first.
+    key(Qt::Key_Down);
+    EXPECT_EQ(editor->document().question(1).answers, QStringList({ "Paris", "Rome", "Berlin" }));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Time limit");
+    keys(QStringLiteral("30"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Weighting");
+    keys(QStringLiteral("3"));
+    EXPECT_TRUE(editor->isWindowModified());
+
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isWindowModified());
+    EXPECT_EQ(bankBytes(),
+        "# my bank\r\nQ::Old?\r\nA::a::b\r\nQ::Capital of France?\r\nS::3\r\nT::30\r\nA::Paris::Rome::Berlin\r\n");
+
+    // The main window plays it: the second question, the right answer on
+    // choice 2.
+    settings->setNumberToAsk(1);
+    scriptDraws({ 1, 1 });
+    startQuiz();
+    next();
+    EXPECT_EQ(questionShown(), "Capital of France?");
+    EXPECT_EQ(shownChoices(), QStringList({ "Rome", "Paris", "Berlin" }));
+    EXPECT_TRUE(mainForm->Question_Timer->isActive());
+    choose("Paris");
+    next();
+    EXPECT_EQ(mainForm->quizSession().quizState().Score, 3);
+}
+
+TEST_F(BankEditorWindowTest, ABankThatDoesNotExistYetStartsFromTheExample)
+{
+    settings->setQuestionBankFile(QStringLiteral("new.txt"));
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->document().questionCount(), 2);
+    EXPECT_EQ(editor->problemList()->item(0)->text(), "No problems: Start Quiz can use the bank.");
+    EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("new.txt"))));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(pathOf(QStringLiteral("new.txt"))));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(BankEditorWindowTest, AProblemFixedInTheFormLeavesTheList)
+{
+    writeBank("Q::One?\nT::abc\nA::a::b\nQ::Two?\nA::x::y\n");
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    QListWidget* problems = editor->problemList();
+    ASSERT_EQ(problems->count(), 1);
+    EXPECT_EQ(problems->item(0)->text(), "Line 2: error: 'abc' is not a valid integer value");
+    editor->selectQuestion(1);
+
+    problems->setFocus();
+    key(Qt::Key_Home);
+    key(Qt::Key_Return);
+    EXPECT_EQ(editor->currentQuestion(), 0);
+    EXPECT_EQ(focusedName(), "Time limit");
+    keys(QStringLiteral("20"));
+    editor->checkNow();
+    ASSERT_EQ(problems->count(), 1);
+    EXPECT_EQ(problems->item(0)->text(), "No problems: Start Quiz can use the bank.");
+
+    // Undone, the problem is back.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    editor->checkNow();
+    EXPECT_EQ(problems->item(0)->text(), "Line 2: error: 'abc' is not a valid integer value");
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    editor->checkNow();
+    EXPECT_EQ(problems->item(0)->text(), "No problems: Start Quiz can use the bank.");
+}
+
+TEST_F(BankEditorWindowTest, AQuizOnTheBankBeingEditedAsksToSaveFirst)
+{
+    writeBank("Q::One?\nA::a::b\n");
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->document().setQuestionText(0, QStringLiteral("Uno?"));
+    QStringList asked;
+    BankEditorWindow::UnsavedAnswer answer = BankEditorWindow::UnsavedAnswer::Cancel;
+    BankEditorWindow::setUnsavedQuestionForTesting([&](const QString& text) {
+        asked.append(text);
+        return answer;
+    });
+    startQuiz();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_FALSE(mainForm->Name_Entry_Panel->isHidden());
+    EXPECT_EQ(bankBytes(), "Q::One?\nA::a::b\n");
+
+    answer = BankEditorWindow::UnsavedAnswer::Save;
+    startQuiz();
+    EXPECT_EQ(bankBytes(), "Q::Uno?\nA::a::b\n");
+    EXPECT_TRUE(mainForm->Name_Entry_Panel->isHidden());
+}
+
+TEST_F(BankEditorWindowTest, AnAutosaveIsOfferedBackAndTheEntryPointCanBeClosed)
+{
+    writeBank("Q::One?\nA::a::b\n");
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->document().setQuestionText(0, QStringLiteral("Uno?"));
+    editor->autosaveNow();
+    const QString autosave = pathOf(QStringLiteral(".quizqst.txt.autosave"));
+    ASSERT_TRUE(QFile::exists(autosave));
+
+    // A new run after a crash: the autosave is offered and taken.
+    BankEditorWindow::setUnsavedQuestionForTesting(
+        [](const QString&) { return BankEditorWindow::UnsavedAnswer::Cancel; });
+    makeWindows();
+    showMainWindow();
+    answerYes = true;
+    editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->document().question(0).text, "Uno?");
+    EXPECT_TRUE(editor->isWindowModified());
+    EXPECT_EQ(bankBytes(), "Q::One?\nA::a::b\n");
+    BankEditorWindow::setUnsavedQuestionForTesting(
+        [](const QString&) { return BankEditorWindow::UnsavedAnswer::Save; });
+    EXPECT_TRUE(editor->maySaveChanges());
+    EXPECT_FALSE(QFile::exists(autosave));
+
+    // The one entry point: with the menu item disabled nothing opens it.
+    mainForm->Edit_Question_Bank_Option->setEnabled(false);
+    EXPECT_FALSE(mainForm->bankEditing()->open(pathOf(QStringLiteral("quizqst.txt"))));
+}
+
+} // namespace
