@@ -3,6 +3,7 @@
 #include "bank/BankImport.h"
 #include "bank/BankText.h"
 #include "quiz/QuestionBank.h"
+#include "quiz/QuestionPicture.h"
 #include "util/FileUtils.h"
 #include "util/ShortText.h"
 #include "util/TextDecoding.h"
@@ -64,7 +65,7 @@ bool isBlank(const QString& line)
 int BankDocument::QuestionLines::first() const
 {
     int first = -1;
-    for (const int line : { question, answers, time, weighting })
+    for (const int line : { question, answers, time, weighting, picture })
         if (line >= 0 && (first < 0 || line < first))
             first = line;
     return first;
@@ -72,7 +73,7 @@ int BankDocument::QuestionLines::first() const
 
 int BankDocument::QuestionLines::last() const
 {
-    return std::max({ question, answers, time, weighting });
+    return std::max({ question, answers, time, weighting, picture });
 }
 
 BankDocument::BankDocument(QObject* parent)
@@ -225,6 +226,10 @@ void BankDocument::deriveQuestions(State& state) const
     std::vector<int> answerLines;
     std::vector<int> timeLines;
     std::vector<int> weightingLines;
+    // A picture line belongs to the question above it, as the quiz reads it;
+    // the editor keeps the line as it stands and shows the picture's name.
+    std::vector<int> pictureLines;
+    int bankPictureLine = -1;
     for (std::size_t i = 0; i < state.lines.size(); ++i) {
         const int number = static_cast<int>(i);
         const QString& text = state.lines[i].text;
@@ -233,6 +238,7 @@ void BankDocument::deriveQuestions(State& state) const
             questionLines.push_back(number);
             timeLines.push_back(-1);
             weightingLines.push_back(-1);
+            pictureLines.push_back(-1);
             break;
         case BankLineKind::Answer:
             answerLines.push_back(number);
@@ -242,6 +248,9 @@ void BankDocument::deriveQuestions(State& state) const
             break;
         case BankLineKind::Weighting:
             (questionLines.empty() ? state.bankWeightingLine : weightingLines.back()) = number;
+            break;
+        case BankLineKind::Picture:
+            (questionLines.empty() ? bankPictureLine : pictureLines.back()) = number;
             break;
         case BankLineKind::Ignored:
             break;
@@ -255,6 +264,7 @@ void BankDocument::deriveQuestions(State& state) const
             places.question = questionLines[i];
             places.time = timeLines[i];
             places.weighting = weightingLines[i];
+            places.picture = pictureLines[i];
             question.text = state.lines[static_cast<std::size_t>(places.question)].text.mid(3);
         }
         if (i < answerLines.size()) {
@@ -268,6 +278,10 @@ void BankDocument::deriveQuestions(State& state) const
         if (places.weighting >= 0)
             question.weighting = BankValueText { state.lines[static_cast<std::size_t>(places.weighting)].text.mid(3),
                 places.weighting + 1 };
+        const int pictureLine = places.picture >= 0 ? places.picture : bankPictureLine;
+        if (pictureLine >= 0)
+            question.picture
+                = pictureOfLine(state.lines[static_cast<std::size_t>(pictureLine)].text.mid(3), pictureLine + 1);
         question.line = places.first() + 1;
         state.questions.push_back(std::move(question));
         state.places.push_back(places);
@@ -336,6 +350,8 @@ QStringList BankDocument::linesOf(const BankQuestion& question) const
         lines.append(QStringLiteral("T::") + question.time->text);
     if (question.weighting)
         lines.append(QStringLiteral("S::") + question.weighting->text);
+    if (question.picture)
+        lines.append(QStringLiteral("I::") + pictureLineText(*question.picture));
     lines.append(QStringLiteral("A::") + question.answers.join(QStringLiteral("::")));
     return lines;
 }
@@ -680,7 +696,7 @@ void BankDocument::removeQuestion(int index)
         next.questions.erase(next.questions.begin() + index);
     } else {
         const QuestionLines p = m_state.places[static_cast<std::size_t>(index)];
-        std::vector<int> lines { p.question, p.answers, p.time, p.weighting };
+        std::vector<int> lines { p.question, p.answers, p.time, p.weighting, p.picture };
         // A question set apart by blank lines leaves one blank line, not two.
         if (blocksInOrder()) {
             const int after = p.last() + 1;

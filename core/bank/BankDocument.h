@@ -153,6 +153,8 @@ private:
         int answers = -1;
         int time = -1;
         int weighting = -1;
+        // The question's own "I::" line, which goes with it.
+        int picture = -1;
         int first() const;
         int last() const;
     };

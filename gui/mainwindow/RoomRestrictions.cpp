@@ -19,6 +19,9 @@ void RoomRestrictions::apply(const AdminConfig& admin)
     m_admin = admin;
     restrictMenuItem(m_window->Settings_Option, admin.restrictionReason(AdminConfig::Action::Settings));
     restrictMenuItem(m_window->Results_Option, admin.restrictionReason(AdminConfig::Action::Results));
+    // The bank editor's one entry point: turned off, the menu and the command
+    // line both open nothing.
+    restrictMenuItem(m_window->Edit_Question_Bank_Option, admin.restrictionReason(AdminConfig::Action::EditBank));
     quizStateChanged();
 }
 

@@ -370,3 +370,29 @@ TEST(BankQuestionTableModelTest, ShowsEachQuestionWithItsDefaultsAndProblems)
 }
 
 } // namespace
+
+TEST(BankDocumentPictureTest, AQuestionsPictureLineGoesWithIt)
+{
+    BankDocument document;
+    document.openBytes(
+        "Q::Where?\nI::map.png::A map\nA::here::there\nQ::Which?\nA::this::that\n", QStringLiteral("bank.txt"));
+    ASSERT_EQ(document.questionCount(), 2);
+    ASSERT_TRUE(document.question(0).picture);
+    EXPECT_EQ(document.question(0).picture->file, QStringLiteral("map.png"));
+    EXPECT_EQ(document.question(0).picture->alt, QStringLiteral("A map"));
+    EXPECT_FALSE(document.question(1).picture);
+
+    document.duplicateQuestion(0);
+    ASSERT_EQ(document.questionCount(), 3);
+    ASSERT_TRUE(document.question(1).picture) << "the copy keeps the picture";
+    EXPECT_EQ(document.question(1).picture->file, QStringLiteral("map.png"));
+
+    document.moveQuestion(2, true); // Where?, Which?, its copy
+    ASSERT_EQ(document.question(1).text, QStringLiteral("Which?"));
+    EXPECT_FALSE(document.question(1).picture) << "moved without the picture above it";
+    document.removeQuestion(0);
+    document.removeQuestion(1);
+    ASSERT_EQ(document.questionCount(), 1);
+    EXPECT_FALSE(document.question(0).picture) << "no picture line is left behind for another question";
+    EXPECT_FALSE(document.bytes().contains("I::")) << document.bytes().constData();
+}

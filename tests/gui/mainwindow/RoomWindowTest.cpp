@@ -94,7 +94,7 @@ TEST_F(RoomWindowTest, EachRestrictionTurnsItsControlsOffWithTheReasonAndTheUser
         { "settings", { "Settings_Option" } }, { "reset_log", { "Reset_Log_File_Button" } },
         { "choose_bank", { "Select_Quiz_Q_and_A_File_Button", "Quiz_Q_and_A_File_Edit" } },
         { "results", { "Results_Option", "View_Log_File_Button" } },
-        { "edit_bank", { "View_Quiz_Q_and_A_File_Button" } },
+        { "edit_bank", { "View_Quiz_Q_and_A_File_Button", "Edit_Question_Bank_Option" } },
         { "exit_during_quiz", {} }, // only while a quiz runs (below)
     };
     for (const auto& c : cases) {
@@ -108,7 +108,8 @@ TEST_F(RoomWindowTest, EachRestrictionTurnsItsControlsOffWithTheReasonAndTheUser
                 [&](AdminConfig::Action a) { return AdminConfig::actionKey(a) == c.key; })));
 
         QList<Restrictable> all;
-        for (QAction* item : { mainForm->Settings_Option, mainForm->Results_Option, mainForm->ExitOption })
+        for (QAction* item : { mainForm->Settings_Option, mainForm->Results_Option, mainForm->ExitOption,
+                 mainForm->Edit_Question_Bank_Option })
             all.append({ item, nullptr, item->objectName() });
         // The dialog is built, as the program builds it, at its first use;
         // with File > Settings off this is only the test's look inside.
