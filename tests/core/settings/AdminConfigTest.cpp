@@ -209,7 +209,7 @@ TEST_F(AdminSettingsTest, AFixedGroupHoldsEveryValueAtTheAdministratorsOrTheDefa
     EXPECT_EQ(stored.values.numberToAsk, 7);
     EXPECT_EQ(stored.values.defaultTimeAllowed, 5) << "left out by the administrator: the default, fixed";
     EXPECT_FALSE(stored.window.width) << "the window's place too";
-    EXPECT_EQ(stored.locked.size(), 9);
+    EXPECT_EQ(stored.locked.size(), 10) << "every value the file holds, the answers file's switch too";
 }
 
 TEST_F(AdminSettingsTest, FromAFolderOfItsOwnTheAdministratorsFileLiesBesideTheProgram)
