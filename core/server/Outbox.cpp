@@ -77,6 +77,29 @@ void Outbox::setAside(const QString& file) const
     QFile::rename(file, file + QStringLiteral(".unreadable"));
 }
 
+void Outbox::noteProblem(const QString& problem) const
+{
+    const QString file = QDir(m_folder).filePath(QStringLiteral("problem.txt"));
+    if (problem.isEmpty()) {
+        QFile::remove(file);
+        return;
+    }
+    if (problem == this->problem() || !QDir(m_folder).exists())
+        return;
+    try {
+        writeWholeFile(file, problem.toUtf8(), StreamTargets::Refuse);
+    } catch (const TrivoloError&) {
+    }
+}
+
+QString Outbox::problem() const
+{
+    QFile in(QDir(m_folder).filePath(QStringLiteral("problem.txt")));
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(in.read(4096)).trimmed();
+}
+
 QString waitingForServerLine(int count)
 {
     if (count <= 0)

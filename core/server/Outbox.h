@@ -38,6 +38,12 @@ public:
     // quizzes after it are sent.
     void setAside(const QString& file) const;
 
+    // Why the last try to send stopped, kept beside the quizzes (problem.txt)
+    // for the windows that show the outbox; an empty text clears it. A note
+    // that cannot be written is left out: the quizzes matter, not the note.
+    void noteProblem(const QString& problem) const;
+    QString problem() const;
+
 private:
     QString m_folder;
 };

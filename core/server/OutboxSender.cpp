@@ -75,6 +75,7 @@ OutboxSender::Report OutboxSender::deliverUnkept(const QByteArray& json)
 void OutboxSender::sendWaiting()
 {
     const Report report = deliver();
+    m_outbox.noteProblem(report.problem);
     emit delivered(report.sent, report.waiting, report.problem);
 }
 
@@ -87,5 +88,6 @@ void OutboxSender::sendUnkept(const QByteArray& json)
         report.waiting = rest.waiting;
         report.problem = rest.problem;
     }
+    m_outbox.noteProblem(report.problem);
     emit delivered(report.sent, report.waiting, report.problem);
 }

@@ -5,6 +5,7 @@
 #include "results/ResultsCsv.h"
 #include "results/ResultsFilterModel.h"
 #include "results/ResultsTableModel.h"
+#include "server/Outbox.h"
 #include "services/TApplication.h"
 #include "util/TrivoloError.h"
 
@@ -61,6 +62,9 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_statusLabel->setObjectName(QStringLiteral("Results_Status_Label"));
     m_statusLabel->setWordWrap(true);
     m_statusLabel->hide();
+    m_serverLabel = new QLabel(this);
+    m_serverLabel->setObjectName(QStringLiteral("Results_Server_Label"));
+    m_serverLabel->hide();
 
     auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
     m_filterEdit = new QLineEdit(this);
@@ -118,6 +122,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_fileLabel);
     layout->addWidget(m_statusLabel);
+    layout->addWidget(m_serverLabel);
     layout->addLayout(figuresRow);
     layout->addLayout(filterRow);
     layout->addWidget(m_table, 1);
@@ -276,10 +281,20 @@ void ResultsWindow::showContent(ResultsLogContent content)
         m_statusText = unreadableLinesText(content.unreadableLines);
     m_statusLabel->setText(m_statusText);
     m_statusLabel->setVisible(!m_statusText.isEmpty());
+    showOutbox();
     m_model->setRows(std::move(content.rows));
     updateFigures();
     watch();
     emit contentShown();
+}
+
+void ResultsWindow::showOutbox()
+{
+    const Outbox outbox(Outbox::defaultFolder());
+    const QString waiting = waitingForServerLine(outbox.waitingCount());
+    m_serverLabel->setText(waiting);
+    m_serverLabel->setToolTip(outbox.problem());
+    m_serverLabel->setVisible(!waiting.isEmpty());
 }
 
 void ResultsWindow::showReadError(const QString& message)
@@ -287,6 +302,7 @@ void ResultsWindow::showReadError(const QString& message)
     // The rows read before stay on view; the next change tries again.
     m_statusLabel->setText(QStringLiteral("The results log could not be read: %1.").arg(message));
     m_statusLabel->show();
+    showOutbox();
     watch();
     emit contentShown();
 }

@@ -42,6 +42,8 @@ public:
 
     // Reads the log again now.
     void reload();
+    // The line of the quizzes waiting for the results server, read anew.
+    void showOutbox();
     bool isReading() const { return m_reading != nullptr; }
 
     void Export_ButtonClick();
@@ -80,6 +82,8 @@ private:
     ResultsFilterModel* m_proxy;
     QLabel* m_fileLabel;
     QLabel* m_statusLabel;
+    // "N quizzes waiting for the server", only while any are.
+    QLabel* m_serverLabel;
     QLineEdit* m_filterEdit;
     QLabel* m_countLabel;
     QLabel* m_figuresLabel;

@@ -13,6 +13,7 @@
 #include "mainwindow/QuestionBankLoading.h"
 #include "mainwindow/QuestionReveal.h"
 #include "mainwindow/ResultsLog.h"
+#include "mainwindow/ResultsServerLink.h"
 #include "mainwindow/RunningAction.h"
 #include "mainwindow/ScoreDisplay.h"
 #include "quiz/QuizClock.h"
@@ -110,6 +111,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     new MainWindowKeyboard(this);
     m_accessibility = new MainWindowAccessibility(this);
     m_lastQuizReview = new LastQuizReview(this, m_settings, Review_Last_Quiz_Option);
+    m_resultsServerLink = new ResultsServerLink(this);
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -443,7 +445,11 @@ void TMainForm1::runNextStep(bool timedOut)
         const QuizSession::Ending ending = m_session.end();
         playCue(ending.cue);
         Question_Memo->setLines(ending.lines);
-        Log_Quiz_Result(m_settings, m_session.noteEndTime());
+        const ResultsLogEntry entry = m_session.noteEndTime();
+        // The results server's outbox first (a local file, never the
+        // network): a log that cannot be written does not lose the quiz.
+        m_resultsServerLink->quizEnded(m_settings, m_session, entry);
+        Log_Quiz_Result(m_settings, entry);
         Reset_Answer_Choices(*this);
         Name_Entry_Panel->show();
         Show_Information_Box(ending.boxText);

@@ -23,6 +23,7 @@ class TMediaPlayer;
 class TMemo;
 class MainWindowAccessibility;
 class LastQuizReview;
+class ResultsServerLink;
 class TAboutBox;
 class TSettings_Form;
 
@@ -163,6 +164,7 @@ private:
     std::function<TAboutBox*()> m_aboutBoxSource;
     MainWindowAccessibility* m_accessibility = nullptr;
     LastQuizReview* m_lastQuizReview = nullptr;
+    ResultsServerLink* m_resultsServerLink = nullptr;
     QuizSession m_session;
     bool m_ticking = false;
     bool m_activated = false;

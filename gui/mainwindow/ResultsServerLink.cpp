@@ -1,0 +1,41 @@
+#include "mainwindow/ResultsServerLink.h"
+
+#include "quiz/QuizSession.h"
+#include "results/ResultsLogLine.h"
+#include "server/Outbox.h"
+#include "server/QuizRecord.h"
+#include "server/ResultsDatabaseSetting.h"
+#include "server/ResultsUplink.h"
+#include "settings/QuizSettings.h"
+#include "util/FileLocations.h"
+
+#include <cstdio>
+#include <exception>
+
+ResultsServerLink::ResultsServerLink(QObject* parent)
+    : QObject(parent)
+{
+    const QString url = resultsDatabaseUrl();
+    if (url.isEmpty())
+        return;
+    m_uplink = std::make_unique<ResultsUplink>(url, Outbox::defaultFolder());
+    if (m_uplink->waitingCount() > 0)
+        m_uplink->sendWaiting();
+}
+
+ResultsServerLink::~ResultsServerLink() = default;
+
+void ResultsServerLink::quizEnded(
+    const QuizSettings& settings, const QuizSession& session, const ResultsLogEntry& entry)
+{
+    if (!m_uplink)
+        return;
+    try {
+        const QString bankFile = FileLocations::current().dataFile(settings.questionBankFile());
+        const QString problem = m_uplink->submit(quizRecord(entry, session.askedQuestions(), bankFile));
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "trivolo: %s\n", problem.toLocal8Bit().constData());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivolo: the quiz could not be sent to the results server: %s\n", error.what());
+    }
+}
