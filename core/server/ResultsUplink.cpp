@@ -18,6 +18,12 @@ ResultsUplink::ResultsUplink(const QString& serverUrl, const QString& outboxFold
     connect(m_sender, &OutboxSender::delivered, this, [this](int sent, int waiting, const QString& problem) {
         --m_pending;
         m_problem = m_keepProblem.isEmpty() ? problem : m_keepProblem;
+        // Quizzes that came while the sender was busy go with the next try.
+        if (m_sendAgain && m_pending == 0) {
+            m_sendAgain = false;
+            ++m_pending;
+            emit sendWaitingRequested();
+        }
         emit delivered(sent, waiting, problem);
     });
     m_thread.start();
@@ -25,6 +31,8 @@ ResultsUplink::ResultsUplink(const QString& serverUrl, const QString& outboxFold
 
 ResultsUplink::~ResultsUplink()
 {
+    // The try under way ends (within the connection's timeouts); none is
+    // started after it.
     m_thread.quit();
     m_thread.wait();
 }
@@ -47,6 +55,13 @@ QString ResultsUplink::submit(const QuizRecord& record)
 
 void ResultsUplink::sendWaiting()
 {
+    // One try at a time: a try sends everything that waits, so requests
+    // made meanwhile become one more try after it (a server that does not
+    // answer costs one timeout, not one per quiz).
+    if (m_pending > 0) {
+        m_sendAgain = true;
+        return;
+    }
     ++m_pending;
     emit sendWaitingRequested();
 }

@@ -32,8 +32,8 @@ public:
     // Why the last try stopped, or why the outbox could not keep the last
     // quiz; empty when all went well.
     const QString& problem() const { return m_problem; }
-    // Tries asked for and not yet reported.
-    bool busy() const { return m_pending > 0; }
+    // A try is under way or asked for.
+    bool busy() const { return m_pending > 0 || m_sendAgain; }
 
 signals:
     // After each try of the sender.
@@ -50,4 +50,5 @@ private:
     QString m_problem;
     QString m_keepProblem;
     int m_pending = 0;
+    bool m_sendAgain = false;
 };
