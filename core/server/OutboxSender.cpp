@@ -27,19 +27,18 @@ OutboxSender::Report OutboxSender::deliver()
 {
     Report report;
     try {
-        const QStringList files = m_outbox.waitingFiles();
-        if (!files.isEmpty()) {
-            ResultsServer& server = connected();
-            for (const QString& file : files) {
-                const std::optional<QuizRecord> record = m_outbox.read(file);
-                if (!record) {
-                    m_outbox.setAside(file);
-                    continue;
-                }
-                server.send(*record);
-                m_outbox.remove(file);
-                ++report.sent;
+        // Connects even with nothing to send: at the program's start that
+        // makes the tables, and says early when the server cannot be used.
+        ResultsServer& server = connected();
+        for (const QString& file : m_outbox.waitingFiles()) {
+            const std::optional<QuizRecord> record = m_outbox.read(file);
+            if (!record) {
+                m_outbox.setAside(file);
+                continue;
             }
+            server.send(*record);
+            m_outbox.remove(file);
+            ++report.sent;
         }
     } catch (const TrivoloError& error) {
         report.problem = error.message();
@@ -50,6 +49,10 @@ OutboxSender::Report OutboxSender::deliver()
         if (m_server)
             m_server->close();
     }
+    // A connection per try: one left idle between quizzes could be dropped
+    // by the server or the network unnoticed.
+    if (m_server)
+        m_server->close();
     report.waiting = m_outbox.waitingCount();
     return report;
 }

@@ -27,7 +27,7 @@ public:
     OutboxSender(QString serverUrl, QString outboxFolder);
     ~OutboxSender() override;
 
-    // Sends what waits, now, on the calling thread.
+    // Connects, sends what waits, and closes, now, on the calling thread.
     Report deliver();
     // A quiz that the outbox could not keep, sent from memory (once).
     Report deliverUnkept(const QByteArray& json);

@@ -19,8 +19,8 @@ ResultsServerLink::ResultsServerLink(QObject* parent)
     if (url.isEmpty())
         return;
     m_uplink = std::make_unique<ResultsUplink>(url, Outbox::defaultFolder());
-    if (m_uplink->waitingCount() > 0)
-        m_uplink->sendWaiting();
+    // What waits from an earlier run; the first run also makes the tables.
+    m_uplink->sendWaiting();
 }
 
 ResultsServerLink::~ResultsServerLink() = default;

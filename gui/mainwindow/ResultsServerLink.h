@@ -10,8 +10,9 @@ struct ResultsLogEntry;
 
 // The main window's way to the results server the administrator's file
 // names ([results] database=): each finished quiz goes to the outbox and on
-// to the server off the window's thread; what waits from an earlier run is
-// sent at the start. Without that key it does nothing.
+// to the server off the window's thread; at the start it connects once,
+// which makes the tables of a new database and sends what waits from an
+// earlier run. Without that key it does nothing.
 class ResultsServerLink : public QObject {
     Q_OBJECT
 public:

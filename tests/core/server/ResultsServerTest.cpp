@@ -7,14 +7,19 @@
 #include "server/Outbox.h"
 #include "server/OutboxSender.h"
 #include "server/QuizRecord.h"
+#include "server/ResultsDatabaseSetting.h"
 #include "server/ResultsUplink.h"
 #include "server/ServerAddress.h"
 #include "support/PostgresClusters.h"
+#include "support/ScopedEnvironment.h"
+#include "util/FileUtils.h"
 #include "util/TrivoloError.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -130,6 +135,29 @@ TEST(ServerAddressTest, AddressesAndTheirRefusals)
             EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.why))) << qPrintable(error.message());
         }
     }
+}
+
+TEST(ResultsDatabaseSettingTest, TheKeyComesFromTheSystemFolderElseFromBesideTheProgram)
+{
+    QTemporaryDir system;
+    QTemporaryDir program;
+    ScopedEnvironment environment;
+    environment.set("XDG_CONFIG_DIRS", system.path().toUtf8());
+    setProgramPathForTesting(program.filePath(QStringLiteral("trivolo")));
+    const auto write = [](const QString& file, const QByteArray& contents) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+    };
+    EXPECT_EQ(resultsDatabaseUrl(), QString());
+    write(program.filePath(QStringLiteral("trivolo-admin.ini")),
+        "[Results]\nDatabase = postgresql://beside/trivolo?user=room \n");
+    EXPECT_EQ(resultsDatabaseUrl(), QStringLiteral("postgresql://beside/trivolo?user=room"));
+    write(system.filePath(QStringLiteral("trivolo/trivolo.ini")),
+        "[Action Restrictions]\nsettings=false\n[results]\ndatabase=postgresql://system/trivolo?user=room\n");
+    EXPECT_EQ(resultsDatabaseUrl(), QStringLiteral("postgresql://system/trivolo?user=room"));
+    setProgramPathForTesting({});
 }
 
 TEST(QuizRecordTest, TheOutboxKeepsEveryField)
