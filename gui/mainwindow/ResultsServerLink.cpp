@@ -8,6 +8,7 @@
 #include "server/ResultsUplink.h"
 #include "settings/QuizSettings.h"
 #include "util/FileLocations.h"
+#include "widgets/MessageBoxes.h"
 
 #include <cstdio>
 #include <exception>
@@ -33,8 +34,14 @@ void ResultsServerLink::quizEnded(
     try {
         const QString bankFile = FileLocations::current().dataFile(settings.questionBankFile());
         const QString problem = m_uplink->submit(quizRecord(entry, session.askedQuestions(), bankFile));
-        if (!problem.isEmpty())
+        if (!problem.isEmpty()) {
+            // The outbox is the quizzes' safety net: a full disk there is the
+            // host's to know at once (the quiz itself still goes from memory).
             std::fprintf(stderr, "trivolo: %s\n", problem.toLocal8Bit().constData());
+            Show_Error_Box(problem
+                + QStringLiteral(". The quiz is sent to the server directly and the results log "
+                                 "is written as always."));
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivolo: the quiz could not be sent to the results server: %s\n", error.what());
     }

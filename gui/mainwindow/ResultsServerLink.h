@@ -20,8 +20,8 @@ public:
     ~ResultsServerLink() override;
 
     // The quiz just ended. Never throws and never waits on the network: a
-    // quiz the outbox cannot keep is reported on the standard error and
-    // beside the outbox's line, and still sent from memory.
+    // quiz the outbox cannot keep is reported in an error box and on the
+    // standard error, and still sent from memory.
     void quizEnded(const QuizSettings& settings, const QuizSession& session, const ResultsLogEntry& entry);
 
     // Null without a server.

@@ -146,6 +146,10 @@ TEST_F(ResultsServerWindowTest, AnOutboxOnAFullDiskStillLetsTheLogBeWrittenAndTh
     ASSERT_TRUE(disk.fillBytes());
     runQuiz();
     EXPECT_TRUE(logContents().startsWith("Hopper,Grace,"));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Disk full"))) << qPrintable(boxes[0].text);
+    EXPECT_EQ(boxes[1].kind, ShownMessageBox::Information) << "then the verdict, as always";
     waitForServer();
     EXPECT_TRUE(uplink()->problem().contains(QStringLiteral("Disk full"))) << qPrintable(uplink()->problem());
     EXPECT_EQ(pg::value(port, database, QStringLiteral("SELECT count(*) FROM results")), QStringLiteral("1"));
