@@ -227,3 +227,40 @@ bool ResultsServer::send(const QuizRecord& record)
         throw refuse(errorText(database.lastError()));
     return true;
 }
+
+QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& bank)
+{
+    if (!isOpen())
+        open();
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT quiz_id::text, surname, first_name, CAST(extract(epoch FROM started_at) * 1000 AS bigint), "
+        "CAST(extract(epoch FROM ended_at) * 1000 AS bigint), CAST(seconds_taken * 1000 AS bigint), percent_score, "
+        "bank_name, bank_hash, machine FROM results WHERE (coalesce(?, '') = '' OR machine = ?) "
+        "AND (coalesce(?, '') = '' OR bank_name = ?) "
+        "ORDER BY ended_at, quiz_id"));
+    query.addBindValue(machine);
+    query.addBindValue(machine);
+    query.addBindValue(bank);
+    query.addBindValue(bank);
+    if (!query.exec())
+        throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
+            + QStringLiteral(" did not give its results: ") + errorText(query.lastError()));
+    QList<QuizRecord> records;
+    while (query.next()) {
+        QuizRecord record;
+        record.quizId = query.value(0).toString();
+        record.surname = query.value(1).toString();
+        record.firstName = query.value(2).toString();
+        record.start = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong());
+        record.end = QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong());
+        record.milliseconds = query.value(5).toLongLong();
+        record.percentScore = query.value(6).toInt();
+        record.bankName = query.value(7).toString();
+        record.bankHash = query.value(8).toString();
+        record.machine = query.value(9).toString();
+        records << record;
+    }
+    return records;
+}

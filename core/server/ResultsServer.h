@@ -2,6 +2,7 @@
 
 #include "server/ServerAddress.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -35,6 +36,10 @@ public:
     // or none. A quiz the server already has (the same id) is left as it is.
     // Returns false when it was already there.
     bool send(const QuizRecord& record);
+
+    // The quizzes the server holds (without their answers), oldest end
+    // first; only those of that machine and that bank where given.
+    QList<QuizRecord> quizzes(const QString& machine = {}, const QString& bank = {});
 
     // The schema version the database holds; 0 before any.
     int schemaVersion();

@@ -4,12 +4,15 @@
 #include "server/ResultsServer.h"
 
 #include "faults/FaultSupport.h"
+#include "results/ResultsLogLine.h"
+#include "results/ResultsRow.h"
 #include "server/Outbox.h"
 #include "server/OutboxSender.h"
 #include "server/QuizRecord.h"
 #include "server/ResultsDatabaseSetting.h"
 #include "server/ResultsUplink.h"
 #include "server/ServerAddress.h"
+#include "server/ServerResults.h"
 #include "support/PostgresClusters.h"
 #include "support/ScopedEnvironment.h"
 #include "util/FileUtils.h"
@@ -372,4 +375,42 @@ TEST_F(ResultsServerTest, AnOutboxOnAFullDiskIsReportedAndTheQuizStillGoesFromMe
     EXPECT_EQ(uplink.waitingCount(), 0);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList()) << "nothing half written";
     EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
+}
+
+TEST_F(ResultsServerTest, TheServersQuizzesReadAsTheLogsLinesForEveryRoomOrOneRoomAndBank)
+{
+    ResultsServer server(parseServerAddress(url()));
+    QList<QuizRecord> sent;
+    for (const auto& [machine, bank] :
+        { std::pair { "room-1", "a.txt" }, std::pair { "room-2", "a.txt" }, std::pair { "room-2", "b.txt" } }) {
+        QuizRecord record = sampleQuiz(QString::fromLatin1(machine));
+        record.firstName = QStringLiteral("Ada");
+        record.machine = QString::fromLatin1(machine);
+        record.bankName = QString::fromLatin1(bank);
+        record.end = record.end.addSecs(60 * sent.size());
+        record.milliseconds = record.start.msecsTo(record.end);
+        server.send(record);
+        sent << record;
+    }
+    EXPECT_EQ(server.quizzes().size(), 3);
+    EXPECT_EQ(server.quizzes(QStringLiteral("room-2")).size(), 2);
+    const QList<QuizRecord> one = server.quizzes(QStringLiteral("room-2"), QStringLiteral("a.txt"));
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one[0].quizId, sent[1].quizId);
+    EXPECT_EQ(one[0].end, sent[1].end);
+
+    const ResultsLogContent content = serverResultsContent(server.quizzes(), QLocale::c());
+    ASSERT_EQ(content.rows.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const ResultsRow& row = content.rows[static_cast<std::size_t>(i)];
+        QStringList fields;
+        for (int column = 0; column < ResultsRow::ColumnCount; ++column)
+            fields << row.fieldText(column);
+        const QuizRecord& quiz = sent[i];
+        const ResultsLogEntry entry { quiz.surname, quiz.firstName, quiz.end.toLocalTime(), quiz.start.toLocalTime(),
+            quiz.end.toLocalTime(), quiz.percentScore };
+        EXPECT_EQ(fields.join(u','), resultsLogLine(entry, QLocale::c()));
+        EXPECT_EQ(row.percent(), quiz.percentScore);
+        EXPECT_GE(row.day(), 0);
+    }
 }
