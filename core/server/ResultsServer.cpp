@@ -23,6 +23,13 @@ QString connectionName()
     return QStringLiteral("trivolo-results-") + QString::number(++next);
 }
 
+// A text as the driver is to bind it: a null QString would go as SQL NULL,
+// which the NOT NULL columns refuse (an empty bank hash, an empty name).
+QString bound(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QString errorText(const QSqlError& error)
 {
     QString text = error.databaseText().trimmed();
@@ -186,15 +193,15 @@ bool ResultsServer::send(const QuizRecord& record)
         "bank_name, bank_hash, machine) VALUES (CAST(? AS uuid), ?, ?, CAST(? AS timestamptz), "
         "CAST(? AS timestamptz), CAST(? AS numeric) / 1000, ?, ?, ?, ?) ON CONFLICT (quiz_id) DO NOTHING"));
     query.addBindValue(record.quizId);
-    query.addBindValue(record.surname);
-    query.addBindValue(record.firstName);
+    query.addBindValue(bound(record.surname));
+    query.addBindValue(bound(record.firstName));
     query.addBindValue(record.start.toString(Qt::ISODateWithMs));
     query.addBindValue(record.end.toString(Qt::ISODateWithMs));
     query.addBindValue(QString::number(record.milliseconds));
     query.addBindValue(record.percentScore);
-    query.addBindValue(record.bankName);
-    query.addBindValue(record.bankHash);
-    query.addBindValue(record.machine);
+    query.addBindValue(bound(record.bankName));
+    query.addBindValue(bound(record.bankHash));
+    query.addBindValue(bound(record.machine));
     if (!query.exec())
         throw refuse(errorText(query.lastError()));
     if (query.numRowsAffected() == 0) {
@@ -213,10 +220,11 @@ bool ResultsServer::send(const QuizRecord& record)
         query.addBindValue(record.quizId);
         query.addBindValue(answer.position);
         query.addBindValue(answer.questionNumber);
-        query.addBindValue(answer.questionText);
-        query.addBindValue(answer.answered ? QVariant(answer.chosenAnswer) : QVariant(QMetaType::fromType<QString>()));
+        query.addBindValue(bound(answer.questionText));
+        query.addBindValue(
+            answer.answered ? QVariant(bound(answer.chosenAnswer)) : QVariant(QMetaType::fromType<QString>()));
         query.addBindValue(answer.timedOut);
-        query.addBindValue(answer.rightAnswer);
+        query.addBindValue(bound(answer.rightAnswer));
         query.addBindValue(answer.pointsEarned);
         query.addBindValue(answer.pointsPossible);
         query.addBindValue(QString::number(answer.milliseconds));

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "server/QuizRecord.h"
 #include "server/ServerAddress.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
-
-struct QuizRecord;
 
 // One connection to the results server, through Qt's SQL module and its
 // PostgreSQL driver. A connection belongs to the thread that made it: the

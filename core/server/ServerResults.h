@@ -1,11 +1,10 @@
 #pragma once
 
 #include "results/ResultsLogReader.h"
+#include "server/QuizRecord.h"
 
 #include <QList>
 #include <QLocale>
-
-struct QuizRecord;
 
 // The server's quizzes as the results window shows the log's: a row each,
 // its fields written as the log's line writes them in locale's forms (the

@@ -10,6 +10,7 @@
 
 class QFileSystemWatcher;
 class QKeyEvent;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -40,7 +41,7 @@ public:
     void setLogFile(const QString& fileName);
     const QString& logFile() const { return m_logFile; }
 
-    // Reads the log again now.
+    // Reads the log (or the results server, when chosen) again now.
     void reload();
     // The line of the quizzes waiting for the results server, read anew.
     void showOutbox();
@@ -105,6 +106,17 @@ private:
     qint64 m_seenSize = -1;
     QDateTime m_seenModified;
     QString m_statusText;
+
+    // The results server the administrator's file names; empty without one,
+    // and then the window has none of the controls below.
+    QString m_serverUrl;
+    // The log (0) or the server (1), and the server's filters on the room
+    // (machine) and the bank.
+    QComboBox* m_sourceBox = nullptr;
+    QLineEdit* m_machineEdit = nullptr;
+    QLineEdit* m_bankEdit = nullptr;
+    bool fromServer() const;
+    void showSource();
 };
 
 // Opens the results window on logFile, owned by owner, or brings the open

@@ -179,6 +179,16 @@ TEST_F(ResultsServerTest, AQuizIsOneRowOfResultsAndOneRowPerQuestionAsked)
     const QuizRecord record = sampleQuiz(QStringLiteral("Lovelace"));
     EXPECT_TRUE(server.send(record));
     EXPECT_FALSE(server.send(record)) << "a resend is left as it is";
+    // Empty texts (a bank that could not be read for its hash, a question
+    // without answers) are stored as empty, not refused as missing.
+    QuizRecord empty = sampleQuiz(QString(), 1);
+    empty.bankHash = QString();
+    empty.answers[0].rightAnswer = QString();
+    EXPECT_TRUE(server.send(empty));
+    ASSERT_TRUE(
+        pg::exec(m_port, m_database, QStringLiteral("DELETE FROM answers WHERE quiz_id = '") + empty.quizId + u'\'')
+        && pg::exec(
+            m_port, m_database, QStringLiteral("DELETE FROM results WHERE quiz_id = '") + empty.quizId + u'\''));
 
     QSqlQuery query(pg::connect(m_port, m_database));
     ASSERT_TRUE(query.exec(QStringLiteral(

@@ -8,16 +8,24 @@
 #include "mainwindow/ResultsServerLink.h"
 #include "mainwindow/TMainForm1.h"
 #include "server/Outbox.h"
+#include "server/QuizRecord.h"
+#include "server/ResultsServer.h"
 #include "server/ResultsUplink.h"
+#include "server/ServerAddress.h"
 #include "support/PostgresClusters.h"
 #include "support/QuizWindowFixture.h"
 #include "support/ScopedEnvironment.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
+#include <QUuid>
 #include <QVariant>
 
 namespace pg = postgres_clusters;
@@ -153,6 +161,67 @@ TEST_F(ResultsServerWindowTest, AnOutboxOnAFullDiskStillLetsTheLogBeWrittenAndTh
     waitForServer();
     EXPECT_TRUE(uplink()->problem().contains(QStringLiteral("Disk full"))) << qPrintable(uplink()->problem());
     EXPECT_EQ(pg::value(port, database, QStringLiteral("SELECT count(*) FROM results")), QStringLiteral("1"));
+}
+
+TEST_F(ResultsServerWindowTest, TheResultsWindowReadsEveryRoomFromTheServerOrOneRoomAndBank)
+{
+    const int port = pg::sharedPort();
+    ASSERT_GT(port, 0);
+    const QString database = pg::createDatabase(port, QStringLiteral("resultswindow"));
+    startWith(pg::url(port, database));
+    {
+        ResultsServer server(parseServerAddress(pg::url(port, database)));
+        int i = 0;
+        for (const auto& [machine, bank] :
+            { std::pair { "room-1", "a.txt" }, std::pair { "room-2", "a.txt" }, std::pair { "room-2", "b.txt" } }) {
+            QuizRecord record;
+            record.quizId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            record.surname = QStringLiteral("Candidate%1").arg(++i);
+            record.firstName = QStringLiteral("Test");
+            record.start = QDateTime::currentDateTime();
+            record.end = record.start.addSecs(90);
+            record.milliseconds = 90000;
+            record.percentScore = 25 * i;
+            record.machine = QString::fromLatin1(machine);
+            record.bankName = QString::fromLatin1(bank);
+            server.send(record);
+        }
+    }
+
+    ResultsWindow results;
+    QSignalSpy shown(&results, &ResultsWindow::contentShown);
+    results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
+    ASSERT_TRUE(shown.wait(10000));
+    auto* source = results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box"));
+    auto* machine = results.findChild<QLineEdit*>(QStringLiteral("Results_Machine_Edit"));
+    auto* bank = results.findChild<QLineEdit*>(QStringLiteral("Results_Bank_Edit"));
+    auto* table = results.findChild<QTableView*>(QStringLiteral("Results_Table"));
+    ASSERT_TRUE(source && machine && bank && table);
+    EXPECT_EQ(table->model()->rowCount(), 0) << "the log is empty";
+
+    source->setCurrentIndex(1);
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(table->model()->rowCount(), 3);
+    EXPECT_TRUE(
+        results.findChild<QLabel*>(QStringLiteral("Results_File_Label"))->text().startsWith("Results server: "));
+
+    machine->setText(QStringLiteral("room-2"));
+    emit machine->editingFinished();
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(table->model()->rowCount(), 2);
+    bank->setText(QStringLiteral("b.txt"));
+    emit bank->editingFinished();
+    ASSERT_TRUE(shown.wait(10000));
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->index(0, 0).data().toString(), QStringLiteral("Candidate3"));
+    EXPECT_EQ(table->model()->index(0, 6).data().toString(), QStringLiteral("75%"));
+}
+
+TEST_F(ResultsServerWindowTest, WithoutAServerTheResultsWindowHasNoneOfItsControls)
+{
+    ResultsWindow results;
+    EXPECT_FALSE(results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box")));
+    EXPECT_FALSE(results.findChild<QLineEdit*>(QStringLiteral("Results_Machine_Edit")));
 }
 
 } // namespace
