@@ -120,9 +120,6 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const int n = argc > 1 ? std::max(3, std::atoi(argv[1])) : 50;
     QTemporaryDir work;
-    // The cluster's own user (nobody, when run as root) goes through it.
-    QFile::setPermissions(
-        work.path(), QFile::permissions(work.path()) | QFileDevice::ExeOther | QFileDevice::ReadOther);
     const QString base = work.filePath(QStringLiteral("pg"));
     if (!script({ QStringLiteral("setup"), base })) {
         std::fprintf(stderr, "results_server_bench: cannot start a PostgreSQL cluster\n");
