@@ -12,6 +12,11 @@
 #include "results/ResultsCsv.h"
 #include "results/ResultsFilterModel.h"
 #include "results/ResultsTableModel.h"
+#include "server/Outbox.h"
+#include "server/ResultsDatabaseSetting.h"
+#include "server/ResultsServer.h"
+#include "server/ServerAddress.h"
+#include "server/ServerResults.h"
 #include "services/TApplication.h"
 #include "util/FileUtils.h"
 #include "util/TrivoloError.h"
@@ -68,6 +73,9 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_statusLabel->setObjectName(QStringLiteral("Results_Status_Label"));
     m_statusLabel->setWordWrap(true);
     m_statusLabel->hide();
+    m_serverLabel = new QLabel(this);
+    m_serverLabel->setObjectName(QStringLiteral("Results_Server_Label"));
+    m_serverLabel->hide();
 
     auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
     m_filterEdit = new QLineEdit(this);
@@ -125,6 +133,34 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_questionsView = new QuestionsView(this);
 
     auto* filterRow = new QHBoxLayout;
+    m_serverUrl = resultsDatabaseUrl();
+    if (!m_serverUrl.isEmpty()) {
+        // Every room of the school at once, from the server the quizzes go to.
+        m_sourceBox = new QComboBox(this);
+        m_sourceBox->setObjectName(QStringLiteral("Results_Source_Box"));
+        m_sourceBox->addItems({ QStringLiteral("Results log"), QStringLiteral("Results server") });
+        m_sourceBox->setAccessibleName(QStringLiteral("Results from"));
+        m_machineEdit = new QLineEdit(this);
+        m_machineEdit->setObjectName(QStringLiteral("Results_Machine_Edit"));
+        m_machineEdit->setPlaceholderText(QStringLiteral("Room (machine)"));
+        m_machineEdit->setAccessibleName(QStringLiteral("Room (machine)"));
+        m_machineEdit->setClearButtonEnabled(true);
+        m_bankEdit = new QLineEdit(this);
+        m_bankEdit->setObjectName(QStringLiteral("Results_Bank_Edit"));
+        m_bankEdit->setPlaceholderText(QStringLiteral("Bank"));
+        m_bankEdit->setAccessibleName(QStringLiteral("Bank"));
+        m_bankEdit->setClearButtonEnabled(true);
+        filterRow->addWidget(m_sourceBox);
+        filterRow->addWidget(m_machineEdit);
+        filterRow->addWidget(m_bankEdit);
+        connect(m_sourceBox, &QComboBox::currentIndexChanged, this, [this] {
+            showSource();
+            reload();
+        });
+        connectHandler(m_machineEdit, &QLineEdit::editingFinished, this, &ResultsWindow::reload);
+        connectHandler(m_bankEdit, &QLineEdit::editingFinished, this, &ResultsWindow::reload);
+        showSource();
+    }
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(m_filterEdit, 1);
     filterRow->addWidget(m_progress);
@@ -161,6 +197,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_fileLabel);
     layout->addWidget(m_statusLabel);
+    layout->addWidget(m_serverLabel);
     layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
 
@@ -225,12 +262,35 @@ void ResultsWindow::keyPressEvent(QKeyEvent* event)
 void ResultsWindow::setLogFile(const QString& fileName)
 {
     m_logFile = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
-    m_fileLabel->setText(m_logFile.isEmpty() ? QStringLiteral("No results log is set in File > Settings.")
-                                             : QStringLiteral("Results log: %1").arg(m_logFile));
+    showSource();
     m_seenSize = -1;
     reload();
     m_pollTimer->start();
     m_questionsView->setAnswersFile(answersFilePathBeside(m_logFile));
+}
+
+bool ResultsWindow::fromServer() const
+{
+    return m_sourceBox && m_sourceBox->currentIndex() == 1;
+}
+
+void ResultsWindow::showSource()
+{
+    if (m_machineEdit) {
+        m_machineEdit->setVisible(fromServer());
+        m_bankEdit->setVisible(fromServer());
+    }
+    if (fromServer()) {
+        QString where = m_serverUrl;
+        try {
+            where = parseServerAddress(m_serverUrl).displayName();
+        } catch (const TrivoloError&) {
+        }
+        m_fileLabel->setText(QStringLiteral("Results server: %1").arg(where));
+        return;
+    }
+    m_fileLabel->setText(m_logFile.isEmpty() ? QStringLiteral("No results log is set in File > Settings.")
+                                             : QStringLiteral("Results log: %1").arg(m_logFile));
 }
 
 void ResultsWindow::scheduleReload()
@@ -240,7 +300,8 @@ void ResultsWindow::scheduleReload()
 
 void ResultsWindow::pollForChange()
 {
-    if (m_logFile.isEmpty() || m_reading)
+    // The server is read when asked (the source or a filter chosen anew).
+    if (m_logFile.isEmpty() || m_reading || fromServer())
         return;
     const QFileInfo info(m_logFile);
     const qint64 size = info.exists() ? info.size() : -1;
@@ -254,6 +315,10 @@ void ResultsWindow::reload()
     if (m_reading) {
         // The log changed again while it was being read.
         m_reloadAgain = true;
+        return;
+    }
+    if (fromServer()) {
+        startBackgroundRead(false);
         return;
     }
     if (m_logFile.isEmpty()) {
@@ -274,18 +339,35 @@ void ResultsWindow::startBackgroundRead(bool showProgress)
     m_reading = job;
     const QString fileName = m_logFile;
     const QLocale locale = m_locale;
-    m_readThread = QThread::create([job, fileName, locale] {
-        try {
-            job->content = readResultsLog(fileName, locale, [&job](qint64 done, qint64 total) {
-                job->permille = total > 0 ? static_cast<int>(done * 1000 / total) : 0;
-                return !job->cancelled.load();
-            });
-        } catch (const TrivoloError& error) {
-            job->error = error.message();
-        } catch (const std::bad_alloc&) {
-            job->error = QStringLiteral("Not enough memory to read the log");
-        }
-    });
+    if (fromServer()) {
+        // The connection is made, used and closed on the reading thread.
+        const QString url = m_serverUrl;
+        const QString machine = m_machineEdit->text().trimmed();
+        const QString bank = m_bankEdit->text().trimmed();
+        m_readThread = QThread::create([job, url, machine, bank, locale] {
+            try {
+                ResultsServer server(parseServerAddress(url));
+                job->content = serverResultsContent(server.quizzes(machine, bank), locale);
+            } catch (const TrivoloError& error) {
+                job->error = error.message();
+            } catch (const std::bad_alloc&) {
+                job->error = QStringLiteral("Not enough memory to read the results");
+            }
+        });
+    } else {
+        m_readThread = QThread::create([job, fileName, locale] {
+            try {
+                job->content = readResultsLog(fileName, locale, [&job](qint64 done, qint64 total) {
+                    job->permille = total > 0 ? static_cast<int>(done * 1000 / total) : 0;
+                    return !job->cancelled.load();
+                });
+            } catch (const TrivoloError& error) {
+                job->error = error.message();
+            } catch (const std::bad_alloc&) {
+                job->error = QStringLiteral("Not enough memory to read the log");
+            }
+        });
+    }
     m_readThread->setParent(this);
     connect(m_readThread, &QThread::finished, this, [this, job] { finishBackgroundRead(job); });
     if (showProgress) {
@@ -321,17 +403,30 @@ void ResultsWindow::showContent(ResultsLogContent content)
         m_statusText = unreadableLinesText(content.unreadableLines);
     m_statusLabel->setText(m_statusText);
     m_statusLabel->setVisible(!m_statusText.isEmpty());
+    showOutbox();
     m_model->setRows(std::move(content.rows));
     updateFigures();
     watch();
     emit contentShown();
 }
 
+void ResultsWindow::showOutbox()
+{
+    const Outbox outbox(Outbox::defaultFolder());
+    const QString waiting = waitingForServerLine(outbox.waitingCount());
+    m_serverLabel->setText(waiting);
+    m_serverLabel->setToolTip(outbox.problem());
+    m_serverLabel->setVisible(!waiting.isEmpty());
+}
+
 void ResultsWindow::showReadError(const QString& message)
 {
     // The rows read before stay on view; the next change tries again.
-    m_statusLabel->setText(QStringLiteral("The results log could not be read: %1.").arg(message));
+    m_statusLabel->setText((fromServer() ? QStringLiteral("The results server could not be read: %1.")
+                                         : QStringLiteral("The results log could not be read: %1."))
+                               .arg(message));
     m_statusLabel->show();
+    showOutbox();
     watch();
     emit contentShown();
 }

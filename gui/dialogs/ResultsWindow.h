@@ -12,6 +12,7 @@
 class QComboBox;
 class QFileSystemWatcher;
 class QKeyEvent;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -46,8 +47,10 @@ public:
     void setLogFile(const QString& fileName);
     const QString& logFile() const { return m_logFile; }
 
-    // Reads the log again now.
+    // Reads the log (or the results server, when chosen) again now.
     void reload();
+    // The line of the quizzes waiting for the results server, read anew.
+    void showOutbox();
     bool isReading() const { return m_reading != nullptr; }
 
     void Export_ButtonClick();
@@ -102,6 +105,8 @@ private:
     ResultsFilterModel* m_proxy;
     QLabel* m_fileLabel;
     QLabel* m_statusLabel;
+    // "N quizzes waiting for the server", only while any are.
+    QLabel* m_serverLabel;
     QLineEdit* m_filterEdit;
     QLabel* m_countLabel;
     QLabel* m_figuresLabel;
@@ -130,6 +135,17 @@ private:
     qint64 m_seenSize = -1;
     QDateTime m_seenModified;
     QString m_statusText;
+
+    // The results server the administrator's file names; empty without one,
+    // and then the window has none of the controls below.
+    QString m_serverUrl;
+    // The log (0) or the server (1), and the server's filters on the room
+    // (machine) and the bank.
+    QComboBox* m_sourceBox = nullptr;
+    QLineEdit* m_machineEdit = nullptr;
+    QLineEdit* m_bankEdit = nullptr;
+    bool fromServer() const;
+    void showSource();
 };
 
 // Opens the results window on logFile, owned by owner, or brings the open

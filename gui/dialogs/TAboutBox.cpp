@@ -1,6 +1,7 @@
 #include "dialogs/TAboutBox.h"
 
 #include "dialogs/BuildInfo.h"
+#include "server/Outbox.h"
 #include "services/TApplication.h"
 #include "settings/AdminConfig.h"
 #include "util/FileLocations.h"
@@ -105,6 +106,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     Files_Label = place(new PathLabel(Panel1), "Files_Label", 8, 128, 305, 24);
     Files_Label->setFont(sansSerif(10, false));
 
+    Server_Waiting_Label = label(this, "Server_Waiting_Label", 8, 282, 321, 16, small, false);
+    Server_Waiting_Label->hide();
+
     connectHandler(Email_Button, &QPushButton::clicked, this, &TAboutBox::Email_ButtonClick);
     connectHandler(WEB_Button, &QPushButton::clicked, this, &TAboutBox::WEB_ButtonClick);
     connectHandler(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
@@ -178,6 +182,14 @@ void TAboutBox::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         Files_Label->setLines(filePathLines());
+        runGuarded([this] {
+            const Outbox outbox(Outbox::defaultFolder());
+            const QString waiting = waitingForServerLine(outbox.waitingCount());
+            Server_Waiting_Label->setText(waiting);
+            Server_Waiting_Label->setToolTip(outbox.problem());
+            Server_Waiting_Label->setVisible(!waiting.isEmpty());
+            setFixedSize(339, waiting.isEmpty() ? 283 : 303);
+        });
         runGuarded([this] { FormActivate(); });
         OKButton->setFocus(Qt::OtherFocusReason);
     }

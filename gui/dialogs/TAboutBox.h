@@ -51,6 +51,9 @@ public:
     // showing (a file picked in the settings dialog moves the current
     // directory).
     PathLabel* Files_Label;
+    // "N quizzes waiting for the server": shown, below the OK button, only
+    // while the results server's outbox holds any; the box grows to make room.
+    QLabel* Server_Waiting_Label;
 
     // The lines Files_Label shows.
     static QStringList filePathLines();

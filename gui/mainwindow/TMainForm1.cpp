@@ -17,6 +17,7 @@
 #include "mainwindow/QuestionReveal.h"
 #include "mainwindow/ResultsLog.h"
 #include "mainwindow/RoomRestrictions.h"
+#include "mainwindow/ResultsServerLink.h"
 #include "mainwindow/RunningAction.h"
 #include "mainwindow/ScoreDisplay.h"
 #include "quiz/QuizAnswers.h"
@@ -122,6 +123,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     m_countdownFigures = new CountdownFigures(Question_Timer_Gauge, m_settings);
     createViewMenu();
     m_bankEditing = new BankEditing(*this, *Edit_Question_Bank_Option);
+    m_resultsServerLink = new ResultsServerLink(this);
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -547,7 +549,11 @@ void TMainForm1::runNextStep(bool timedOut)
         m_pictureArea->clear();
         playCue(ending.cue);
         Question_Memo->setLines(ending.lines);
-        Log_Quiz_Result(m_settings, m_session.noteEndTime());
+        const ResultsLogEntry entry = m_session.noteEndTime();
+        // The results server's outbox first (a local file, never the
+        // network): a log that cannot be written does not lose the quiz.
+        m_resultsServerLink->quizEnded(m_settings, m_session, entry);
+        Log_Quiz_Result(m_settings, entry);
         Reset_Answer_Choices(*this);
         Name_Entry_Panel->show();
         Show_Information_Box(ending.boxText);

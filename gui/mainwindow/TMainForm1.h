@@ -28,6 +28,7 @@ class RoomRestrictions;
 class LastQuizReview;
 class QuestionPictureArea;
 class BankEditing;
+class ResultsServerLink;
 class TAboutBox;
 class TSettings_Form;
 
@@ -205,6 +206,7 @@ private:
     bool m_startFullScreen = false;
     QuestionPictureArea* m_pictureArea = nullptr;
     BankEditing* m_bankEditing = nullptr;
+    ResultsServerLink* m_resultsServerLink = nullptr;
     QuizSession m_session;
     bool m_ticking = false;
     bool m_activated = false;

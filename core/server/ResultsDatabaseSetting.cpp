@@ -1,0 +1,12 @@
+#include "server/ResultsDatabaseSetting.h"
+
+#include "settings/AdminConfig.h"
+
+QString resultsDatabaseUrl()
+{
+    // The administrator's file, found as for the action restrictions.
+    return AdminConfig::current()
+        .value(QStringLiteral("results"), QStringLiteral("database"))
+        .value_or(QString())
+        .trimmed();
+}

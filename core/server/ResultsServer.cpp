@@ -1,0 +1,274 @@
+#include "server/ResultsServer.h"
+
+#include "server/QuizRecord.h"
+#include "server/SchemaMigrations.h"
+#include "util/TrivoloError.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+
+namespace {
+
+// Any constant: the key of the advisory lock under which a database is
+// brought up to the schema.
+constexpr qint64 kSchemaLock = 0x7472766f6c6f;
+
+QString connectionName()
+{
+    static std::atomic<int> next { 0 };
+    return QStringLiteral("trivolo-results-") + QString::number(++next);
+}
+
+// A text as the driver is to bind it: a null QString would go as SQL NULL,
+// which the NOT NULL columns refuse (an empty bank hash, an empty name).
+QString bound(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString errorText(const QSqlError& error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    return text.isEmpty() ? QStringLiteral("no reason given") : text;
+}
+
+} // namespace
+
+ResultsServer::ResultsServer(ServerAddress address)
+    : m_address(std::move(address))
+    , m_connectionName(connectionName())
+{
+}
+
+ResultsServer::~ResultsServer()
+{
+    close();
+}
+
+bool ResultsServer::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName) && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+void ResultsServer::close()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    {
+        QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void ResultsServer::open()
+{
+    close();
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        throw TrivoloError(QStringLiteral("The PostgreSQL driver of Qt's SQL module is not installed "
+                                          "(on Debian, the package libqt6sql6-psql)"));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+        database.setHostName(m_address.host);
+        database.setPort(m_address.port);
+        database.setDatabaseName(m_address.database);
+        database.setUserName(m_address.user);
+        // No password here: libpq reads it from ~/.pgpass or PGPASSFILE.
+        QString options = QStringLiteral("connect_timeout=") + QString::number(kTimeoutSeconds)
+            + QStringLiteral(";application_name=trivolo");
+        if (!m_address.sslMode.isEmpty())
+            options += QStringLiteral(";sslmode=") + m_address.sslMode;
+        database.setConnectOptions(options);
+        if (!database.open()) {
+            const QString why = errorText(database.lastError());
+            database = QSqlDatabase();
+            close();
+            throw TrivoloError(QStringLiteral("Cannot reach the results server ") + m_address.displayName()
+                + QStringLiteral(": ") + why);
+        }
+        QSqlQuery timeout(database);
+        if (!timeout.exec(QStringLiteral("SET statement_timeout = ") + QString::number(kTimeoutSeconds * 1000))) {
+            const QString why = errorText(timeout.lastError());
+            timeout = QSqlQuery();
+            database = QSqlDatabase();
+            close();
+            throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
+                + QStringLiteral(" refused the connection's settings: ") + why);
+        }
+    }
+    try {
+        migrate();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+int ResultsServer::schemaVersion()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    const auto fail = [&] {
+        return TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
+            + QStringLiteral(" cannot say its tables' version: ") + errorText(query.lastError()));
+    };
+    if (!query.exec(QStringLiteral("SELECT to_regclass('trivolo_schema_version') IS NOT NULL")) || !query.next())
+        throw fail();
+    if (!query.value(0).toBool())
+        return 0;
+    if (!query.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM trivolo_schema_version")) || !query.next())
+        throw fail();
+    return query.value(0).toInt();
+}
+
+void ResultsServer::migrate()
+{
+    const QList<SchemaMigration>& migrations = schemaMigrations();
+    const int latest = migrations.isEmpty() ? 0 : migrations.last().version;
+    // Up to date: nothing to change, which a role that may only insert and
+    // read could not do.
+    if (schemaVersion() >= latest)
+        return;
+
+    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    const auto fail = [&](const QString& what, const QSqlQuery& query) {
+        const QString why = errorText(query.lastError());
+        database.rollback();
+        throw TrivoloError(QStringLiteral("Cannot make the results tables on ") + m_address.displayName()
+            + QStringLiteral(" (") + what + QStringLiteral("): ") + why);
+    };
+    if (!database.transaction())
+        throw TrivoloError(QStringLiteral("Cannot make the results tables on ") + m_address.displayName()
+            + QStringLiteral(": ") + errorText(database.lastError()));
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(") + QString::number(kSchemaLock) + u')'))
+        fail(QStringLiteral("lock"), query);
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS trivolo_schema_version ("
+                                   "version integer PRIMARY KEY, name text NOT NULL, "
+                                   "applied_at timestamptz NOT NULL DEFAULT now())")))
+        fail(QStringLiteral("version table"), query);
+    if (!query.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM trivolo_schema_version")) || !query.next())
+        fail(QStringLiteral("version"), query);
+    const int current = query.value(0).toInt();
+    for (const SchemaMigration& migration : migrations) {
+        if (migration.version <= current)
+            continue;
+        for (const QString& statement : migrationStatements(migration.sql)) {
+            if (!query.exec(statement))
+                fail(migration.name, query);
+        }
+        query.prepare(QStringLiteral("INSERT INTO trivolo_schema_version (version, name) VALUES (?, ?)"));
+        query.addBindValue(migration.version);
+        query.addBindValue(migration.name);
+        if (!query.exec())
+            fail(migration.name, query);
+    }
+    if (!database.commit())
+        throw TrivoloError(QStringLiteral("Cannot make the results tables on ") + m_address.displayName()
+            + QStringLiteral(": ") + errorText(database.lastError()));
+}
+
+bool ResultsServer::send(const QuizRecord& record)
+{
+    if (!isOpen())
+        open();
+    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    const auto refuse = [&](const QString& why) {
+        database.rollback();
+        return TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
+            + QStringLiteral(" did not take the quiz of ") + record.firstName + u' ' + record.surname
+            + QStringLiteral(": ") + why);
+    };
+    if (!database.transaction())
+        throw refuse(errorText(database.lastError()));
+
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral(
+        "INSERT INTO results (quiz_id, surname, first_name, started_at, ended_at, seconds_taken, percent_score, "
+        "bank_name, bank_hash, machine) VALUES (CAST(? AS uuid), ?, ?, CAST(? AS timestamptz), "
+        "CAST(? AS timestamptz), CAST(? AS numeric) / 1000, ?, ?, ?, ?) ON CONFLICT (quiz_id) DO NOTHING"));
+    query.addBindValue(record.quizId);
+    query.addBindValue(bound(record.surname));
+    query.addBindValue(bound(record.firstName));
+    query.addBindValue(record.start.toString(Qt::ISODateWithMs));
+    query.addBindValue(record.end.toString(Qt::ISODateWithMs));
+    query.addBindValue(QString::number(record.milliseconds));
+    query.addBindValue(record.percentScore);
+    query.addBindValue(bound(record.bankName));
+    query.addBindValue(bound(record.bankHash));
+    query.addBindValue(bound(record.machine));
+    if (!query.exec())
+        throw refuse(errorText(query.lastError()));
+    if (query.numRowsAffected() == 0) {
+        // Sent before, whole: its answers are there too.
+        database.rollback();
+        return false;
+    }
+    if (m_insideTransaction)
+        m_insideTransaction();
+
+    query.prepare(QStringLiteral(
+        "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
+        "right_answer, points_earned, points_possible, seconds) VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?, ?, ?, "
+        "CAST(? AS numeric) / 1000)"));
+    for (const AnswerRecord& answer : record.answers) {
+        query.addBindValue(record.quizId);
+        query.addBindValue(answer.position);
+        query.addBindValue(answer.questionNumber);
+        query.addBindValue(bound(answer.questionText));
+        query.addBindValue(
+            answer.answered ? QVariant(bound(answer.chosenAnswer)) : QVariant(QMetaType::fromType<QString>()));
+        query.addBindValue(answer.timedOut);
+        query.addBindValue(bound(answer.rightAnswer));
+        query.addBindValue(answer.pointsEarned);
+        query.addBindValue(answer.pointsPossible);
+        query.addBindValue(QString::number(answer.milliseconds));
+        if (!query.exec())
+            throw refuse(errorText(query.lastError()));
+    }
+    if (!database.commit())
+        throw refuse(errorText(database.lastError()));
+    return true;
+}
+
+QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& bank)
+{
+    if (!isOpen())
+        open();
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT quiz_id::text, surname, first_name, CAST(extract(epoch FROM started_at) * 1000 AS bigint), "
+        "CAST(extract(epoch FROM ended_at) * 1000 AS bigint), CAST(seconds_taken * 1000 AS bigint), percent_score, "
+        "bank_name, bank_hash, machine FROM results WHERE (coalesce(?, '') = '' OR machine = ?) "
+        "AND (coalesce(?, '') = '' OR bank_name = ?) "
+        "ORDER BY ended_at, quiz_id"));
+    query.addBindValue(machine);
+    query.addBindValue(machine);
+    query.addBindValue(bank);
+    query.addBindValue(bank);
+    if (!query.exec())
+        throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
+            + QStringLiteral(" did not give its results: ") + errorText(query.lastError()));
+    QList<QuizRecord> records;
+    while (query.next()) {
+        QuizRecord record;
+        record.quizId = query.value(0).toString();
+        record.surname = query.value(1).toString();
+        record.firstName = query.value(2).toString();
+        record.start = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong());
+        record.end = QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong());
+        record.milliseconds = query.value(5).toLongLong();
+        record.percentScore = query.value(6).toInt();
+        record.bankName = query.value(7).toString();
+        record.bankHash = query.value(8).toString();
+        record.machine = query.value(9).toString();
+        records << record;
+    }
+    return records;
+}

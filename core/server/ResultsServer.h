@@ -1,0 +1,57 @@
+#pragma once
+
+#include "server/QuizRecord.h"
+#include "server/ServerAddress.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// One connection to the results server, through Qt's SQL module and its
+// PostgreSQL driver. A connection belongs to the thread that made it: the
+// sender makes its own on its thread.
+//
+// Every call throws TrivoloError with a line the administrator can act on
+// (the server cannot be reached, the role may not insert, ...). Connecting
+// gives up after kTimeoutSeconds, and so does every statement.
+class ResultsServer {
+public:
+    static constexpr int kTimeoutSeconds = 5;
+
+    explicit ResultsServer(ServerAddress address);
+    ~ResultsServer();
+    ResultsServer(const ResultsServer&) = delete;
+    ResultsServer& operator=(const ResultsServer&) = delete;
+
+    // Connects, then brings the tables up to the program's schema (creating
+    // them in an empty database), under a lock so that machines starting at
+    // once do it one at a time. A role that may only insert and read needs
+    // no more when the tables are there.
+    void open();
+    bool isOpen() const;
+    void close();
+
+    // The quiz's row and its answers' rows, in one transaction: all of them
+    // or none. A quiz the server already has (the same id) is left as it is.
+    // Returns false when it was already there.
+    bool send(const QuizRecord& record);
+
+    // The quizzes the server holds (without their answers), oldest end
+    // first; only those of that machine and that bank where given.
+    QList<QuizRecord> quizzes(const QString& machine = {}, const QString& bank = {});
+
+    // The schema version the database holds; 0 before any.
+    int schemaVersion();
+
+    const ServerAddress& address() const { return m_address; }
+
+    // Test seam: called inside the transaction, after the quiz's row.
+    void setInsideTransactionHookForTesting(std::function<void()> hook) { m_insideTransaction = std::move(hook); }
+
+private:
+    void migrate();
+
+    ServerAddress m_address;
+    QString m_connectionName;
+    std::function<void()> m_insideTransaction;
+};

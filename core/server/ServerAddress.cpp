@@ -1,0 +1,81 @@
+#include "server/ServerAddress.h"
+
+#include "util/TrivoloError.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+TrivoloError addressError(const QString& why)
+{
+    return TrivoloError(
+        QStringLiteral("The results server's address in the administrator's file is not usable: ") + why);
+}
+
+// A user or database name goes into the client library's connection string
+// quoted by the driver; still, nothing in it may end one word and start
+// another.
+bool plainWord(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString ServerAddress::displayName() const
+{
+    return host + u':' + QString::number(port) + u'/' + database;
+}
+
+ServerAddress parseServerAddress(const QString& url)
+{
+    const QUrl parsed(url.trimmed(), QUrl::StrictMode);
+    if (!parsed.isValid()
+        || (parsed.scheme() != QLatin1String("postgresql") && parsed.scheme() != QLatin1String("postgres")))
+        throw addressError(QStringLiteral("write it as postgresql://host:port/database?user=name"));
+    QUrlQuery query(parsed);
+    if (!parsed.password().isEmpty() || query.hasQueryItem(QStringLiteral("password")))
+        throw addressError(QStringLiteral("it holds a password. Take the password out of the address and put it "
+                                          "in ~/.pgpass (or the file PGPASSFILE names) of each machine's user"));
+
+    ServerAddress address;
+    address.host = parsed.host();
+    address.port = parsed.port(5432);
+    address.database = parsed.path(QUrl::FullyDecoded).mid(1);
+    address.user = parsed.userName(QUrl::FullyDecoded);
+    const auto items = query.queryItems(QUrl::FullyDecoded);
+    for (const auto& [key, value] : items) {
+        if (key == QLatin1String("user")) {
+            address.user = value;
+        } else if (key == QLatin1String("host")) {
+            // A folder of the server's Unix socket, or a host name.
+            address.host = value;
+        } else if (key == QLatin1String("sslmode")) {
+            static const QStringList modes
+                = { QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                      QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full") };
+            if (!modes.contains(value))
+                throw addressError(QStringLiteral("sslmode must be one of ") + modes.join(QStringLiteral(", ")));
+            address.sslMode = value;
+        } else {
+            throw addressError(QStringLiteral("it has a setting this program does not know: ") + key);
+        }
+    }
+    if (address.host.isEmpty())
+        throw addressError(QStringLiteral("it names no server"));
+    if (address.database.isEmpty() || address.database.contains(u'/'))
+        throw addressError(QStringLiteral("it names no database (postgresql://host:port/database)"));
+    if (address.user.isEmpty())
+        throw addressError(QStringLiteral("it names no user (?user=name)"));
+    if (!plainWord(address.host) || !plainWord(address.database) || !plainWord(address.user))
+        throw addressError(QStringLiteral("a name in it holds spaces or control characters"));
+    if (address.port < 1 || address.port > 65535)
+        throw addressError(QStringLiteral("its port is out of range"));
+    return address;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "results/ResultsLogReader.h"
+#include "server/QuizRecord.h"
+
+#include <QList>
+#include <QLocale>
+
+// The server's quizzes as the results window shows the log's: a row each,
+// its fields written as the log's line writes them in locale's forms (the
+// times in this machine's time zone), so the same filters, figures and
+// export apply to every room of the school at once.
+ResultsLogContent serverResultsContent(const QList<QuizRecord>& quizzes, const QLocale& locale);

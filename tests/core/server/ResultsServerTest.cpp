@@ -1,0 +1,426 @@
+// The results server against a real PostgreSQL cluster of the tests' own
+// (the CTest fixture starts it, see tests/support/pg-cluster).
+
+#include "server/ResultsServer.h"
+
+#include "faults/FaultSupport.h"
+#include "results/ResultsLogLine.h"
+#include "results/ResultsRow.h"
+#include "server/Outbox.h"
+#include "server/OutboxSender.h"
+#include "server/QuizRecord.h"
+#include "server/ResultsDatabaseSetting.h"
+#include "server/ResultsUplink.h"
+#include "server/ServerAddress.h"
+#include "server/ServerResults.h"
+#include "support/PostgresClusters.h"
+#include "support/ScopedEnvironment.h"
+#include "util/FileUtils.h"
+#include "util/TrivoloError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+namespace pg = postgres_clusters;
+
+namespace {
+
+QuizRecord sampleQuiz(const QString& surname, int questions = 3)
+{
+    QuizRecord record;
+    record.quizId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    record.surname = surname;
+    record.firstName = QStringLiteral("Ada, \"Jr\"");
+    record.start = QDateTime(QDate(2026, 3, 14), QTime(9, 5, 10, 250), Qt::OffsetFromUTC, 3600);
+    record.end = record.start.addMSecs(83400);
+    record.milliseconds = 83400;
+    record.percentScore = 67;
+    record.bankName = QStringLiteral("capitals.txt");
+    record.bankHash = QStringLiteral("ab12");
+    record.machine = QStringLiteral("room-2-pc-07");
+    for (int i = 1; i <= questions; ++i) {
+        AnswerRecord answer;
+        answer.position = i;
+        answer.questionNumber = 10 + i;
+        answer.questionText = QStringLiteral("Question %1?").arg(i);
+        answer.rightAnswer = QStringLiteral("Right %1").arg(i);
+        answer.pointsPossible = 2;
+        answer.milliseconds = 1500 * i;
+        if (i == 1) {
+            // Time ran out with nothing chosen.
+            answer.timedOut = true;
+        } else {
+            answer.answered = true;
+            answer.chosenAnswer = i == 2 ? answer.rightAnswer : QStringLiteral("Wrong");
+            answer.pointsEarned = i == 2 ? 2 : 0;
+        }
+        record.answers << answer;
+    }
+    return record;
+}
+
+class ResultsServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(pg::base().isEmpty()) << "TRIVOLO_PG_BASE is not set: run through ctest, whose fixture "
+                                              "starts the tests' PostgreSQL cluster";
+        m_port = pg::sharedPort();
+        ASSERT_GT(m_port, 0);
+        m_database = pg::createDatabase(
+            m_port, QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ASSERT_FALSE(m_database.isEmpty());
+        ASSERT_TRUE(m_outboxFolder.isValid());
+    }
+
+    QString url() const { return pg::url(m_port, m_database); }
+    QString count(const QString& table) const
+    {
+        return pg::value(m_port, m_database, QStringLiteral("SELECT count(*) FROM ") + table);
+    }
+
+    int m_port = 0;
+    QString m_database;
+    QTemporaryDir m_outboxFolder;
+};
+
+// Waits for the uplink's next report.
+void waitForDelivery(ResultsUplink& uplink)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (uplink.busy() && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(uplink.busy());
+}
+
+} // namespace
+
+TEST(ServerAddressTest, AddressesAndTheirRefusals)
+{
+    const ServerAddress address = parseServerAddress(QStringLiteral("postgresql://db.school:5433/trivolo?user=room"));
+    EXPECT_EQ(address.host, QStringLiteral("db.school"));
+    EXPECT_EQ(address.port, 5433);
+    EXPECT_EQ(address.database, QStringLiteral("trivolo"));
+    EXPECT_EQ(address.user, QStringLiteral("room"));
+    EXPECT_EQ(
+        parseServerAddress(QStringLiteral("postgres://h/d?user=u&sslmode=require")).sslMode, QStringLiteral("require"));
+    EXPECT_EQ(parseServerAddress(QStringLiteral("postgresql://h/d?user=u")).port, 5432);
+
+    const struct {
+        const char* url;
+        const char* why;
+    } refused[] = {
+        { "postgresql://room:secret@h/d", "password" },
+        { "postgresql://h/d?user=u&password=secret", "password" },
+        { "mysql://h/d?user=u", "postgresql://host" },
+        { "postgresql://h/?user=u", "no database" },
+        { "postgresql://h/d", "no user" },
+        { "postgresql://h/d?user=u&sslmode=off%20host=evil", "sslmode" },
+        { "postgresql://h/d?user=u&options=-c", "does not know" },
+        { "postgresql://h/d?user=a%20b", "spaces" },
+    };
+    for (const auto& c : refused) {
+        try {
+            parseServerAddress(QString::fromUtf8(c.url));
+            ADD_FAILURE() << c.url << " was taken";
+        } catch (const TrivoloError& error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.why))) << qPrintable(error.message());
+        }
+    }
+}
+
+TEST(ResultsDatabaseSettingTest, TheKeyComesFromTheSystemFolderElseFromBesideTheProgram)
+{
+    QTemporaryDir system;
+    QTemporaryDir program;
+    ScopedEnvironment environment;
+    environment.set("XDG_CONFIG_DIRS", system.path().toUtf8());
+    setProgramPathForTesting(program.filePath(QStringLiteral("trivolo")));
+    const auto write = [](const QString& file, const QByteArray& contents) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+    };
+    EXPECT_EQ(resultsDatabaseUrl(), QString());
+    write(program.filePath(QStringLiteral("trivolo-admin.ini")),
+        "[Results]\nDatabase = postgresql://beside/trivolo?user=room \n");
+    EXPECT_EQ(resultsDatabaseUrl(), QStringLiteral("postgresql://beside/trivolo?user=room"));
+    write(system.filePath(QStringLiteral("trivolo/trivolo.ini")),
+        "[Action Restrictions]\nsettings=false\n[results]\ndatabase=postgresql://system/trivolo?user=room\n");
+    EXPECT_EQ(resultsDatabaseUrl(), QStringLiteral("postgresql://system/trivolo?user=room"));
+    setProgramPathForTesting({});
+}
+
+TEST(QuizRecordTest, TheOutboxKeepsEveryField)
+{
+    const QuizRecord record = sampleQuiz(QStringLiteral("Lovelace"));
+    const std::optional<QuizRecord> back = quizRecordFromJson(quizRecordJson(record));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, record);
+    EXPECT_FALSE(quizRecordFromJson("{\"quizId\": \"x\"}"));
+    EXPECT_FALSE(quizRecordFromJson("not json"));
+}
+
+TEST_F(ResultsServerTest, AQuizIsOneRowOfResultsAndOneRowPerQuestionAsked)
+{
+    ResultsServer server(parseServerAddress(url()));
+    const QuizRecord record = sampleQuiz(QStringLiteral("Lovelace"));
+    EXPECT_TRUE(server.send(record));
+    EXPECT_FALSE(server.send(record)) << "a resend is left as it is";
+    // Empty texts (a bank that could not be read for its hash, a question
+    // without answers) are stored as empty, not refused as missing.
+    QuizRecord empty = sampleQuiz(QString(), 1);
+    empty.bankHash = QString();
+    empty.answers[0].rightAnswer = QString();
+    EXPECT_TRUE(server.send(empty));
+    ASSERT_TRUE(
+        pg::exec(m_port, m_database, QStringLiteral("DELETE FROM answers WHERE quiz_id = '") + empty.quizId + u'\'')
+        && pg::exec(
+            m_port, m_database, QStringLiteral("DELETE FROM results WHERE quiz_id = '") + empty.quizId + u'\''));
+
+    QSqlQuery query(pg::connect(m_port, m_database));
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT quiz_id::text, surname, first_name, started_at = '2026-03-14 08:05:10.25+00', "
+        "ended_at - started_at = interval '83.4 seconds', seconds_taken, percent_score, bank_name, bank_hash, "
+        "machine FROM results")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), record.quizId);
+    EXPECT_EQ(query.value(1).toString(), QStringLiteral("Lovelace"));
+    EXPECT_EQ(query.value(2).toString(), record.firstName);
+    EXPECT_TRUE(query.value(3).toBool());
+    EXPECT_TRUE(query.value(4).toBool());
+    EXPECT_DOUBLE_EQ(query.value(5).toDouble(), 83.4);
+    EXPECT_EQ(query.value(6).toInt(), 67);
+    EXPECT_EQ(query.value(7).toString(), QStringLiteral("capitals.txt"));
+    EXPECT_EQ(query.value(8).toString(), QStringLiteral("ab12"));
+    EXPECT_EQ(query.value(9).toString(), QStringLiteral("room-2-pc-07"));
+    EXPECT_FALSE(query.next());
+
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT position, question_number, question_text, chosen_answer IS NULL, coalesce(chosen_answer, ''), "
+        "timed_out, right_answer, points_earned, points_possible, seconds FROM answers ORDER BY position")));
+    for (const AnswerRecord& answer : record.answers) {
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), answer.position);
+        EXPECT_EQ(query.value(1).toInt(), answer.questionNumber);
+        EXPECT_EQ(query.value(2).toString(), answer.questionText);
+        EXPECT_EQ(query.value(3).toBool(), !answer.answered);
+        EXPECT_EQ(query.value(4).toString(), answer.chosenAnswer);
+        EXPECT_EQ(query.value(5).toBool(), answer.timedOut);
+        EXPECT_EQ(query.value(6).toString(), answer.rightAnswer);
+        EXPECT_EQ(query.value(7).toInt(), answer.pointsEarned);
+        EXPECT_EQ(query.value(8).toInt(), answer.pointsPossible);
+        EXPECT_DOUBLE_EQ(query.value(9).toDouble(), static_cast<double>(answer.milliseconds) / 1000.0);
+    }
+    EXPECT_FALSE(query.next());
+}
+
+TEST_F(ResultsServerTest, TablesAreMadeInAnEmptyDatabaseAndKeptOnTheNextStart)
+{
+    EXPECT_EQ(
+        pg::value(m_port, m_database, QStringLiteral("SELECT to_regclass('results') IS NULL")), QStringLiteral("true"));
+    {
+        ResultsServer server(parseServerAddress(url()));
+        server.open();
+        EXPECT_EQ(server.schemaVersion(), 1);
+        server.send(sampleQuiz(QStringLiteral("First")));
+    }
+    ResultsServer again(parseServerAddress(url()));
+    again.open();
+    EXPECT_EQ(again.schemaVersion(), 1);
+    EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("trivolo_schema_version")), QStringLiteral("1"));
+}
+
+TEST_F(ResultsServerTest, ARoleWithoutInsertGetsAClearLineAndTheOutboxKeepsTheQuiz)
+{
+    ResultsServer(parseServerAddress(url())).open();
+    ASSERT_TRUE(pg::exec(m_port, m_database,
+        QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE "
+                       "rolname = 'reader') THEN CREATE ROLE reader LOGIN; "
+                       "END IF; END $$")));
+    ASSERT_TRUE(pg::exec(
+        m_port, m_database, QStringLiteral("GRANT SELECT ON results, answers, trivolo_schema_version TO reader")));
+
+    const Outbox outbox(m_outboxFolder.path());
+    outbox.put(sampleQuiz(QStringLiteral("Refused")));
+    OutboxSender sender(pg::url(m_port, m_database, QStringLiteral("reader")), outbox.folder());
+    const OutboxSender::Report report = sender.deliver();
+    EXPECT_EQ(report.sent, 0);
+    EXPECT_EQ(report.waiting, 1);
+    EXPECT_TRUE(report.problem.contains(QStringLiteral("did not take the quiz"))) << qPrintable(report.problem);
+    EXPECT_TRUE(report.problem.contains(QStringLiteral("permission denied for table results")))
+        << qPrintable(report.problem);
+    EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("0"));
+}
+
+TEST_F(ResultsServerTest, AStoppedServerLeavesTheQuizzesInTheOutboxUntilItAnswersThenEachGoesOnceInOrder)
+{
+    pg::PrivateCluster cluster(QStringLiteral("stopped"));
+    ASSERT_TRUE(cluster.start());
+    const QString database = pg::createDatabase(cluster.port(), QStringLiteral("stopped"));
+    const QString address = pg::url(cluster.port(), database);
+    ASSERT_TRUE(cluster.stop());
+
+    ResultsUplink uplink(address, m_outboxFolder.path());
+    QStringList ids;
+    for (const char* name : { "One", "Two", "Three" }) {
+        const QuizRecord record = sampleQuiz(QString::fromLatin1(name));
+        ids << record.quizId;
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(uplink.submit(record), QString());
+        EXPECT_LT(timer.elapsed(), 1000) << "the quiz's end does not wait for the server";
+        waitForDelivery(uplink);
+    }
+    EXPECT_EQ(uplink.waitingCount(), 3);
+    EXPECT_TRUE(uplink.problem().contains(QStringLiteral("Cannot reach the results server")))
+        << qPrintable(uplink.problem());
+    EXPECT_EQ(waitingForServerLine(uplink.waitingCount()), QStringLiteral("3 quizzes waiting for the server"));
+
+    ASSERT_TRUE(cluster.start());
+    uplink.sendWaiting();
+    waitForDelivery(uplink);
+    EXPECT_EQ(uplink.waitingCount(), 0);
+    EXPECT_EQ(uplink.problem(), QString());
+    uplink.sendWaiting();
+    waitForDelivery(uplink);
+
+    QSqlQuery query(pg::connect(cluster.port(), database));
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT quiz_id::text FROM results ORDER BY received_at")));
+    QStringList stored;
+    while (query.next())
+        stored << query.value(0).toString();
+    EXPECT_EQ(stored, ids);
+    EXPECT_EQ(pg::value(cluster.port(), database, QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("9"));
+    QSqlDatabase::removeDatabase(pg::connect(cluster.port(), database).connectionName());
+}
+
+TEST_F(ResultsServerTest, AServerKilledInsideTheTransactionKeepsNoHalfQuizAndGetsItWholeLater)
+{
+    pg::PrivateCluster cluster(QStringLiteral("killed"));
+    ASSERT_TRUE(cluster.start());
+    const QString database = pg::createDatabase(cluster.port(), QStringLiteral("killed"));
+    const Outbox outbox(m_outboxFolder.path());
+    const QuizRecord record = sampleQuiz(QStringLiteral("Killed"), 5);
+    outbox.put(record);
+    {
+        OutboxSender sender(pg::url(cluster.port(), database), outbox.folder());
+        sender.setInsideTransactionHookForTesting([&] { cluster.stop(QStringLiteral("immediate")); });
+        const OutboxSender::Report report = sender.deliver();
+        EXPECT_EQ(report.sent, 0);
+        EXPECT_EQ(report.waiting, 1);
+        EXPECT_FALSE(report.problem.isEmpty());
+    }
+    ASSERT_TRUE(cluster.start());
+    EXPECT_EQ(pg::value(cluster.port(), database, QStringLiteral("SELECT count(*) FROM results")), QStringLiteral("0"));
+    EXPECT_EQ(pg::value(cluster.port(), database, QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("0"));
+
+    OutboxSender sender(pg::url(cluster.port(), database), outbox.folder());
+    EXPECT_EQ(sender.deliver().sent, 1);
+    // The same quiz once more, as when its file could not be removed.
+    outbox.put(record);
+    EXPECT_EQ(sender.deliver().problem, QString());
+    EXPECT_EQ(outbox.waitingCount(), 0);
+    EXPECT_EQ(pg::value(cluster.port(), database, QStringLiteral("SELECT count(*) FROM results")), QStringLiteral("1"));
+    EXPECT_EQ(pg::value(cluster.port(), database, QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("5"));
+    QSqlDatabase::removeDatabase(pg::connect(cluster.port(), database).connectionName());
+}
+
+#ifdef SERVER_SENDER_HELPER
+TEST_F(ResultsServerTest, EightProcessesFinishingQuizzesAtOnceStoreEveryQuizOnce)
+{
+    constexpr int kProcesses = 8;
+    constexpr int kQuizzes = 5;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    std::vector<std::unique_ptr<QTemporaryDir>> outboxes;
+    for (int i = 0; i < kProcesses; ++i) {
+        outboxes.push_back(std::make_unique<QTemporaryDir>());
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->start(QStringLiteral(SERVER_SENDER_HELPER),
+            { url(), outboxes.back()->path(), QString::number(kQuizzes), QStringLiteral("machine-%1").arg(i) });
+        processes.push_back(std::move(process));
+    }
+    for (auto& process : processes) {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitCode(), 0);
+    }
+    for (auto& folder : outboxes)
+        EXPECT_EQ(Outbox(folder->path()).waitingCount(), 0);
+    EXPECT_EQ(count(QStringLiteral("results")), QString::number(kProcesses * kQuizzes));
+    EXPECT_EQ(pg::value(m_port, m_database, QStringLiteral("SELECT count(DISTINCT (machine, surname)) FROM results")),
+        QString::number(kProcesses * kQuizzes));
+    EXPECT_EQ(count(QStringLiteral("answers")), QString::number(kProcesses * kQuizzes * 3));
+}
+#endif
+
+TEST_F(ResultsServerTest, AnOutboxOnAFullDiskIsReportedAndTheQuizStillGoesFromMemory)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
+    const QString folder = disk.filePath(QStringLiteral("outbox"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(disk.fillBytes());
+
+    ResultsUplink uplink(url(), folder);
+    const QString problem = uplink.submit(sampleQuiz(QStringLiteral("Full")));
+    EXPECT_TRUE(problem.contains(QStringLiteral("Cannot keep the quiz for the results server"))) << qPrintable(problem);
+    EXPECT_TRUE(problem.contains(QStringLiteral("Disk full"))) << qPrintable(problem);
+    waitForDelivery(uplink);
+    EXPECT_EQ(uplink.problem(), problem) << "the outbox's failure stays on show";
+    EXPECT_EQ(uplink.waitingCount(), 0);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList()) << "nothing half written";
+    EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
+}
+
+TEST_F(ResultsServerTest, TheServersQuizzesReadAsTheLogsLinesForEveryRoomOrOneRoomAndBank)
+{
+    ResultsServer server(parseServerAddress(url()));
+    QList<QuizRecord> sent;
+    for (const auto& [machine, bank] :
+        { std::pair { "room-1", "a.txt" }, std::pair { "room-2", "a.txt" }, std::pair { "room-2", "b.txt" } }) {
+        QuizRecord record = sampleQuiz(QString::fromLatin1(machine));
+        record.firstName = QStringLiteral("Ada");
+        record.machine = QString::fromLatin1(machine);
+        record.bankName = QString::fromLatin1(bank);
+        record.end = record.end.addSecs(60 * sent.size());
+        record.milliseconds = record.start.msecsTo(record.end);
+        server.send(record);
+        sent << record;
+    }
+    EXPECT_EQ(server.quizzes().size(), 3);
+    EXPECT_EQ(server.quizzes(QStringLiteral("room-2")).size(), 2);
+    const QList<QuizRecord> one = server.quizzes(QStringLiteral("room-2"), QStringLiteral("a.txt"));
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one[0].quizId, sent[1].quizId);
+    EXPECT_EQ(one[0].end, sent[1].end);
+
+    const ResultsLogContent content = serverResultsContent(server.quizzes(), QLocale::c());
+    ASSERT_EQ(content.rows.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const ResultsRow& row = content.rows[static_cast<std::size_t>(i)];
+        QStringList fields;
+        for (int column = 0; column < ResultsRow::ColumnCount; ++column)
+            fields << row.fieldText(column);
+        const QuizRecord& quiz = sent[i];
+        const ResultsLogEntry entry { quiz.surname, quiz.firstName, quiz.end.toLocalTime(), quiz.start.toLocalTime(),
+            quiz.end.toLocalTime(), quiz.percentScore };
+        EXPECT_EQ(fields.join(u','), resultsLogLine(entry, QLocale::c()));
+        EXPECT_EQ(row.percent(), quiz.percentScore);
+        EXPECT_GE(row.day(), 0);
+    }
+}

@@ -1,0 +1,227 @@
+// Whole quizzes through the main window with a results server named in the
+// administrator's file: the real server of the tests' own cluster, or one that
+// does not answer.
+
+#include "dialogs/ResultsWindow.h"
+#include "dialogs/TAboutBox.h"
+#include "faults/FaultSupport.h"
+#include "mainwindow/ResultsServerLink.h"
+#include "mainwindow/TMainForm1.h"
+#include "server/Outbox.h"
+#include "server/QuizRecord.h"
+#include "server/ResultsServer.h"
+#include "server/ResultsUplink.h"
+#include "server/ServerAddress.h"
+#include "support/PostgresClusters.h"
+#include "support/QuizWindowFixture.h"
+#include "support/ScopedEnvironment.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+#include <QUuid>
+#include <QVariant>
+
+namespace pg = postgres_clusters;
+
+namespace {
+
+class ResultsServerWindowTest : public QuizWindowFixture {
+protected:
+    // The administrator's file names url; the user's data folder (the
+    // outbox's) is dataHome, or a folder of the test's own.
+    void startWith(const QString& url, const QString& dataHome = {})
+    {
+        ASSERT_TRUE(m_config.isValid());
+        ASSERT_TRUE(QDir().mkpath(m_config.filePath(QStringLiteral("trivolo"))));
+        QFile admin(m_config.filePath(QStringLiteral("trivolo/trivolo.ini")));
+        ASSERT_TRUE(admin.open(QIODevice::WriteOnly));
+        admin.write("[results]\ndatabase=" + url.toUtf8() + "\n");
+        admin.close();
+        m_environment.set("XDG_CONFIG_DIRS", m_config.path().toUtf8());
+        m_environment.set("XDG_DATA_HOME", (dataHome.isEmpty() ? m_data.path() : dataHome).toUtf8());
+        QuizWindowFixture::SetUp();
+        writeBank("Three questions\n"
+                  "Q::First?\nA::R1::W1\n"
+                  "Q::Second?\nA::R2::W2\n"
+                  "Q::Third?\nA::R3::W3\n");
+    }
+    void SetUp() override { }
+
+    // A quiz of three questions: right, unanswered, wrong.
+    void runQuiz()
+    {
+        scriptDraws({ 0, 0, 0, 0, 0, 0 });
+        startQuiz(QStringLiteral("Hopper"), QStringLiteral("Grace"));
+        next();
+        choose(QStringLiteral("R1"));
+        next();
+        next();
+        choose(QStringLiteral("W3"));
+        next();
+    }
+
+    ResultsUplink* uplink() const
+    {
+        auto* link = mainForm->findChild<ResultsServerLink*>();
+        return link ? link->uplink() : nullptr;
+    }
+    void waitForServer() const
+    {
+        ASSERT_TRUE(uplink());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !uplink()->busy(); }, 30000));
+    }
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_data;
+    ScopedEnvironment m_environment;
+};
+
+TEST_F(ResultsServerWindowTest, AQuizGoesToTheServerAndToTheLogAsBefore)
+{
+    const int port = pg::sharedPort();
+    ASSERT_GT(port, 0) << "run through ctest, whose fixture starts the tests' PostgreSQL cluster";
+    const QString database = pg::createDatabase(port, QStringLiteral("window"));
+    startWith(pg::url(port, database));
+    runQuiz();
+    EXPECT_TRUE(logContents().startsWith("Hopper,Grace,"));
+    waitForServer();
+    EXPECT_EQ(uplink()->problem(), QString());
+    EXPECT_EQ(uplink()->waitingCount(), 0);
+
+    QSqlQuery query(pg::connect(port, database));
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT surname, first_name, percent_score, bank_name, length(bank_hash) "
+                                          "FROM results")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("Hopper"));
+    EXPECT_EQ(query.value(1).toString(), QStringLiteral("Grace"));
+    EXPECT_EQ(query.value(2).toInt(), 33);
+    EXPECT_EQ(query.value(3).toString(), QStringLiteral("quizqst.txt"));
+    EXPECT_EQ(query.value(4).toInt(), 64);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT question_text, coalesce(chosen_answer, '-'), right_answer, "
+                                          "points_earned FROM answers ORDER BY position")));
+    QStringList rows;
+    while (query.next())
+        rows << QStringList { query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+            query.value(3).toString() }
+                    .join(u'|');
+    EXPECT_EQ(rows, QStringList({ "First?|R1|R1|1", "Second?|-|R2|0", "Third?|W3|R3|0" }));
+
+    // The windows are as they always were.
+    aboutBox->show();
+    EXPECT_TRUE(aboutBox->Server_Waiting_Label->isHidden());
+    EXPECT_EQ(aboutBox->height(), 283);
+}
+
+TEST_F(ResultsServerWindowTest, AServerThatDoesNotAnswerLeavesTheQuizInTheOutboxAndALineInTheWindows)
+{
+    // Nothing listens on port 1.
+    startWith(QStringLiteral("postgresql://127.0.0.1:1/trivolo?user=room"));
+    runQuiz();
+    EXPECT_TRUE(logContents().startsWith("Hopper,Grace,"));
+    ASSERT_EQ(boxes.size(), 1u) << "the candidate sees the verdict, nothing else";
+    waitForServer();
+    EXPECT_EQ(uplink()->waitingCount(), 1);
+
+    aboutBox->show();
+    EXPECT_EQ(aboutBox->Server_Waiting_Label->text(), QStringLiteral("1 quiz waiting for the server"));
+    EXPECT_FALSE(aboutBox->Server_Waiting_Label->isHidden());
+    EXPECT_TRUE(aboutBox->Server_Waiting_Label->toolTip().contains(QStringLiteral("Cannot reach the results server")));
+
+    ResultsWindow results;
+    results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
+    results.reload();
+    auto* line = results.findChild<QLabel*>(QStringLiteral("Results_Server_Label"));
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return line->text() == QStringLiteral("1 quiz waiting for the server"); }));
+}
+
+TEST_F(ResultsServerWindowTest, AnOutboxOnAFullDiskStillLetsTheLogBeWrittenAndTheQuizReachTheServer)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
+    const int port = pg::sharedPort();
+    ASSERT_GT(port, 0);
+    const QString database = pg::createDatabase(port, QStringLiteral("fullwindow"));
+    startWith(pg::url(port, database), disk.path());
+    ASSERT_TRUE(disk.fillBytes());
+    runQuiz();
+    EXPECT_TRUE(logContents().startsWith("Hopper,Grace,"));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Disk full"))) << qPrintable(boxes[0].text);
+    EXPECT_EQ(boxes[1].kind, ShownMessageBox::Information) << "then the verdict, as always";
+    waitForServer();
+    EXPECT_TRUE(uplink()->problem().contains(QStringLiteral("Disk full"))) << qPrintable(uplink()->problem());
+    EXPECT_EQ(pg::value(port, database, QStringLiteral("SELECT count(*) FROM results")), QStringLiteral("1"));
+}
+
+TEST_F(ResultsServerWindowTest, TheResultsWindowReadsEveryRoomFromTheServerOrOneRoomAndBank)
+{
+    const int port = pg::sharedPort();
+    ASSERT_GT(port, 0);
+    const QString database = pg::createDatabase(port, QStringLiteral("resultswindow"));
+    startWith(pg::url(port, database));
+    {
+        ResultsServer server(parseServerAddress(pg::url(port, database)));
+        int i = 0;
+        for (const auto& [machine, bank] :
+            { std::pair { "room-1", "a.txt" }, std::pair { "room-2", "a.txt" }, std::pair { "room-2", "b.txt" } }) {
+            QuizRecord record;
+            record.quizId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            record.surname = QStringLiteral("Candidate%1").arg(++i);
+            record.firstName = QStringLiteral("Test");
+            record.start = QDateTime::currentDateTime();
+            record.end = record.start.addSecs(90);
+            record.milliseconds = 90000;
+            record.percentScore = 25 * i;
+            record.machine = QString::fromLatin1(machine);
+            record.bankName = QString::fromLatin1(bank);
+            server.send(record);
+        }
+    }
+
+    ResultsWindow results;
+    QSignalSpy shown(&results, &ResultsWindow::contentShown);
+    results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
+    ASSERT_TRUE(shown.wait(10000));
+    auto* source = results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box"));
+    auto* machine = results.findChild<QLineEdit*>(QStringLiteral("Results_Machine_Edit"));
+    auto* bank = results.findChild<QLineEdit*>(QStringLiteral("Results_Bank_Edit"));
+    auto* table = results.findChild<QTableView*>(QStringLiteral("Results_Table"));
+    ASSERT_TRUE(source && machine && bank && table);
+    EXPECT_EQ(table->model()->rowCount(), 0) << "the log is empty";
+
+    source->setCurrentIndex(1);
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(table->model()->rowCount(), 3);
+    EXPECT_TRUE(
+        results.findChild<QLabel*>(QStringLiteral("Results_File_Label"))->text().startsWith("Results server: "));
+
+    machine->setText(QStringLiteral("room-2"));
+    emit machine->editingFinished();
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(table->model()->rowCount(), 2);
+    bank->setText(QStringLiteral("b.txt"));
+    emit bank->editingFinished();
+    ASSERT_TRUE(shown.wait(10000));
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->index(0, 0).data().toString(), QStringLiteral("Candidate3"));
+    EXPECT_EQ(table->model()->index(0, 6).data().toString(), QStringLiteral("75%"));
+}
+
+TEST_F(ResultsServerWindowTest, WithoutAServerTheResultsWindowHasNoneOfItsControls)
+{
+    ResultsWindow results;
+    EXPECT_FALSE(results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box")));
+    EXPECT_FALSE(results.findChild<QLineEdit*>(QStringLiteral("Results_Machine_Edit")));
+}
+
+} // namespace
