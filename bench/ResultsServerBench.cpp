@@ -45,7 +45,7 @@ QuizRecord quiz(int i)
     record.bankName = QStringLiteral("bank.txt");
     record.machine = QStringLiteral("bench");
     for (int q = 1; q <= 20; ++q) {
-        AnswerRecord answer;
+        ServerAnswer answer;
         answer.position = q;
         answer.questionNumber = q;
         answer.questionText = QStringLiteral("Which of these is question number %1?").arg(q);

@@ -53,7 +53,7 @@ QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AskedQuestion>& 
     record.machine = QSysInfo::machineHostName();
     int position = 0;
     for (const AskedQuestion& question : asked) {
-        AnswerRecord answer;
+        ServerAnswer answer;
         answer.position = ++position;
         answer.questionNumber = question.bankIndex + 1;
         answer.questionText = question.questionText;
@@ -72,7 +72,7 @@ QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AskedQuestion>& 
 QByteArray quizRecordJson(const QuizRecord& record)
 {
     QJsonArray answers;
-    for (const AnswerRecord& answer : record.answers) {
+    for (const ServerAnswer& answer : record.answers) {
         answers.append(QJsonObject {
             { QStringLiteral("position"), answer.position },
             { QStringLiteral("questionNumber"), answer.questionNumber },
@@ -126,7 +126,7 @@ std::optional<QuizRecord> quizRecordFromJson(const QByteArray& bytes)
     record.machine = object.value(QStringLiteral("machine")).toString();
     for (const QJsonValue& value : object.value(QStringLiteral("answers")).toArray()) {
         const QJsonObject item = value.toObject();
-        AnswerRecord answer;
+        ServerAnswer answer;
         answer.position = item.value(QStringLiteral("position")).toInt();
         answer.questionNumber = item.value(QStringLiteral("questionNumber")).toInt();
         answer.questionText = item.value(QStringLiteral("questionText")).toString();

@@ -10,7 +10,7 @@ struct AskedQuestion;
 struct ResultsLogEntry;
 
 // One question asked, as the results server keeps it.
-struct AnswerRecord {
+struct ServerAnswer {
     // The question's place in the quiz, from 1.
     int position = 0;
     // The question's number in the bank, from 1.
@@ -25,7 +25,7 @@ struct AnswerRecord {
     int pointsPossible = 0;
     qint64 milliseconds = 0;
 
-    bool operator==(const AnswerRecord&) const = default;
+    bool operator==(const ServerAnswer&) const = default;
 };
 
 // One finished quiz, as the results server keeps it: what the results log's
@@ -44,7 +44,7 @@ struct QuizRecord {
     QString bankName;
     QString bankHash;
     QString machine;
-    QList<AnswerRecord> answers;
+    QList<ServerAnswer> answers;
 
     bool operator==(const QuizRecord&) const = default;
 };

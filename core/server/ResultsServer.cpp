@@ -216,7 +216,7 @@ bool ResultsServer::send(const QuizRecord& record)
         "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
         "right_answer, points_earned, points_possible, seconds) VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?, ?, ?, "
         "CAST(? AS numeric) / 1000)"));
-    for (const AnswerRecord& answer : record.answers) {
+    for (const ServerAnswer& answer : record.answers) {
         query.addBindValue(record.quizId);
         query.addBindValue(answer.position);
         query.addBindValue(answer.questionNumber);

@@ -49,7 +49,7 @@ QuizRecord sampleQuiz(const QString& surname, int questions = 3)
     record.bankHash = QStringLiteral("ab12");
     record.machine = QStringLiteral("room-2-pc-07");
     for (int i = 1; i <= questions; ++i) {
-        AnswerRecord answer;
+        ServerAnswer answer;
         answer.position = i;
         answer.questionNumber = 10 + i;
         answer.questionText = QStringLiteral("Question %1?").arg(i);
@@ -211,7 +211,7 @@ TEST_F(ResultsServerTest, AQuizIsOneRowOfResultsAndOneRowPerQuestionAsked)
     ASSERT_TRUE(query.exec(QStringLiteral(
         "SELECT position, question_number, question_text, chosen_answer IS NULL, coalesce(chosen_answer, ''), "
         "timed_out, right_answer, points_earned, points_possible, seconds FROM answers ORDER BY position")));
-    for (const AnswerRecord& answer : record.answers) {
+    for (const ServerAnswer& answer : record.answers) {
         ASSERT_TRUE(query.next());
         EXPECT_EQ(query.value(0).toInt(), answer.position);
         EXPECT_EQ(query.value(1).toInt(), answer.questionNumber);
