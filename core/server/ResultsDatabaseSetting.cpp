@@ -1,28 +1,12 @@
 #include "server/ResultsDatabaseSetting.h"
 
-#include "settings/IniFile.h"
-#include "util/FileUtils.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include "settings/AdminConfig.h"
 
 QString resultsDatabaseUrl()
 {
-    QStringList candidates;
-    const QString own = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        if (QDir::cleanPath(folder) != own)
-            candidates << QDir(folder).filePath(QStringLiteral("trivolo/trivolo.ini"));
-    }
-    candidates << QFileInfo(programPath()).dir().filePath(QStringLiteral("trivolo-admin.ini"));
-    for (const QString& file : candidates) {
-        if (!QFileInfo(file).isFile())
-            continue;
-        const std::optional<QString> value
-            = IniFile(file).readStoredText(QStringLiteral("results"), QStringLiteral("database"));
-        if (value && !value->trimmed().isEmpty())
-            return value->trimmed();
-    }
-    return {};
+    // The administrator's file, found as for the action restrictions.
+    return AdminConfig::current()
+        .value(QStringLiteral("results"), QStringLiteral("database"))
+        .value_or(QString())
+        .trimmed();
 }

@@ -83,8 +83,11 @@ QString FileLocations::settingsFile() const
 
 QString FileLocations::startingSettingsFile() const
 {
-    if (!installed())
-        return {};
+    return installed() ? systemSettingsFile() : QString();
+}
+
+QString FileLocations::systemSettingsFile() const
+{
     // The first of the system folders (XDG_CONFIG_DIRS, /etc/xdg by default)
     // that holds one; the user's own folder comes first in the list and is
     // not a starting point.
@@ -101,8 +104,9 @@ QString FileLocations::startingSettingsFile() const
 
 QString FileLocations::adminConfigFile() const
 {
-    if (installed())
-        return startingSettingsFile();
+    const QString system = systemSettingsFile();
+    if (installed() || !system.isEmpty())
+        return system;
     const QString candidate = m_programFolder + QStringLiteral("trivolo-admin.ini");
     return !m_programFolder.isEmpty() && QFileInfo(candidate).isFile() ? candidate : QString();
 }

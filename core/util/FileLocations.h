@@ -44,9 +44,13 @@ public:
     // starts from; empty when there is none or when running from a folder of
     // its own.
     QString startingSettingsFile() const;
-    // The administrator's configuration (see settings/AdminConfig): installed,
-    // the starting settings file above; from a folder of its own,
-    // "trivolo-admin.ini" beside the program. Empty when there is none.
+    // The first of the system folders' trivolo/trivolo.ini; empty when none.
+    QString systemSettingsFile() const;
+    // The administrator's configuration (see settings/AdminConfig): the
+    // system folders' trivolo/trivolo.ini, however the program runs, so a
+    // copy of it in a folder of its own does not escape a managed machine's
+    // rules; else, from a folder of its own, "trivolo-admin.ini" beside the
+    // program. Empty when there is none.
     QString adminConfigFile() const;
 
     // A bank or log name as the file operations are to get it: unchanged from

@@ -215,8 +215,6 @@ TEST_F(AdminSettingsTest, AFixedGroupHoldsEveryValueAtTheAdministratorsOrTheDefa
 TEST_F(AdminSettingsTest, FromAFolderOfItsOwnTheAdministratorsFileLiesBesideTheProgram)
 {
     setProgramPathForTesting(root + "/usb/trivolo");
-    write("etc/trivolo/trivolo.ini", "[Action Restrictions]\nsettings=false\n");
-    EXPECT_FALSE(AdminConfig::current().exists()) << "the system folders give an installed program's";
     write("usb/trivolo-admin.ini",
         "[Action Restrictions]\nresults=false\n[quiz]\nNumber_To_Ask=1\n"
         "Number_Questions_To_Ask_SpinEdit[$i]=4\n");
@@ -226,6 +224,12 @@ TEST_F(AdminSettingsTest, FromAFolderOfItsOwnTheAdministratorsFileLiesBesideTheP
     EXPECT_FALSE(admin.allows(Action::Results));
     EXPECT_TRUE(admin.allows(Action::Settings));
     EXPECT_EQ(loadSettingsFile().values.numberToAsk, 4);
+
+    // A managed machine's rules hold for a copy run from a folder of its
+    // own too: the system folders' file comes first.
+    write("etc/trivolo/trivolo.ini", "[Action Restrictions]\nsettings=false\n");
+    EXPECT_EQ(AdminConfig::current().fileName(), root + "/etc/trivolo/trivolo.ini");
+    EXPECT_FALSE(AdminConfig::current().allows(Action::Settings));
 }
 
 } // namespace
