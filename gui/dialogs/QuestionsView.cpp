@@ -3,9 +3,9 @@
 #include "results/QuestionStatisticsModel.h"
 #include "services/TApplication.h"
 #include "util/TrivoloError.h"
+#include "widgets/ExportFileDialog.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
@@ -26,8 +26,6 @@ struct QuestionsView::ReadJob {
 };
 
 namespace {
-
-std::optional<std::optional<QString>> g_nextExportFileName;
 
 // The questions as shown: sorted by their values, filtered by their text, a
 // question most of the room got wrong shaded and bold (its note says so too,
@@ -306,19 +304,13 @@ std::vector<const QuestionFigures*> QuestionsView::shownQuestions() const
 
 void QuestionsView::setNextExportFileName(std::optional<QString> fileName)
 {
-    g_nextExportFileName = std::move(fileName);
+    ExportFileDialog::setNextFileName(std::move(fileName));
 }
 
 void QuestionsView::Export_ButtonClick()
 {
-    QString fileName;
-    if (g_nextExportFileName) {
-        fileName = g_nextExportFileName->value_or(QString());
-        g_nextExportFileName.reset();
-    } else {
-        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Questions"),
-            QStringLiteral("questions.csv"), QStringLiteral("Comma-separated files (*.csv);;All files (*)"));
-    }
+    const QString fileName = ExportFileDialog::fileName(this, QStringLiteral("Export Questions"),
+        QStringLiteral("questions.csv"), QStringLiteral("Comma-separated files (*.csv);;All files (*)"));
     if (fileName.isEmpty())
         return;
     exportQuestionStatisticsCsv(fileName, shownQuestions());

@@ -20,10 +20,10 @@
 #include "services/TApplication.h"
 #include "util/FileUtils.h"
 #include "util/TrivoloError.h"
+#include "widgets/ExportFileDialog.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
@@ -50,9 +50,6 @@ struct ResultsWindow::ReadJob {
 };
 
 namespace {
-
-std::optional<std::optional<QString>> g_nextExportFileName;
-std::optional<std::optional<QString>> g_nextPdfFileName;
 
 } // namespace
 
@@ -467,19 +464,13 @@ void ResultsWindow::watch()
 
 void ResultsWindow::setNextExportFileName(std::optional<QString> fileName)
 {
-    g_nextExportFileName = std::move(fileName);
+    ExportFileDialog::setNextFileName(std::move(fileName));
 }
 
 void ResultsWindow::Export_ButtonClick()
 {
-    QString fileName;
-    if (g_nextExportFileName) {
-        fileName = g_nextExportFileName->value_or(QString());
-        g_nextExportFileName.reset();
-    } else {
-        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export Results"), QStringLiteral("results.csv"),
-            QStringLiteral("Comma-separated files (*.csv);;All files (*)"));
-    }
+    const QString fileName = ExportFileDialog::fileName(this, QStringLiteral("Export Results"),
+        QStringLiteral("results.csv"), QStringLiteral("Comma-separated files (*.csv);;All files (*)"));
     if (fileName.isEmpty())
         return;
     std::vector<const ResultsRow*> rows;
@@ -492,7 +483,7 @@ void ResultsWindow::Export_ButtonClick()
 
 void ResultsWindow::setNextPdfFileName(std::optional<QString> fileName)
 {
-    g_nextPdfFileName = std::move(fileName);
+    ExportFileDialog::setNextFileName(std::move(fileName));
 }
 
 QPageSize ResultsWindow::pageSize() const
@@ -557,16 +548,9 @@ void ResultsWindow::Review_ButtonClick()
 
 void ResultsWindow::Pdf_ButtonClick()
 {
-    QString fileName;
-    if (g_nextPdfFileName) {
-        fileName = g_nextPdfFileName->value_or(QString());
-        g_nextPdfFileName.reset();
-    } else {
-        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save PDF"),
-            m_pages->currentWidget() == m_questionsView ? QStringLiteral("questions.pdf")
-                                                        : QStringLiteral("results.pdf"),
-            QStringLiteral("PDF files (*.pdf);;All files (*)"));
-    }
+    const QString fileName = ExportFileDialog::fileName(this, QStringLiteral("Save PDF"),
+        m_pages->currentWidget() == m_questionsView ? QStringLiteral("questions.pdf") : QStringLiteral("results.pdf"),
+        QStringLiteral("PDF files (*.pdf);;All files (*)"));
     if (fileName.isEmpty())
         return;
     report().savePdf(fileName, pageSize());

@@ -3,11 +3,11 @@
 #include "dialogs/ResultsReport.h"
 #include "quiz/PrintedReports.h"
 #include "services/TApplication.h"
+#include "widgets/ExportFileDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -105,10 +105,6 @@ void ReviewWindow::setReview(const QuizReview& review)
     m_foot->setAccessibleName(review.foot);
 }
 
-namespace {
-std::optional<std::optional<QString>> g_nextPdfFileName;
-}
-
 void ReviewWindow::setCandidate(const QString& surname, const QString& firstName)
 {
     m_surname = surname;
@@ -127,19 +123,13 @@ void ReviewWindow::printReview()
 
 void ReviewWindow::setNextPdfFileName(std::optional<QString> fileName)
 {
-    g_nextPdfFileName = std::move(fileName);
+    ExportFileDialog::setNextFileName(std::move(fileName));
 }
 
 void ReviewWindow::savePdf()
 {
-    QString fileName;
-    if (g_nextPdfFileName) {
-        fileName = g_nextPdfFileName->value_or(QString());
-        g_nextPdfFileName.reset();
-    } else {
-        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save PDF"), QStringLiteral("review.pdf"),
-            QStringLiteral("PDF files (*.pdf);;All files (*)"));
-    }
+    const QString fileName = ExportFileDialog::fileName(this, QStringLiteral("Save PDF"), QStringLiteral("review.pdf"),
+        QStringLiteral("PDF files (*.pdf);;All files (*)"));
     if (fileName.isEmpty())
         return;
     ResultsReport(reportHtml()).savePdf(fileName, ResultsReport::defaultPageSize(QLocale::system()));
