@@ -24,6 +24,7 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
