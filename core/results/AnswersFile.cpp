@@ -31,7 +31,7 @@ QStringList answersColumnTitles()
         QStringLiteral("Bank"), QStringLiteral("Bank SHA-256"), QStringLiteral("Question"),
         QStringLiteral("Question text"), QStringLiteral("Answer chosen"), QStringLiteral("Outcome"),
         QStringLiteral("Right answer"), QStringLiteral("Points"), QStringLiteral("Possible"), QStringLiteral("Seconds"),
-        QStringLiteral("Status") };
+        QStringLiteral("Status"), QStringLiteral("Picture") };
 }
 
 QByteArray answersHeaderLine()
@@ -67,7 +67,7 @@ QByteArray answersCsvRecords(const QList<AnswerRecord>& records)
             record.chosen, answerOutcomeText(record.outcome), record.rightAnswer, QString::number(record.pointsEarned),
             QString::number(record.pointsPossible),
             QString::number(static_cast<double>(record.milliseconds) / 1000.0, 'f', 1),
-            record.unfinished ? QStringLiteral("unfinished") : QStringLiteral("finished") };
+            record.unfinished ? QStringLiteral("unfinished") : QStringLiteral("finished"), record.picture };
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 out += ',';

@@ -50,6 +50,9 @@ struct AnswerRecord {
     qint64 milliseconds = 0;
     // The quiz was not finished: every record of it says so.
     bool unfinished = false;
+    // The question's picture as the bank names it; empty when it has none.
+    // Its column comes last and may be missing from a file written before.
+    QString picture;
 };
 
 // The name of the answers file.

@@ -136,6 +136,8 @@ enum Column {
     Possible,
     Seconds,
     Status,
+    // Optional: files written before it have no such column.
+    Picture,
     ColumnCount
 };
 
@@ -189,7 +191,11 @@ AnswersTable AnswersTable::parse(const QByteArray& bytes)
             at[column] = static_cast<int>(i);
     }
     std::size_t needed = 0;
-    for (const int index : at) {
+    for (int column = 0; column < ColumnCount; ++column) {
+        const int index = at[column];
+        // The picture, last and optional, is read where a record has it.
+        if (column == Picture)
+            continue;
         if (index < 0) {
             table.m_unreadable.push_back(1);
             return table;
@@ -300,7 +306,11 @@ QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QStrin
             at[column] = static_cast<int>(i);
     }
     std::size_t needed = 0;
-    for (const int index : at) {
+    for (int column = 0; column < ColumnCount; ++column) {
+        const int index = at[column];
+        // The picture, last and optional, is read where a record has it.
+        if (column == Picture)
+            continue;
         if (index < 0)
             return records;
         needed = std::max(needed, static_cast<std::size_t>(index) + 1);
@@ -337,6 +347,8 @@ QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QStrin
         record.rightAnswer = fromUtf8(field(RightAnswer));
         record.milliseconds = static_cast<qint64>(std::llround(double(seconds) * 1000.0));
         record.unfinished = field(Status) == "unfinished";
+        if (at[Picture] >= 0 && static_cast<std::size_t>(at[Picture]) < fields.size())
+            record.picture = fromUtf8(field(Picture));
         records.append(record);
     }
     return records;

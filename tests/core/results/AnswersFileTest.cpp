@@ -10,6 +10,7 @@
 #include "util/FileUtils.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -101,11 +102,11 @@ TEST_F(AnswersFileTest, AWholeQuizGivesOneRecordPerQuestionWithItsOutcome)
     const QByteArray lead = "2026-12-24,09:30:05,Smith,Anna,capitals.txt," + hash + ",";
     EXPECT_EQ(readAll(answers),
         "Date,Start,Surname,First name,Bank,Bank SHA-256,Question,Question text,Answer chosen,Outcome,"
-        "Right answer,Points,Possible,Seconds,Status\r\n"
-            + lead + "1,Capital of France?,Paris,right,Paris,1,1,3.0,finished\r\n" + lead
-            + "2,\"Capital of Italy, the \"\"eternal city\"\"?\",Milan,wrong,Rome,0,1,4.0,finished\r\n" + lead
-            + "3,Capital of Spain?,,no answer,Madrid,0,1,2.0,finished\r\n" + lead
-            + "4,Capital of Peru?,,time ran out,Lima,0,3,10.0,finished\r\n");
+        "Right answer,Points,Possible,Seconds,Status,Picture\r\n"
+            + lead + "1,Capital of France?,Paris,right,Paris,1,1,3.0,finished,\r\n" + lead
+            + "2,\"Capital of Italy, the \"\"eternal city\"\"?\",Milan,wrong,Rome,0,1,4.0,finished,\r\n" + lead
+            + "3,Capital of Spain?,,no answer,Madrid,0,1,2.0,finished,\r\n" + lead
+            + "4,Capital of Peru?,,time ran out,Lima,0,3,10.0,finished,\r\n");
 
     // A second quiz adds its records after the first, without a second header.
     start();
@@ -116,7 +117,7 @@ TEST_F(AnswersFileTest, AWholeQuizGivesOneRecordPerQuestionWithItsOutcome)
     const QList<QByteArray> lines = readAll(answers).split('\n');
     EXPECT_EQ(lines.size(), 1 + 8 + 1);
     EXPECT_EQ(lines.count("Date,Start,Surname,First name,Bank,Bank SHA-256,Question,Question text,Answer chosen,"
-                          "Outcome,Right answer,Points,Possible,Seconds,Status\r"),
+                          "Outcome,Right answer,Points,Possible,Seconds,Status,Picture\r"),
         1);
 }
 
@@ -138,10 +139,10 @@ TEST_F(AnswersFileTest, AQuizLeftUnfinishedIsNotedSo)
     const QList<QByteArray> lines = readAll(answers).split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[1].startsWith("2026-12-24,09:30:05,Early,Anna,capitals.txt,"));
-    EXPECT_TRUE(lines[1].endsWith(",,,,quiz left,,0,0,0.0,unfinished\r")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].endsWith(",1,Capital of France?,Paris,right,Paris,1,1,2.0,unfinished\r"));
+    EXPECT_TRUE(lines[1].endsWith(",,,,quiz left,,0,0,0.0,unfinished,\r")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",1,Capital of France?,Paris,right,Paris,1,1,2.0,unfinished,\r"));
     EXPECT_TRUE(
-        lines[3].endsWith(",2,\"Capital of Italy, the \"\"eternal city\"\"?\",,quiz left,Rome,0,1,0.0,unfinished\r"))
+        lines[3].endsWith(",2,\"Capital of Italy, the \"\"eternal city\"\"?\",,quiz left,Rome,0,1,0.0,unfinished,\r"))
         << lines[3].toStdString();
     // The reader takes all of it; the unfinished quizzes are counted apart.
     const AnswersTable table = readAnswersFile(answers);
@@ -256,3 +257,37 @@ TEST(AnswersReviewTest, ALogLineFindsItsQuizAcrossMidnightAndTheReviewTellsHowEa
 }
 
 } // namespace
+
+TEST_F(AnswersFileTest, ARecordNamesItsQuestionsPictureAndAFileWithoutTheColumnStillReads)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("flags"));
+    QFile picture(folder.filePath("flags/fr.png"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+    picture.close();
+    QFile bank(bankPath);
+    ASSERT_TRUE(bank.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bank.write("Q::Which flag?\r\nI::flags/fr.png::A flag\r\nA::France::Italy\r\n");
+    bank.close();
+    start();
+    session.next(0);
+    answer(1, 2);
+    Log_Quiz_Answers(settings, session);
+    const QByteArray written = readAll(answers);
+    EXPECT_TRUE(written.endsWith(",right,France,1,1,2.0,finished,flags/fr.png\r\n")) << written.constData();
+    const QList<AnswerRecord> records
+        = candidateAnswerRecords(written, QStringLiteral("Smith"), QStringLiteral("Anna"));
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].picture, QStringLiteral("flags/fr.png"));
+
+    // A file written before the column: read all the same, without pictures.
+    const QByteArray older = "Date,Start,Surname,First name,Bank,Bank SHA-256,Question,Question text,Answer chosen,"
+                             "Outcome,Right answer,Points,Possible,Seconds,Status\r\n"
+                             "2026-12-24,09:30:05,Smith,Anna,b.txt,h,1,Q?,x,right,x,1,1,2.0,finished\r\n";
+    const QList<AnswerRecord> old = candidateAnswerRecords(older, QStringLiteral("Smith"), QStringLiteral("Anna"));
+    ASSERT_EQ(old.size(), 1);
+    EXPECT_TRUE(old[0].picture.isEmpty());
+    const AnswersTable table = AnswersTable::parse(older);
+    EXPECT_EQ(table.rows().size(), 1U);
+    EXPECT_TRUE(table.unreadableRecords().empty());
+}

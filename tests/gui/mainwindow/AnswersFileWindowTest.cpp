@@ -45,7 +45,7 @@ TEST_F(AnswersFileWindowTest, AWholeQuizWithATimeOutAndNoAnswerIsRecordedBesideT
         EXPECT_TRUE(record.startsWith("20")) << record.toStdString();
         EXPECT_TRUE(record.contains(",Smith,Anna,quizqst.txt,")) << record.toStdString();
         EXPECT_TRUE(record.contains(expected[i])) << record.toStdString();
-        EXPECT_TRUE(record.endsWith(",finished\r")) << record.toStdString();
+        EXPECT_TRUE(record.endsWith(",finished,\r")) << "no picture" << record.toStdString();
     }
 }
 
