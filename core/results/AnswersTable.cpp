@@ -141,6 +141,30 @@ enum Column {
     ColumnCount
 };
 
+// Where the header's fields put each column (at, -1 where missing), and the
+// fields a record needs to be read: no value when a column other than the
+// optional picture is missing, so no record can be read.
+std::optional<std::size_t> readHeader(const std::vector<std::string_view>& fields, int (&at)[ColumnCount])
+{
+    std::fill(std::begin(at), std::end(at), -1);
+    const QStringList titles = answersColumnTitles();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int column = static_cast<int>(titles.indexOf(fromUtf8(fields[i])));
+        if (column >= 0 && column < ColumnCount)
+            at[column] = static_cast<int>(i);
+    }
+    std::size_t needed = 0;
+    for (int column = 0; column < ColumnCount; ++column) {
+        // The picture, last and optional, is read where a record has it.
+        if (column == Picture)
+            continue;
+        if (at[column] < 0)
+            return std::nullopt;
+        needed = std::max(needed, static_cast<std::size_t>(at[column]) + 1);
+    }
+    return needed;
+}
+
 } // namespace
 
 int AnswersTable::internText(std::string_view bytes)
@@ -181,27 +205,14 @@ AnswersTable AnswersTable::parse(const QByteArray& bytes)
 
     // The header names the columns.
     int at[ColumnCount];
-    std::fill(std::begin(at), std::end(at), -1);
     if (!nextRecord(bytes, pos, fields, scratch, ok))
         return table;
-    const QStringList titles = answersColumnTitles();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const int column = static_cast<int>(titles.indexOf(fromUtf8(fields[i])));
-        if (column >= 0 && column < ColumnCount)
-            at[column] = static_cast<int>(i);
+    const std::optional<std::size_t> neededFields = readHeader(fields, at);
+    if (!neededFields) {
+        table.m_unreadable.push_back(1);
+        return table;
     }
-    std::size_t needed = 0;
-    for (int column = 0; column < ColumnCount; ++column) {
-        const int index = at[column];
-        // The picture, last and optional, is read where a record has it.
-        if (column == Picture)
-            continue;
-        if (index < 0) {
-            table.m_unreadable.push_back(1);
-            return table;
-        }
-        needed = std::max(needed, static_cast<std::size_t>(index) + 1);
-    }
+    const std::size_t needed = *neededFields;
 
     std::unordered_map<std::string, int> bankIds;
     std::unordered_map<std::string, int> quizIds;
@@ -296,25 +307,12 @@ QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QStrin
     qsizetype pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     bool ok = true;
     int at[ColumnCount];
-    std::fill(std::begin(at), std::end(at), -1);
     if (!nextRecord(bytes, pos, fields, scratch, ok))
         return records;
-    const QStringList titles = answersColumnTitles();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const int column = static_cast<int>(titles.indexOf(fromUtf8(fields[i])));
-        if (column >= 0 && column < ColumnCount)
-            at[column] = static_cast<int>(i);
-    }
-    std::size_t needed = 0;
-    for (int column = 0; column < ColumnCount; ++column) {
-        const int index = at[column];
-        // The picture, last and optional, is read where a record has it.
-        if (column == Picture)
-            continue;
-        if (index < 0)
-            return records;
-        needed = std::max(needed, static_cast<std::size_t>(index) + 1);
-    }
+    const std::optional<std::size_t> neededFields = readHeader(fields, at);
+    if (!neededFields)
+        return records;
+    const std::size_t needed = *neededFields;
     // Compared as the file's bytes first: most records are someone else's.
     const QByteArray surnameBytes = answersNameField(surname).toUtf8();
     const QByteArray firstNameBytes = answersNameField(firstName).toUtf8();
