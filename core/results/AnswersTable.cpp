@@ -286,17 +286,13 @@ AnswersTable AnswersTable::parse(const QByteArray& bytes)
 
 AnswersTable readAnswersFile(const QString& fileName)
 {
-    QByteArray bytes;
-    try {
-        bytes = readFileShared(fileName);
-    } catch (const InOutError& error) {
-        if (error.code() != InOutError::FileNotFound)
-            throw;
+    const std::optional<QByteArray> bytes = readFileSharedIfExists(fileName);
+    if (!bytes) {
         AnswersTable table;
         table.missing = true;
         return table;
     }
-    return AnswersTable::parse(bytes);
+    return AnswersTable::parse(*bytes);
 }
 
 QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QString& surname, const QString& firstName)

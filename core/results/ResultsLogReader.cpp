@@ -228,17 +228,13 @@ ResultsLogContent parseResultsLog(const QByteArray& bytes, const QLocale& locale
 
 ResultsLogContent readResultsLog(const QString& fileName, const QLocale& locale, const ReadProgress& progress)
 {
-    QByteArray bytes;
-    try {
-        bytes = readFileShared(fileName);
-    } catch (const InOutError& error) {
-        if (error.code() != InOutError::FileNotFound)
-            throw;
+    const std::optional<QByteArray> bytes = readFileSharedIfExists(fileName);
+    if (!bytes) {
         ResultsLogContent content;
         content.missing = true;
         return content;
     }
-    return parseResultsLog(bytes, locale, progress);
+    return parseResultsLog(*bytes, locale, progress);
 }
 
 QString unreadableLinesText(const std::vector<int>& lines)

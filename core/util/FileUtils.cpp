@@ -208,6 +208,17 @@ QByteArray readFileShared(const QString& fileName)
     return bytes;
 }
 
+std::optional<QByteArray> readFileSharedIfExists(const QString& fileName)
+{
+    try {
+        return readFileShared(fileName);
+    } catch (const InOutError& error) {
+        if (error.code() != InOutError::FileNotFound)
+            throw;
+        return std::nullopt;
+    }
+}
+
 void setFileLockWaitForTesting(int milliseconds)
 {
     g_lockWaitMs = milliseconds > 0 ? milliseconds : kDefaultLockWaitMs;

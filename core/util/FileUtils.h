@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // File operations shared by the settings dialog and the results log, and the
 // few path services the other subsystems rely on. Failures throw InOutError
@@ -39,6 +40,9 @@ void Create_Empty_File(const QString& fileName);
 // reset runs meanwhile, so it ends with a whole line. Failures as above
 // ("File not found" for a missing file).
 QByteArray readFileShared(const QString& fileName);
+// The same, with no value for a file that does not exist (yet): the results
+// log and the answers file before the first quiz. Other failures as above.
+std::optional<QByteArray> readFileSharedIfExists(const QString& fileName);
 
 // Test seam: how long a lock is waited for (0: the usual few seconds).
 void setFileLockWaitForTesting(int milliseconds);
