@@ -62,11 +62,14 @@ std::optional<int> runCommandLineTool(int& argc, char** argv, const QStringList&
 void describeBankTools(CommandLine& commandLine)
 {
     commandLine.addOption(QCommandLineOption(QStringLiteral("check"),
-        QStringLiteral("trivolo --check FILE: checks the question bank FILE and reports its problems.")));
+        QCoreApplication::translate(
+            "main", "trivolo --check FILE: checks the question bank FILE and reports its problems.")));
     commandLine.addOption(QCommandLineOption(QStringLiteral("convert"),
-        QStringLiteral("trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.")));
+        QCoreApplication::translate(
+            "main", "trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.")));
     commandLine.addOption(
-        QCommandLineOption(QStringLiteral("to"), QStringLiteral("The format --convert writes: gift, aiken or trivolo."),
+        QCommandLineOption(QStringLiteral("to"),
+            QCoreApplication::translate("main", "The format --convert writes: gift, aiken or trivolo."),
             QStringLiteral("FORMAT")),
         [](const QCommandLineParser&, QTextStream&, QTextStream& err) {
             err << "trivolo: --to is used with --convert\nTry 'trivolo --help' for more information.\n";
@@ -80,9 +83,10 @@ void describeBankTools(CommandLine& commandLine)
 void describeBankEditor(CommandLine& commandLine)
 {
     commandLine.addOption(QCommandLineOption(QStringLiteral("edit"),
-        QStringLiteral("trivolo --edit [FILE]: opens the question bank editor on FILE, or on the bank in the "
-                       "settings.")));
-    commandLine.acceptFile(QStringLiteral("FILE"), QStringLiteral("A question bank to open in the editor."));
+        QCoreApplication::translate(
+            "main", "trivolo --edit [FILE]: opens the question bank editor on FILE, or on the bank in the settings.")));
+    commandLine.acceptFile(
+        QStringLiteral("FILE"), QCoreApplication::translate("main", "A question bank to open in the editor."));
 }
 
 } // namespace
@@ -98,7 +102,8 @@ int main(int argc, char* argv[])
     CommandLine commandLine;
     describeBankTools(commandLine);
     const QString fullScreen = QStringLiteral("fullscreen");
-    commandLine.addOption(QCommandLineOption(fullScreen, QStringLiteral("Starts the main window full screen.")));
+    commandLine.addOption(
+        QCommandLineOption(fullScreen, QCoreApplication::translate("main", "Starts the main window full screen.")));
     describeBankEditor(commandLine);
     const QString language = QStringLiteral("language");
     commandLine.addOption(QCommandLineOption(language,
