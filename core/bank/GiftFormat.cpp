@@ -313,6 +313,7 @@ bool GiftQuestionReader::readChoices(const QString& answers, TextFormat format, 
     }
     // An answer of a weight alone ("~%50%") has nothing to show.
     if (std::any_of(choices.begin(), choices.end(), [](const GiftAnswer& a) { return a.text.isEmpty(); })) {
+        //: Why a question is skipped; completes "question skipped: ".
         skip(line, QCoreApplication::translate("GiftFormat", "an empty answer"));
         return false;
     }

@@ -14,21 +14,27 @@
 QString picturePathProblem(const QString& file)
 {
     if (file.trimmed().isEmpty())
+        //: Completes "the picture "NAME" ...".
         return QCoreApplication::translate("PictureFile", "names no file");
     if (file.contains(QChar(0)))
+        //: Completes "the picture "NAME" ...".
         return QCoreApplication::translate("PictureFile", "holds a NUL character");
     // "http://...", "data:image/png;...", "file:/..." and the like; a
     // Windows drive ("C:") is an absolute path.
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     if (scheme.match(file).hasMatch())
+        //: Completes "the picture "NAME" ...".
         return QCoreApplication::translate("PictureFile", "is a URL, not a file beside the bank");
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
     if (file.startsWith(u'/') || file.startsWith(u'\\') || file.startsWith(u'~') || drive.match(file).hasMatch())
+        //: Completes "the picture "NAME" ...".
         return QCoreApplication::translate("PictureFile", "is an absolute path, not one relative to the bank's folder");
     const QString cleaned = QDir::cleanPath(file);
     if (cleaned == QStringLiteral("..") || cleaned.startsWith(QStringLiteral("../")))
+        //: Completes "the picture "NAME" ...".
         return QCoreApplication::translate("PictureFile", "leaves the bank's folder (\"..\")");
     if (cleaned == QStringLiteral("."))
+        //: Completes "the picture "NAME" ...".
         return QCoreApplication::translate("PictureFile", "names the bank's folder, not a file");
     return {};
 }
@@ -54,13 +60,16 @@ PictureFileReading readPictureFile(const QString& bankFolder, const QString& fil
         return reading;
     const QString folder = QFileInfo(bankFolder.isEmpty() ? QStringLiteral(".") : bankFolder).canonicalFilePath();
     if (folder.isEmpty()) {
+        //: Completes "the picture "NAME" ...".
         reading.problem = QCoreApplication::translate("PictureFile", "is missing: the bank's folder cannot be found");
         return reading;
     }
     const QFileInfo named(folder + u'/' + QDir::cleanPath(file));
     if (!named.exists()) {
         reading.problem = named.isSymLink()
+            //: Completes "the picture "NAME" ...".
             ? QCoreApplication::translate("PictureFile", "is a symbolic link to nothing")
+            //: Completes "the picture "NAME" ...".
             : QCoreApplication::translate("PictureFile", "is missing");
         return reading;
     }
@@ -70,6 +79,7 @@ PictureFileReading readPictureFile(const QString& bankFolder, const QString& fil
     const QString inside = folder.endsWith(u'/') ? folder : folder + u'/';
     if (path.isEmpty() || !path.startsWith(inside)) {
         reading.problem
+            //: Completes "the picture "NAME" ...".
             = QCoreApplication::translate("PictureFile", "leads outside the bank's folder (a symbolic link)");
         return reading;
     }
@@ -82,11 +92,14 @@ PictureFileReading readPictureFile(const QString& bankFolder, const QString& fil
         fd = platformOpenWithoutWaiting(path, false);
     if (fd == -EXDEV || fd == -ELOOP) {
         reading.problem
+            //: Completes "the picture "NAME" ...".
             = QCoreApplication::translate("PictureFile", "leads outside the bank's folder (a symbolic link)");
         return reading;
     }
     if (fd < 0) {
+        //: Completes "the picture "NAME" ...".
         reading.problem = fd == -ENOENT ? QCoreApplication::translate("PictureFile", "is missing")
+                                        //: Completes "the picture "NAME" ...".
                                         : QCoreApplication::translate("PictureFile", "cannot be read");
         return reading;
     }
@@ -94,17 +107,21 @@ PictureFileReading readPictureFile(const QString& bankFolder, const QString& fil
     if (kind != PlatformFileKind::Regular) {
         platformCloseFile(fd);
         reading.problem = kind == PlatformFileKind::Directory
+            //: Completes "the picture "NAME" ...".
             ? QCoreApplication::translate("PictureFile", "is a folder, not a picture file")
+            //: Completes "the picture "NAME" ...".
             : QCoreApplication::translate("PictureFile", "is not a regular file (a device or a FIFO)");
         return reading;
     }
     if (!opened.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         platformCloseFile(fd);
+        //: Completes "the picture "NAME" ...".
         reading.problem = QCoreApplication::translate("PictureFile", "cannot be read");
         return reading;
     }
     if (opened.size() > kPictureByteLimit) {
         const int forms = static_cast<int>(std::min<qint64>(opened.size(), std::numeric_limits<int>::max()));
+        //: Completes "the picture "NAME" ...".
         reading.problem = QCoreApplication::translate("PictureFile", "is larger than 10 MB (%1 bytes)", nullptr, forms)
                               .arg(opened.size());
         return reading;
@@ -112,15 +129,18 @@ PictureFileReading readPictureFile(const QString& bankFolder, const QString& fil
     // Read to a byte past the limit: a file that grew since is caught too.
     const QByteArray bytes = opened.read(wholeFile ? kPictureByteLimit + 1 : 16);
     if (opened.error() != QFileDevice::NoError) {
+        //: Completes "the picture "NAME" ...".
         reading.problem = QCoreApplication::translate("PictureFile", "cannot be read");
         return reading;
     }
     if (bytes.size() > kPictureByteLimit) {
+        //: Completes "the picture "NAME" ...".
         reading.problem = QCoreApplication::translate("PictureFile", "is larger than 10 MB");
         return reading;
     }
     reading.format = pictureFormatOfBytes(bytes);
     if (reading.format.isEmpty()) {
+        //: Completes "the picture "NAME" ...".
         reading.problem = QCoreApplication::translate("PictureFile", "is not a PNG, JPEG, GIF or WebP picture");
         return reading;
     }
