@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AikenFormat</name>
+    <message numerus="yes">
+        <source>%n answers, more than the quiz offers (%1)</source>
+        <translation>
+            <numerusform>%n answer, more than the quiz offers (%1)</numerusform>
+            <numerusform>%n answers, more than the quiz offers (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, more than Aiken&apos;s 26 labels</source>
+        <translation>
+            <numerusform>%n answer, more than Aiken's 26 labels</numerusform>
+            <numerusform>%n answers, more than Aiken's 26 labels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) lose their time limit or weighting: Aiken has no place for them</source>
+        <translation>
+            <numerusform>%n question loses its time limit or weighting: Aiken has no place for them</numerusform>
+            <numerusform>%n questions lose their time limit or weighting: Aiken has no place for them</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BankCheck</name>
+    <message numerus="yes">
+        <source>the line is %n characters long; only its first %1 are read</source>
+        <translation>
+            <numerusform>the line is %n character long; only its first %1 are read</numerusform>
+            <numerusform>the line is %n characters long; only its first %1 are read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer line has %n answer(s); with fewer than two there is nothing to choose</source>
+        <translation>
+            <numerusform>the answer line has %n answer; with fewer than two there is nothing to choose</numerusform>
+            <numerusform>the answer line has %n answers; with fewer than two there is nothing to choose</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer line has %n answers; only the first %1 are offered</source>
+        <translation>
+            <numerusform>the answer line has %n answer; only the first %1 are offered</numerusform>
+            <numerusform>the answer line has %n answers; only the first %1 are offered</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are not read</source>
+        <translation>
+            <numerusform>a NUL byte ends the bank here: the last %1 byte of the file, the NUL byte, is not read</numerusform>
+            <numerusform>a NUL byte ends the bank here: the last %1 bytes of the file, from the NUL byte on, are not read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) lose their feedback: Aiken has no place for it</source>
+        <translation>
+            <numerusform>%n question loses its feedback: Aiken has no place for it</numerusform>
+            <numerusform>%n questions lose their feedback: Aiken has no place for it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) lose their feedback: a Trivolo bank has no place for it</source>
+        <translation>
+            <numerusform>%n question loses its feedback: a Trivolo bank has no place for it</numerusform>
+            <numerusform>%n questions lose their feedback: a Trivolo bank has no place for it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) lose their picture: Aiken has no place for it</source>
+        <translation>
+            <numerusform>%n question loses its picture: Aiken has no place for it</numerusform>
+            <numerusform>%n questions lose their picture: Aiken has no place for it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: warning: the file holds %n bytes; Start Quiz reads a bank of at most %2</source>
+        <translation>
+            <numerusform>%1: warning: the file holds %n byte; Start Quiz reads a bank of at most %2</numerusform>
+            <numerusform>%1: warning: the file holds %n bytes; Start Quiz reads a bank of at most %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
+        <translation>
+            <numerusform>%1: %n question converted from %2 to %3, %4 skipped</numerusform>
+            <numerusform>%1: %n questions converted from %2 to %3, %4 skipped</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BankDocument</name>
+    <message numerus="yes">
+        <source>%n comment line(s) of the file are not written again</source>
+        <translation>
+            <numerusform>%n comment line of the file is not written again</numerusform>
+            <numerusform>%n comment lines of the file are not written again</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BankEditorWindow</name>
     <message numerus="yes">
         <source>A %1 bank cannot hold all of this bank (%n problem(s)):
@@ -97,6 +218,75 @@ Save it anyway?</numerusform>
         <translation>
             <numerusform>Empty the results log %1? Its %n result will be lost.</numerusform>
             <numerusform>Empty the results log %1? Its %n results will be lost.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BankImport</name>
+    <message numerus="yes">
+        <source>%n question(s) of the bank were skipped:</source>
+        <translation>
+            <numerusform>%n question of the bank was skipped:</numerusform>
+            <numerusform>%n questions of the bank were skipped:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s) on the bank:</source>
+        <translation>
+            <numerusform>%n warning on the bank:</numerusform>
+            <numerusform>%n warnings on the bank:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GiftFormat</name>
+    <message numerus="yes">
+        <source>%n answers, more than the quiz offers (%1)</source>
+        <translation>
+            <numerusform>%n answer, more than the quiz offers (%1)</numerusform>
+            <numerusform>%n answers, more than the quiz offers (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the question holds %n pictures; the quiz shows the first, &quot;%1&quot;</source>
+        <translation>
+            <numerusform>the question holds %n picture; the quiz shows the first, "%1"</numerusform>
+            <numerusform>the question holds %n pictures; the quiz shows the first, "%1"</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message numerus="yes">
+        <source>is larger than 10 MB (%1 bytes)</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation>
+            <numerusform>is larger than 10 MB (%1 byte)</numerusform>
+            <numerusform>is larger than 10 MB (%1 bytes)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrivoloBankFormat</name>
+    <message numerus="yes">
+        <source>the question line is %n characters long; the quiz shows its first %1</source>
+        <translation>
+            <numerusform>the question line is %n character long; the quiz shows its first %1</numerusform>
+            <numerusform>the question line is %n characters long; the quiz shows its first %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer line would be %1 characters long; the quiz reads only its first %2, which leave %n answer(s)</source>
+        <translation>
+            <numerusform>the answer line would be %1 characters long; the quiz reads only its first %2, which leave %n answer</numerusform>
+            <numerusform>the answer line would be %1 characters long; the quiz reads only its first %2, which leave %n answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer line is %1 characters long; the quiz reads only its first %2 and loses the answer(s) %3</source>
+        <translation>
+            <numerusform>the answer line is %1 characters long; the quiz reads only its first %2 and loses the answer %3</numerusform>
+            <numerusform>the answer line is %1 characters long; the quiz reads only its first %2 and loses the answers %3</numerusform>
         </translation>
     </message>
 </context>
