@@ -1,6 +1,7 @@
 #include "quiz/CountdownMilestones.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 QString countdownMilestone(int secondsAllowed, int secondsLeft)
 {
@@ -21,6 +22,8 @@ QString countdownMilestone(int secondsAllowed, int secondsLeft)
 
 QString secondsLeftText(int secondsLeft)
 {
+    // No time left is the least a count can say (a negative count would not
+    // even be put into the text).
     //: Spoken by the screen reader as a question's time runs out
-    return QCoreApplication::translate("CountdownMilestones", "%n second(s) left", nullptr, secondsLeft);
+    return QCoreApplication::translate("CountdownMilestones", "%n second(s) left", nullptr, std::max(secondsLeft, 0));
 }

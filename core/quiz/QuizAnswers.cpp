@@ -156,8 +156,8 @@ QuizReview reviewOfRecords(const QList<AnswerRecord>& records, const QLocale& lo
     const bool unfinished = !records.isEmpty() && records.front().unfinished;
     review.foot
         = (unfinished ? QCoreApplication::translate(
-               "QuizAnswers", "Score: %1 of %n point(s), %2% (left unfinished)", nullptr, possible)
-                      : QCoreApplication::translate("QuizAnswers", "Score: %1 of %n point(s), %2%", nullptr, possible))
+               "QuizAnswers", "Score: %1 of %n points, %2% (left unfinished)", nullptr, possible)
+                      : QCoreApplication::translate("QuizAnswers", "Score: %1 of %n points, %2%", nullptr, possible))
               .arg(earned)
               .arg(percent);
     return review;

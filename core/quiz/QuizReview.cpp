@@ -102,9 +102,8 @@ QuizReview reviewOf(const QList<AskedQuestion>& asked, const QuizCounters& count
         review.hasFeedback = review.hasFeedback || !row.feedback.isEmpty();
         review.rows.append(row);
     }
-    review.foot
-        = QCoreApplication::translate("QuizReview", "Score: %1 of %n point(s), %2%", nullptr, counters.Max_Score)
-              .arg(counters.Score)
-              .arg(counters.Percent_Score);
+    review.foot = QCoreApplication::translate("QuizReview", "Score: %1 of %n points, %2%", nullptr, counters.Max_Score)
+                      .arg(counters.Score)
+                      .arg(counters.Percent_Score);
     return review;
 }

@@ -51,7 +51,7 @@ StoredPath storedPath(
         return { *stored, {} };
     return { defaultPath,
         QCoreApplication::translate("SettingsRules",
-            "The setting %1 in %2 holds a path of %n character(s), longer than the %3 the program can "
+            "The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can "
             "use, so \"%4\" is used in its place. The file keeps the long path; choose a file with a "
             "shorter path in File > Settings.",
             nullptr, int(stored->size()))
