@@ -2,15 +2,19 @@
 #include "app/BankCommands.h"
 #include "app/CommandLine.h"
 #include "app/ProgramIdentity.h"
+#include "app/ProgramLanguage.h"
+#include "app/ProgramTranslations.h"
 #include "dialogs/BuildInfo.h"
 #include "mainwindow/BankEditing.h"
 #include "mainwindow/RunningAction.h"
 #include "services/FontWarmUp.h"
 #include "services/PictureDecoding.h"
 #include "services/TApplication.h"
+#include "settings/SettingsFile.h"
 #include "util/FileLocations.h"
 #include "util/Platform.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QScopeGuard>
@@ -19,10 +23,23 @@
 
 namespace {
 
-// The question-bank tools read their own arguments (see runBankCommand);
-// they run before any application object is built, so they need no display.
-std::optional<int> runCommandLineTool(const QStringList& arguments)
+// The program's texts in the language of the settings file or the desktop
+// (or of --language, for the windows).
+void installTranslations(const QString& option = QString())
 {
+    ProgramTranslations::install(
+        ProgramLanguage::candidates(option, storedLanguage()), FileLocations::current().translationsFolder());
+}
+
+// The question-bank tools read their own arguments (see runBankCommand);
+// they run with an application object of Qt's core only, for their
+// translations, and need no display.
+std::optional<int> runCommandLineTool(int& argc, char** argv, const QStringList& arguments)
+{
+    if (!isBankCommand(arguments))
+        return std::nullopt;
+    const QCoreApplication application(argc, argv);
+    installTranslations();
     std::optional<BankToolResult> result;
     try {
         // The checker decodes each picture as the quiz would.
@@ -73,7 +90,7 @@ void describeBankEditor(CommandLine& commandLine)
 int main(int argc, char* argv[])
 {
     const QStringList arguments = commandLineArguments(argc, argv);
-    if (const std::optional<int> status = runCommandLineTool(arguments))
+    if (const std::optional<int> status = runCommandLineTool(argc, argv, arguments))
         return *status;
 
     // The rest of the command line is read before the application object
@@ -83,6 +100,12 @@ int main(int argc, char* argv[])
     const QString fullScreen = QStringLiteral("fullscreen");
     commandLine.addOption(QCommandLineOption(fullScreen, QStringLiteral("Starts the main window full screen.")));
     describeBankEditor(commandLine);
+    const QString language = QStringLiteral("language");
+    commandLine.addOption(QCommandLineOption(language,
+        QCoreApplication::translate("main",
+            "Shows the program in LANGUAGE (de, es, fr, it, pt_BR, or en for English) instead of the desktop's "
+            "language."),
+        QStringLiteral("LANGUAGE")));
     const CommandLine::Outcome outcome = commandLine.parse(arguments);
     std::fputs(outcome.standardOutput.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
@@ -95,6 +118,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(ProgramIdentity::version);
     QGuiApplication::setDesktopFileName(ProgramIdentity::desktopId);
     TApplication application(argc, argv);
+    // Before any window is built, so that every text is in the language.
+    installTranslations(commandLine.value(language));
     // However main is left, the warm-up has ended before the application
     // object takes its font database down.
     const auto warmUpEnded = qScopeGuard([&fontWarmUp] { fontWarmUp.finish(); });

@@ -14,13 +14,19 @@ BankToolResult usageError(const QString& problem)
 
 } // namespace
 
+bool isBankCommand(const QStringList& arguments)
+{
+    const QStringList args = arguments.mid(1);
+    return args.contains(QStringLiteral("--check")) || args.contains(QStringLiteral("--convert"));
+}
+
 std::optional<BankToolResult> runBankCommand(const QStringList& arguments, const PictureDecodeCheck& decodes)
 {
+    if (!isBankCommand(arguments))
+        return std::nullopt;
     const QStringList args = arguments.mid(1);
     const bool check = args.contains(QStringLiteral("--check"));
     const bool convert = args.contains(QStringLiteral("--convert"));
-    if (!check && !convert)
-        return std::nullopt;
     if (check && convert)
         return usageError(QStringLiteral("--check and --convert cannot be used together"));
 

@@ -15,5 +15,8 @@
 // they ask for neither tool, and the program starts as usual; otherwise what
 // the tool prints and its exit status (2 for arguments it cannot use).
 // decodes is handed to the checker (see checkBankFile).
+// Whether the arguments ask for one of the tools.
+bool isBankCommand(const QStringList& arguments);
+
 std::optional<BankToolResult> runBankCommand(
     const QStringList& arguments, const PictureDecodeCheck& decodes = PictureDecodeCheck());

@@ -54,6 +54,8 @@ public:
 
     // Whether an option of the program's own was given (after parse()).
     bool isSet(const QString& name) const { return m_parser.isSet(name); }
+    // The value given to an option of the program's own (after parse()).
+    QString value(const QString& name) const { return m_parser.value(name); }
 
     // The help text (as --help prints it) for the program named programName.
     QString helpText(const QString& programName);

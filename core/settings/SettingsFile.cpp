@@ -36,6 +36,10 @@ const QString kCountdownSeconds = QStringLiteral("Countdown_Seconds_Option");
 // file without it stays byte for byte the file it was.
 const QString kAnswersFile = QStringLiteral("Answers_File_Option");
 
+// The language of the texts (see app/ProgramLanguage), for a user whose
+// desktop speaks another; only read, and an administrator can fix it.
+const QString kLanguage = QStringLiteral("Language_Option");
+
 // The settings an administrator can fix, by their keys.
 const std::pair<const QString*, QuizSettings::Field> kFieldKeys[] = {
     { &kResultsLog, QuizSettings::Field::ResultsLogFile },
@@ -65,14 +69,30 @@ QString resultsLogPath(const QuizSettings& settings)
     return FileLocations::current().dataFile(settings.resultsLogFile());
 }
 
-StoredSettings loadSettingsFile()
+namespace {
+
+// The file a load reads: the user's, or the administrator's starting values
+// for a user without one.
+QString settingsFileToRead()
 {
     const FileLocations locations = FileLocations::current();
-    QString path = locations.settingsFile();
+    const QString path = locations.settingsFile();
     const QString starting = locations.startingSettingsFile();
-    if (!starting.isEmpty() && !QFileInfo::exists(path))
-        path = starting;
-    IniFile ini(path);
+    return !starting.isEmpty() && !QFileInfo::exists(path) ? starting : path;
+}
+
+} // namespace
+
+QString storedLanguage()
+{
+    IniFile ini(settingsFileToRead());
+    ini.setFixedEntries(AdminConfig::current());
+    return ini.readStoredText(kSection, kLanguage).value_or(QString()).trimmed();
+}
+
+StoredSettings loadSettingsFile()
+{
+    IniFile ini(settingsFileToRead());
     const AdminConfig admin = AdminConfig::current();
     ini.setFixedEntries(admin);
     ini.holdContents();

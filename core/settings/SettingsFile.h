@@ -43,6 +43,10 @@ struct StoredSettings {
 // is read from the administrator's configuration, never from the user's file.
 StoredSettings loadSettingsFile();
 
+// The settings file's Language_Option key ("de", "pt_BR"), or the
+// administrator's fixed one; empty when neither gives one.
+QString storedLanguage();
+
 // Writes the window's outer frame (when given) and the seven settings, key by
 // key, in the file's order. A path key whose stored path was too long to be
 // used keeps its line while the setting still holds the default. Throws TrivoloError "Unable to write to <path>"

@@ -149,6 +149,12 @@ QString FileLocations::catalogFile() const
     return installed() ? joined(m_installedData, name) : m_programFolder + name;
 }
 
+QString FileLocations::translationsFolder() const
+{
+    const QString name = QStringLiteral("translations");
+    return installed() ? joined(m_installedData, name) : m_programFolder + name;
+}
+
 bool FileLocations::prepareUserDataFolder() const
 {
     if (!installed())

@@ -70,6 +70,11 @@ public:
     QString readmeFile() const;
     QString catalogFile() const;
 
+    // The folder of the program's translations (trivolo_<language>.qm): a
+    // "translations" folder beside the program, or the installed data
+    // folder's.
+    QString translationsFolder() const;
+
     // Installed only: makes the user's data folder when it is missing and
     // gives it a copy of the sample bank. False when the folder cannot be
     // made (the file operations then report their own errors).

@@ -34,6 +34,8 @@ expected=$(
                 qend.wav qtimer.wav; do
       echo usr/share/trivolo/$name
     done
+    # The English plural forms are built into the program.
+    for language in de es fr it pt_BR; do echo usr/share/trivolo/translations/trivolo_$language.qm; done
   } | sort
 )
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)

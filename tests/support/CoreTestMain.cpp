@@ -1,3 +1,5 @@
+#include "app/ProgramTranslations.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -5,5 +7,7 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication application(argc, argv);
+    // The texts in English, as the program shows them without a translation.
+    ProgramTranslations::install({}, QString());
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,4 @@
+#include "app/ProgramTranslations.h"
 #include "services/TApplication.h"
 #include "sound/CuePlayerLoader.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
+    // The texts in English, as the program shows them without a translation.
+    ProgramTranslations::install({}, QString());
     // A test's executable is not beside the program, where the module lies.
     setCueModulePathForTesting(QStringLiteral(TRIVOLO_SOUND_MODULE));
     return RUN_ALL_TESTS();

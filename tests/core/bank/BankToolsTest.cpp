@@ -195,8 +195,8 @@ TEST_F(BankToolsTest, TheCommandLineChoosesTheToolAndTheFormat)
     }
 }
 
-// The tools read HTML and Markdown without any GUI module: no application
-// object is made and Qt's GUI library is not even loaded.
+// The tools read HTML and Markdown without any GUI module: their application
+// object is Qt's core one and Qt's GUI library is not even loaded.
 TEST_F(BankToolsTest, TheToolsNeedNoGuiModule)
 {
     const QString gift = write(QStringLiteral("rich.gift"),
@@ -204,7 +204,8 @@ TEST_F(BankToolsTest, TheToolsNeedNoGuiModule)
     EXPECT_EQ(checkBankFile(gift).exitStatus, 0);
     EXPECT_EQ(convertBankFile(gift, folder.filePath(QStringLiteral("rich.txt")), BankFormat::Trivolo).exitStatus, 0);
     EXPECT_EQ(read(QStringLiteral("rich.txt")), "Q::Is 2 < 3?\nA::yes::no\nQ::Is this code?\nA::yes::no\n");
-    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    EXPECT_FALSE(QCoreApplication::instance()->inherits("QGuiApplication"));
     QFile maps(QStringLiteral("/proc/self/maps"));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     EXPECT_FALSE(maps.readAll().contains("libQt6Gui"));
