@@ -22,8 +22,8 @@ QString countdownMilestone(int secondsAllowed, int secondsLeft)
 
 QString secondsLeftText(int secondsLeft)
 {
-    // No time left is the least a count can say (a negative count would not
-    // even be put into the text).
+    // A count below none reads as none: the text takes no negative count.
+    const int count = std::max(secondsLeft, 0);
     //: Spoken by the screen reader as a question's time runs out
-    return QCoreApplication::translate("CountdownMilestones", "%n second(s) left", nullptr, std::max(secondsLeft, 0));
+    return QCoreApplication::translate("CountdownMilestones", "%n second(s) left", nullptr, count);
 }
