@@ -2,11 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>BankDocument</name>
+    <name>AccessibleGauge</name>
     <message>
-        <source>%1 comment line(s) of the file are not written again</source>
+        <source>Time left</source>
+        <extracomment>Screen reader&apos;s name of the countdown bar</extracomment>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>AdminConfig</name>
+    <message>
+        <source>Turned off by the administrator (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set by the administrator (%1); it cannot be changed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AikenFormat</name>
+    <message>
+        <source>a choice line before any question line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choice labels must run A, B, C...: line %1 has %2 where %3 belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an ANSWER: line before any question line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a question needs at least two choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, more than the quiz offers (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on line %2 names no choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question not complete: line %1 starts another before its ANSWER: line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question not complete: the file ends before its ANSWER: line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aiken needs at least two answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, more than Aiken&apos;s 26 labels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a question text of fewer than two characters, which Aiken skips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a question text that reads as a choice or ANSWER: line in Aiken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) lose their time limit or weighting: Aiken has no place for them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AnswerChoice</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Screen reader&apos;s name of an answer choice: %1 is its key (1 to 5), %2 the answer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 or %2 to choose this answer</source>
+        <extracomment>Screen reader&apos;s description of an answer choice: %1 is its number key, %2 its letter key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankCheck</name>
+    <message>
+        <source>error</source>
+        <extracomment>The kind of a problem in a compiler-style line &quot;FILE:LINE: error: ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>question skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the time limit %1 keeps only its low 8 bits: the question gets %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weighting %1 keeps only its low 8 bits: the question gets %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the line is %n characters long; only its first %1 are read</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer line has %n answer(s); with fewer than two there is nothing to choose</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer line has %n answers; only the first %1 are offered</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not at the start of the line; the line is ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are not read</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) lose their feedback: Aiken has no place for it</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) lose their feedback: a Trivolo bank has no place for it</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) lose their picture: Aiken has no place for it</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error : No Questions were found !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: error: Cannot open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: error: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: error: Cannot read file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Quiz can use it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Quiz asks the questions without the pictures that cannot be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Quiz would refuse it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
+        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the pictures are named from the folder of %1; copy them beside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no question could be converted; %2 not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: error: cannot write the file: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: warning: the file holds %n bytes; Start Quiz reads a bank of at most %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BankCommands</name>
+    <message>
+        <source>usage: trivolo --convert IN OUT [--to gift|aiken|trivolo]
+       trivolo --check FILE</source>
+        <extracomment>The bank tools&apos; usage: the program&apos;s name, the option names and the format names stay as they are; IN, OUT and FILE may be translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check and --convert cannot be used together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; for --to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check takes one file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--convert takes an input and an output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankDocument</name>
     <message>
         <source>Edit Question</source>
         <translation type="unfinished"></translation>
@@ -66,6 +352,21 @@
     <message>
         <source>An edited line holds a character that the Windows-1252 code page lacks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large for a question bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comment line(s) of the file are not written again</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -427,13 +728,43 @@ Save it anyway?</source>
     </message>
 </context>
 <context>
+    <name>BankImport</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) of the bank were skipped:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s) on the bank:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BankLoad</name>
+    <message>
+        <source>question %1: %2; it is asked without its picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BankQuestionTableModel</name>
     <message>
         <source>&quot;%1&quot;?</source>
+        <extracomment>A time limit in the editor&apos;s table that is not a number: the text as the bank has it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>none</source>
+        <extracomment>No time limit, in the editor&apos;s table.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -462,6 +793,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>No.</source>
+        <extracomment>The column of the questions&apos; numbers in the editor&apos;s table.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -490,9 +822,626 @@ Save it anyway?</source>
     </message>
 </context>
 <context>
+    <name>BankText</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text greater than 32K</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop quiz program: questions drawn at random from a plain-text question bank, scored, and logged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConvertError</name>
+    <message>
+        <source>File access denied: %1 is locked by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File access denied: %1 cannot be locked, its file system does not support file locks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CountdownFigures</name>
+    <message>
+        <source>Seconds left</source>
+        <extracomment>Screen reader&apos;s name of the figures beside the countdown bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CountdownMilestones</name>
+    <message>
+        <source>Time is up</source>
+        <extracomment>Spoken by the screen reader when a question&apos;s time has run out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Half time: %n second(s) left</source>
+        <extracomment>Spoken by the screen reader when half of a question&apos;s time is gone</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <extracomment>Spoken by the screen reader as a question&apos;s time runs out</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CuePlayerLoader</name>
+    <message>
+        <source>%1 is from another version of the program</source>
+        <extracomment>%1 is the sound module&apos;s file path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound module %1 is missing; install the program again to play sounds.</source>
+        <extracomment>%1 is the sound module&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound module could not be opened (%1); install the program again to play sounds.</source>
+        <extracomment>%1 is why, the system&apos;s words for each file tried, separated by semicolons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound player could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CueStream</name>
+    <message>
+        <source>It is not a wave file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has no sound channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>%1 is a FIFO, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a file, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GiftFormat</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty answer</source>
+        <extracomment>Why a question is skipped; completes &quot;question skipped: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer is fully right (partial credit counts as wrong)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer is marked right (=)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>several right answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fewer than two answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, more than the quiz offers (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the question stands right under the &quot;$CATEGORY:&quot; line %1 with no blank line between, so it is read as part of that line (the platforms drop it too)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a description (no answer block)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer block has no closing &quot;}&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one answer block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the question has no text to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the question holds %n pictures; the quiz shows the first, &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>fewer than two answers, which GIFT reads as another kind of question</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowAccessibility</name>
+    <message>
+        <source>Your surname</source>
+        <extracomment>Screen reader&apos;s description of the candidate&apos;s surname box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your first name; Enter starts the quiz</source>
+        <extracomment>Screen reader&apos;s description of the candidate&apos;s first name box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The question on show of the questions asked</source>
+        <extracomment>Screen reader&apos;s description of the box showing the question&apos;s number, as &quot; 3 / 5&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The points scored so far and their percentage</source>
+        <extracomment>Screen reader&apos;s description of the box showing the score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <extracomment>Screen reader&apos;s description of the area showing the question&apos;s text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <extracomment>Screen reader&apos;s name of the countdown bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Button of a question box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Button of a question box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>Button of an information or error box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>Title of a message box that informs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>Title of a message box that reports an error</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <extracomment>Title of a message box that asks Yes or No</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>An unexpected error&apos;s report: %1 is its message, without a full stop</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Cannot make the folder of the quizzes waiting for the results server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot keep the quiz for the results server in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiz(zes) waiting for the server</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoding</name>
+    <message>
+        <source>is %1 x %2 pixels, larger than %3 x %3</source>
+        <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;; %1 x %2 is the picture&apos;s size, %3 x %3 the largest allowed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a PNG, JPEG, GIF or WebP picture that can be read</source>
+        <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be decoded (%1)</source>
+        <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;; %1 is the image reader&apos;s own reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>names no file</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds a NUL character</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a URL, not a file beside the bank</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is an absolute path, not one relative to the bank&apos;s folder</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leaves the bank&apos;s folder (&quot;..&quot;)</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names the bank&apos;s folder, not a file</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is missing: the bank&apos;s folder cannot be found</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a symbolic link to nothing</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leads outside the bank&apos;s folder (a symbolic link)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a folder, not a picture file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a regular file (a device or a FIFO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>is larger than 10 MB (%1 bytes)</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is larger than 10 MB</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a PNG, JPEG, GIF or WebP picture</source>
+        <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; %2</source>
+        <extracomment>%1 is the picture&apos;s file name, %2 what is wrong with it (&quot;is missing&quot;, &quot;cannot be read&quot;, ...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureView</name>
+    <message>
+        <source>Click the picture or press P to see it full size.</source>
+        <extracomment>Screen reader&apos;s description of a question&apos;s picture; P is the key that opens it full size</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PictureWindow</name>
     <message>
         <source>Picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintedReports</name>
+    <message>
+        <source>No quizzes to count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quizzes: %1</source>
+        <extracomment>The number of quizzes the figures are of</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean: %1    Median: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 % or more</source>
+        <extracomment>A band of scores: the quizzes scoring at least this percentage</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A band of scores and the share of the quizzes in it, e.g. &quot;85 % or more: 40.0 %&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>The title of the printed results report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <extracomment>The title of the printed report on the questions of a bank</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review of the quiz</source>
+        <extracomment>%1 is the surname, %2 the first name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtCuePlayer</name>
+    <message>
+        <source>Cannot play the sound file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-channel</source>
+        <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;; %1 is the number of channels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound output could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound output failed while playing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound output cannot play %1 sound at %2 Hz.</source>
+        <extracomment>%1 is &quot;mono&quot;, &quot;stereo&quot; or &quot;5-channel&quot;, %2 the sampling rate</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionBank</name>
+    <message>
+        <source>Error : No Questions were found !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error : The Number of Questions (%1) is different to the number of sets of Answers (%2) !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPictureArea</name>
+    <message>
+        <source>Question %1: the picture &quot;%2&quot; %3.</source>
+        <extracomment>%1 is the question&apos;s number, %2 the picture&apos;s file name, %3 why it cannot be shown (as &quot;is missing&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionStatistics</name>
+    <message>
+        <source>No.</source>
+        <extracomment>The column of the question&apos;s number in the bank</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong answer chosen most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>most got it wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>better candidates got it wrong more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2×)</source>
+        <extracomment>A wrong answer and the number of times it was chosen, e.g. &quot;Paris (3×)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionStatisticsModel</name>
+    <message>
+        <source>The share answered right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How well the question tells stronger candidates from weaker ones: the correlation of its score with the rest of the quiz (-1 to 1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -598,6 +1547,234 @@ Save it anyway?</source>
     </message>
 </context>
 <context>
+    <name>QuizAnswers</name>
+    <message>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time ran out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quiz left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Points earned of the points the question could give</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Score: %1 of %n points, %2% (left unfinished)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Score: %1 of %n points, %2%</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuizReview</name>
+    <message>
+        <source>No.</source>
+        <extracomment>The column of the question&apos;s number in the quiz</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [picture: %1]</source>
+        <extracomment>Added after a question&apos;s text; %1 is the file name of its picture</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time ran out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Points earned of the points the question could give</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Score: %1 of %n points, %2%</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuizRules</name>
+    <message numerus="yes">
+        <source>You will now be asked %n questions at random</source>
+        <extracomment>The first of three lines; the next one goes on &quot;out of a set of ... questions.&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>out of a set of %n questions. </source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please press the &quot;%1&quot; button to start the Quiz.  Good Luck !</source>
+        <extracomment>%1 is the caption of the button, &quot;Go to the First Question&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quiz is now over - and you got a perfect score !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep up the superb work !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quiz is now over - and you scored extremely well !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep up the excellent work !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quiz is now over - and you scored very well !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep up the great work !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quiz is now over - and you scored well !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep up the good work !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quiz is now over - and you didn&apos;t score very well !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More work is needed !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quiz is now over - and you scored badly !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A lot more work is needed !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuizSession</name>
+    <message>
+        <source>Go to the First Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the Next Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish the Quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter your Surname and First Name before proceeding with the Quiz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every question of the bank has been asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsCsv</name>
+    <message>
+        <source>Unable to write to %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFigures</name>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n row(s)</source>
+        <extracomment>The rows the filter shows, of all the rows of the results log</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLogReader</name>
+    <message numerus="yes">
+        <source>%n line(s) could not be read: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ResultsReport</name>
     <message>
         <source>Trivolo report</source>
@@ -610,6 +1787,101 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Print Preview: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsServer</name>
+    <message>
+        <source>no reason given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver of Qt&apos;s SQL module is not installed (on Debian, the package libqt6sql6-psql)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reach the results server %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results server %1 refused the connection&apos;s settings: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results server %1 cannot say its tables&apos; version: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the results tables on %1 (%2): %3</source>
+        <extracomment>%2 is the step that failed (a migration&apos;s name, or &quot;lock&quot;, &quot;version table&quot;, &quot;version&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the results tables on %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <extracomment>A step of making the results tables: taking the lock</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version table</source>
+        <extracomment>A step of making the results tables</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version</source>
+        <extracomment>A step of making the results tables: reading their version</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results server %1 did not take the quiz of %2 %3: %4</source>
+        <extracomment>%2 is the first name, %3 the surname of the candidate</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results server %1 did not give its results: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsServerLink</name>
+    <message>
+        <source>%1. The quiz is sent to the server directly and the results log is written as always.</source>
+        <extracomment>%1 is why the quiz could not be kept in the outbox, a sentence without its full stop</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTableModel</name>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -806,6 +2078,79 @@ Save it anyway?</source>
     </message>
 </context>
 <context>
+    <name>RoomRestrictions</name>
+    <message>
+        <source>A quiz is in progress. Exit and leave it unfinished? An unfinished quiz is not logged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quiz is in progress: the administrator does not allow leaving it before its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <source>The results server&apos;s address in the administrator&apos;s file is not usable: %1</source>
+        <extracomment>%1 says what is wrong with the address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write it as postgresql://host:port/database?user=name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a password. Take the password out of the address and put it in ~/.pgpass (or the file PGPASSFILE names) of each machine&apos;s user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sslmode must be one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has a setting this program does not know: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names no server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names no database (postgresql://host:port/database)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names no user (?user=name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name in it holds spaces or control characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its port is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsRules</name>
+    <message numerus="yes">
+        <source>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SoundCues</name>
+    <message>
+        <source>Unable to play the sound file &quot;%1&quot;.</source>
+        <extracomment>%1 is the sound file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>The Trivolo developers, December 2026</source>
@@ -878,6 +2223,144 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Unexpected error</source>
+        <extracomment>An error&apos;s report with no more to say; it is followed by a full stop</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm1</name>
+    <message>
+        <source>Question :</source>
+        <extracomment>Label of a fixed-size box of the main window (66 pixels wide) showing the question&apos;s number; keep it short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score So Far :</source>
+        <extracomment>Label of a fixed-size box of the main window (91 pixels wide) showing the score; keep it short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question : </source>
+        <extracomment>Title of the frame around the question&apos;s text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Your Answer : </source>
+        <extracomment>Title of the frame around the answer choices</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go To Next Question</source>
+        <extracomment>Caption of a fixed-size button of the main window (233 pixels wide); keep it short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Caption of a fixed-size button of the main window (89 pixels wide) that ends the program; keep it short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Quiz</source>
+        <extracomment>Caption of a fixed-size button of the main window (89 pixels wide); keep it short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname :</source>
+        <extracomment>Label of a fixed-size box of the main window (66 pixels wide) beside the candidate&apos;s surname; keep it short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name :</source>
+        <extracomment>Label of a fixed-size box of the main window (79 pixels wide) beside the candidate&apos;s first name; keep it short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res&amp;ults</source>
+        <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View Readme file</source>
+        <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View &amp;Shareware Catalog</source>
+        <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review &amp;Last Quiz</source>
+        <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Question Bank…</source>
+        <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <extracomment>Entry of the main window&apos;s View menu; its access key is unique in the menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Seconds Left</source>
+        <extracomment>Entry of the main window&apos;s View menu; its access key is unique in the menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please press the &quot;%1&quot; button to start.</source>
+        <extracomment>%1 is the caption of the Start Quiz button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Trivolo v1.0 !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMediaPlayer</name>
+    <message>
+        <source>Cannot play the sound file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1048,9 +2531,147 @@ Save it anyway?</source>
     </message>
 </context>
 <context>
+    <name>TextFileViewing</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The end of a list of program names: %1 is all names but the last, separated by commas, %2 the last</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Please open %1 with a text editor of your choice.</source>
+        <extracomment>Follows another sentence, hence the leading space; %1 is a file&apos;s full path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show text files was found: neither the desktop&apos;s opener %1 nor one of the text editors %2 is on the program search path (PATH).</source>
+        <extracomment>%1 is the name of the desktop&apos;s opener program (as xdg-open), %2 a list of text editors&apos; names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener %1 could not open %2 (%3), and none of the text editors %4 is on the program search path (PATH).</source>
+        <extracomment>%1 is the desktop&apos;s opener program (as xdg-open), %2 a file&apos;s full path, %3 how the opener ended (as &quot;exit status 4&quot;), %4 a list of text editors&apos; names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <extracomment>How the desktop&apos;s opener ended: %1 is its exit status, a number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it stopped before it had finished</source>
+        <extracomment>How the desktop&apos;s opener ended</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Log File to View.</source>
+        <extracomment>Told when the settings name no results log to show</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vornix&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
+        <extracomment>%1 is the program&apos;s product name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrivoloBankFormat</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty answer, which a Trivolo answer line cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; holds &quot;::&quot;, which a Trivolo answer line cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; begins or ends with &quot;:&quot;, which a Trivolo answer line cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the question line is %n characters long; the quiz shows its first %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer line would be %1 characters long; the quiz reads only its first %2, which leave %n answer(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the answer line is %1 characters long; the quiz reads only its first %2 and loses the answer(s) %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileWriter</name>
+    <message>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither a regular file, a FIFO nor a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO that no program reads from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no program reads what is written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Shows the program in LANGUAGE (de, es, fr, it, pt_BR, or en for English) instead of the desktop&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trivolo --check FILE: checks the question bank FILE and reports its problems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The format --convert writes: gift, aiken or trivolo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trivolo --edit [FILE]: opens the question bank editor on FILE, or on the bank in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A question bank to open in the editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts the main window full screen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
