@@ -13,8 +13,8 @@
     <message numerus="yes">
         <source>%n answers, more than Aiken&apos;s 26 labels</source>
         <translation>
-            <numerusform>%n answer, more than Aiken's 26 labels</numerusform>
-            <numerusform>%n answers, more than Aiken's 26 labels</numerusform>
+            <numerusform>%n answer, more than Aiken&apos;s 26 labels</numerusform>
+            <numerusform>%n answers, more than Aiken&apos;s 26 labels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -213,8 +213,8 @@ Save it anyway?</numerusform>
     <message numerus="yes">
         <source>the question holds %n pictures; the quiz shows the first, &quot;%1&quot;</source>
         <translation>
-            <numerusform>the question holds %n picture; the quiz shows the first, "%1"</numerusform>
-            <numerusform>the question holds %n pictures; the quiz shows the first, "%1"</numerusform>
+            <numerusform>the question holds %n picture; the quiz shows the first, &quot;%1&quot;</numerusform>
+            <numerusform>the question holds %n pictures; the quiz shows the first, &quot;%1&quot;</numerusform>
         </translation>
     </message>
 </context>
@@ -356,8 +356,8 @@ Save it anyway?</numerusform>
     <message numerus="yes">
         <source>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</source>
         <translation>
-            <numerusform>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so "%4" is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</numerusform>
-            <numerusform>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so "%4" is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</numerusform>
+            <numerusform>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</numerusform>
+            <numerusform>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</numerusform>
         </translation>
     </message>
 </context>
