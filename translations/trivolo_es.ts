@@ -854,42 +854,6 @@ Save it anyway?</source>
 <context>
     <name>ConvertError</name>
     <message>
-        <source>File access denied: %1 is locked by another program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File access denied: %1 cannot be locked, its file system does not support file locks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many open files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File access denied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disk full</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1057,6 +1021,45 @@ Save it anyway?</source>
     </message>
     <message>
         <source>fewer than two answers, which GIFT reads as another kind of question</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InOutError</name>
+    <message>
+        <source>File access denied: %1 is locked by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File access denied: %1 cannot be locked, its file system does not support file locks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

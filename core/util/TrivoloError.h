@@ -27,7 +27,7 @@ class InOutError : public TrivoloError {
     Q_DECLARE_TR_FUNCTIONS(InOutError)
 
 public:
-    enum Code : int {
+    enum Code {
         FileNotFound = 2,
         PathNotFound = 3,
         TooManyOpenFiles = 4,
