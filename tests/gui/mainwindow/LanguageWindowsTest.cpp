@@ -1,6 +1,7 @@
 #include "app/ProgramTranslations.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -213,6 +214,59 @@ TEST_P(LanguageWindowsTest, AccessKeysAreUniqueInEachMenuAndDialog)
         EXPECT_EQ(accessKeyClashes(dialog), QStringList()) << dialog->objectName().toStdString();
         dialog->hide();
     }
+}
+
+// A control whose caption is one of the program's texts.
+struct Captioned {
+    const char* object;
+    const char* context;
+    const char* source;
+};
+
+// A screen reader hears each window in the language: the accessible names of
+// the main window's, the settings dialog's and the About box's controls are
+// their translated captions, and in a language other than English most of
+// them differ from the English.
+TEST_P(LanguageWindowsTest, TheScreenReaderHearsTheWindowsInTheLanguage)
+{
+    const std::pair<QWidget*, std::vector<Captioned>> windowsAndControls[] = {
+        { mainForm,
+            { { "Start_Quiz_Button", "TMainForm1", "Start Quiz" }, { "Exit_Button", "TMainForm1", "Exit" },
+                { "Label2", "TMainForm1", "Surname :" }, { "Label4", "TMainForm1", "First Name :" },
+                { "Label1", "TMainForm1", "Question :" }, { "Label3", "TMainForm1", "Score So Far :" } } },
+        { settingsForm,
+            { { "Select_Quiz_Q_and_A_File_Button", "TSettings_Form", "Select Q+A" },
+                { "Select_Log_File_Button", "TSettings_Form", "Select Log" },
+                { "Reset_Log_File_Button", "TSettings_Form", "Reset Log" },
+                { "Play_Sounds_CheckBox", "TSettings_Form", "Play Sounds during Quiz" } } },
+        { aboutBox, { { "Label3", "TAboutBox", "Free System Resources :" }, { "OKButton", "TAboutBox", "OK" } } },
+    };
+    showMainWindow();
+    int translated = 0;
+    int all = 0;
+    for (const auto& [window, controls] : windowsAndControls) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        for (const Captioned& control : controls) {
+            SCOPED_TRACE(control.object);
+            auto* widget = window->findChild<QWidget*>(QLatin1String(control.object));
+            ASSERT_NE(widget, nullptr);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr);
+            const QString expected
+                = drawnCaption(QCoreApplication::translate(control.context, control.source)).trimmed();
+            EXPECT_EQ(accessible->text(QAccessible::Name).trimmed(), expected);
+            ++all;
+            if (expected != QLatin1String(control.source).trimmed())
+                ++translated;
+        }
+        if (window != mainForm)
+            window->hide();
+    }
+    if (QByteArrayView(GetParam()) == "en")
+        EXPECT_EQ(translated, 0);
+    else
+        EXPECT_GE(translated, all * 2 / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::Values("en"),
