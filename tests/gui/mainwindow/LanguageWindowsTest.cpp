@@ -2,6 +2,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <map>
 #include <optional>
@@ -49,8 +51,17 @@ Need captionNeed(const QWidget* widget)
     const QFontMetrics metrics = widget->fontMetrics();
     const QStyle* style = widget->style();
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        // The style draws the caption, and the icon before it, inside the
+        // button's contents rectangle.
         const QString caption = drawnCaption(button->text());
-        return { caption, metrics.horizontalAdvance(caption) + 2 * style->pixelMetric(QStyle::PM_ButtonMargin) };
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return { caption, metrics.horizontalAdvance(caption) + icon + button->width() - contents.width() };
     }
     if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
         const QString caption = drawnCaption(box->text());
@@ -201,6 +212,26 @@ TEST_P(LanguageWindowsTest, EveryCaptionFitsItsControl)
     aboutBox->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(aboutBox));
     EXPECT_EQ(captionsThatDoNotFit(aboutBox), QStringList()) << "the About box";
+    aboutBox->hide();
+
+    // The windows laid out by Qt's layouts, at the size they open with.
+    mainForm->Results_Option->trigger();
+    auto* results = mainForm->findChild<QWidget*>(QStringLiteral("ResultsWindow"));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    // The counts come once the log is read, and the layout follows them.
+    QTest::qWait(200);
+    EXPECT_EQ(captionsThatDoNotFit(results), QStringList()) << "the results window";
+    results->close();
+    mainForm->Edit_Question_Bank_Option->trigger();
+    QWidget* editor = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"Bank_Editor_Window" && window->isVisible())
+            editor = window;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    QTest::qWait(200);
+    EXPECT_EQ(captionsThatDoNotFit(editor), QStringList()) << "the bank editor";
 }
 
 // Access keys are unique in each menu, in the menu bar and in each dialog.
