@@ -20,6 +20,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -89,6 +90,18 @@ void describeBankEditor(CommandLine& commandLine)
         QStringLiteral("FILE"), QCoreApplication::translate("main", "A question bank to open in the editor."));
 }
 
+// Whether the command line asks for the help text.
+bool asksForHelp(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == u"--")
+            return false;
+        if (argument == u"-h" || argument == u"--help" || argument == u"-?" || argument == u"--help-all")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -99,6 +112,13 @@ int main(int argc, char* argv[])
 
     // The rest of the command line is read before the application object
     // exists too, so --help and --version need no display.
+    // The help text is printed in the user's language too: for it alone, an
+    // application object of Qt's core carries the translations.
+    std::optional<QCoreApplication> helpApplication;
+    if (asksForHelp(arguments)) {
+        helpApplication.emplace(argc, argv);
+        installTranslations();
+    }
     CommandLine commandLine;
     describeBankTools(commandLine);
     const QString fullScreen = QStringLiteral("fullscreen");
@@ -116,6 +136,7 @@ int main(int argc, char* argv[])
     std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
     if (!outcome.startProgram)
         return outcome.exitCode;
+    helpApplication.reset();
 
     // The fonts are prepared alongside the start (see FontWarmUp).
     FontWarmUp fontWarmUp;

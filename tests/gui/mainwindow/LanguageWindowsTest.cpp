@@ -1,6 +1,8 @@
 #include "app/ProgramTranslations.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <map>
 #include <optional>
@@ -48,8 +51,17 @@ Need captionNeed(const QWidget* widget)
     const QFontMetrics metrics = widget->fontMetrics();
     const QStyle* style = widget->style();
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        // The style draws the caption, and the icon before it, inside the
+        // button's contents rectangle.
         const QString caption = drawnCaption(button->text());
-        return { caption, metrics.horizontalAdvance(caption) + 2 * style->pixelMetric(QStyle::PM_ButtonMargin) };
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return { caption, metrics.horizontalAdvance(caption) + icon + button->width() - contents.width() };
     }
     if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
         const QString caption = drawnCaption(box->text());
@@ -200,6 +212,26 @@ TEST_P(LanguageWindowsTest, EveryCaptionFitsItsControl)
     aboutBox->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(aboutBox));
     EXPECT_EQ(captionsThatDoNotFit(aboutBox), QStringList()) << "the About box";
+    aboutBox->hide();
+
+    // The windows laid out by Qt's layouts, at the size they open with.
+    mainForm->Results_Option->trigger();
+    auto* results = mainForm->findChild<QWidget*>(QStringLiteral("ResultsWindow"));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    // The counts come once the log is read, and the layout follows them.
+    QTest::qWait(200);
+    EXPECT_EQ(captionsThatDoNotFit(results), QStringList()) << "the results window";
+    results->close();
+    mainForm->Edit_Question_Bank_Option->trigger();
+    QWidget* editor = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"Bank_Editor_Window" && window->isVisible())
+            editor = window;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    QTest::qWait(200);
+    EXPECT_EQ(captionsThatDoNotFit(editor), QStringList()) << "the bank editor";
 }
 
 // Access keys are unique in each menu, in the menu bar and in each dialog.
@@ -213,6 +245,59 @@ TEST_P(LanguageWindowsTest, AccessKeysAreUniqueInEachMenuAndDialog)
         EXPECT_EQ(accessKeyClashes(dialog), QStringList()) << dialog->objectName().toStdString();
         dialog->hide();
     }
+}
+
+// A control whose caption is one of the program's texts.
+struct Captioned {
+    const char* object;
+    const char* context;
+    const char* source;
+};
+
+// A screen reader hears each window in the language: the accessible names of
+// the main window's, the settings dialog's and the About box's controls are
+// their translated captions, and in a language other than English most of
+// them differ from the English.
+TEST_P(LanguageWindowsTest, TheScreenReaderHearsTheWindowsInTheLanguage)
+{
+    const std::pair<QWidget*, std::vector<Captioned>> windowsAndControls[] = {
+        { mainForm,
+            { { "Start_Quiz_Button", "TMainForm1", "Start Quiz" }, { "Exit_Button", "TMainForm1", "Exit" },
+                { "Label2", "TMainForm1", "Surname :" }, { "Label4", "TMainForm1", "First Name :" },
+                { "Label1", "TMainForm1", "Question :" }, { "Label3", "TMainForm1", "Score So Far :" } } },
+        { settingsForm,
+            { { "Select_Quiz_Q_and_A_File_Button", "TSettings_Form", "Select Q+A" },
+                { "Select_Log_File_Button", "TSettings_Form", "Select Log" },
+                { "Reset_Log_File_Button", "TSettings_Form", "Reset Log" },
+                { "Play_Sounds_CheckBox", "TSettings_Form", "Play Sounds during Quiz" } } },
+        { aboutBox, { { "Label3", "TAboutBox", "Free System Resources :" }, { "OKButton", "TAboutBox", "OK" } } },
+    };
+    showMainWindow();
+    int translated = 0;
+    int all = 0;
+    for (const auto& [window, controls] : windowsAndControls) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        for (const Captioned& control : controls) {
+            SCOPED_TRACE(control.object);
+            auto* widget = window->findChild<QWidget*>(QLatin1String(control.object));
+            ASSERT_NE(widget, nullptr);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr);
+            const QString expected
+                = drawnCaption(QCoreApplication::translate(control.context, control.source)).trimmed();
+            EXPECT_EQ(accessible->text(QAccessible::Name).trimmed(), expected);
+            ++all;
+            if (expected != QLatin1String(control.source).trimmed())
+                ++translated;
+        }
+        if (window != mainForm)
+            window->hide();
+    }
+    if (QByteArrayView(GetParam()) == "en")
+        EXPECT_EQ(translated, 0);
+    else
+        EXPECT_GE(translated, all * 2 / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::Values("en"),
