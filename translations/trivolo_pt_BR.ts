@@ -2167,7 +2167,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>The Trivolo developers, December 2026</source>
         <extracomment>A fixed-size label (225 pixels) of the About box</extracomment>
-        <translation>Os desenvolvedores do Trivolo, dezembro de 2026</translation>
+        <translation>Equipe do Trivolo, dezembro de 2026</translation>
     </message>
     <message>
         <source>Developed using C++20 and Qt 6 on Debian.</source>
@@ -2191,7 +2191,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Free System Resources :</source>
         <extracomment>A fixed-size label (151 pixels) of the About box</extracomment>
-        <translation>Recursos livres do sistema:</translation>
+        <translation>Recursos livres:</translation>
     </message>
     <message>
         <source>Free %</source>
@@ -2218,7 +2218,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Send comments / email to:</source>
         <extracomment>A fixed-size label (153 pixels, wraps) of the About box</extracomment>
-        <translation>Envie comentários / e-mail para:</translation>
+        <translation>Comentários / e-mail:</translation>
     </message>
     <message>
         <source>%1%</source>
