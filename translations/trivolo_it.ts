@@ -6,7 +6,7 @@
     <message>
         <source>Time left</source>
         <extracomment>Screen reader&apos;s name of the countdown bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Domanda</translation>
     </message>
     <message>
         <source>&amp;Question:</source>
@@ -670,7 +670,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Question banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Banche delle domande (%1)</translation>
     </message>
     <message>
         <source>Trivolo banks (%1)</source>
@@ -686,7 +686,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tutti i file (%1)</translation>
     </message>
     <message>
         <source>error</source>
@@ -798,7 +798,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Domanda</translation>
     </message>
     <message>
         <source>Right answer</source>
@@ -840,15 +840,15 @@ Save it anyway?</source>
     <name>CommandLine</name>
     <message>
         <source>A desktop quiz program: questions drawn at random from a plain-text question bank, scored, and logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programma di quiz per il desktop: domande estratte a caso da una banca delle domande in testo semplice, con punteggio e registrazione dei risultati.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare &apos;%1 --help&apos; per ulteriori informazioni.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento inatteso &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -899,7 +899,7 @@ Save it anyway?</source>
     <message>
         <source>Seconds left</source>
         <extracomment>Screen reader&apos;s name of the figures beside the countdown bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Secondi rimanenti</translation>
     </message>
 </context>
 <context>
@@ -907,22 +907,22 @@ Save it anyway?</source>
     <message>
         <source>Time is up</source>
         <extracomment>Spoken by the screen reader when a question&apos;s time has run out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo scaduto</translation>
     </message>
     <message numerus="yes">
         <source>Half time: %n second(s) left</source>
         <extracomment>Spoken by the screen reader when half of a question&apos;s time is gone</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Metà tempo: resta %n secondo</numerusform>
+            <numerusform>Metà tempo: restano %n secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) left</source>
         <extracomment>Spoken by the screen reader as a question&apos;s time runs out</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resta %n secondo</numerusform>
+            <numerusform>Restano %n secondi</numerusform>
         </translation>
     </message>
 </context>
@@ -1072,32 +1072,32 @@ Save it anyway?</source>
     <message>
         <source>Your surname</source>
         <extracomment>Screen reader&apos;s description of the candidate&apos;s surname box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo cognome</translation>
     </message>
     <message>
         <source>Your first name; Enter starts the quiz</source>
         <extracomment>Screen reader&apos;s description of the candidate&apos;s first name box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome; Invio avvia il quiz</translation>
     </message>
     <message>
         <source>The question on show of the questions asked</source>
         <extracomment>Screen reader&apos;s description of the box showing the question&apos;s number, as &quot; 3 / 5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La domanda mostrata, sul totale delle domande poste</translation>
     </message>
     <message>
         <source>The points scored so far and their percentage</source>
         <extracomment>Screen reader&apos;s description of the box showing the score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I punti ottenuti finora e la loro percentuale</translation>
     </message>
     <message>
         <source>Question</source>
         <extracomment>Screen reader&apos;s description of the area showing the question&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Time left</source>
         <extracomment>Screen reader&apos;s name of the countdown bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente</translation>
     </message>
 </context>
 <context>
@@ -1105,37 +1105,37 @@ Save it anyway?</source>
     <message>
         <source>&amp;Yes</source>
         <extracomment>Button of a question box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <source>&amp;No</source>
         <extracomment>Button of a question box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>Button of an information or error box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Information</source>
         <extracomment>Title of a message box that informs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>Title of a message box that reports an error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Question</source>
         <extracomment>Title of a message box that asks Yes or No</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>An unexpected error&apos;s report: %1 is its message, without a full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1390,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Domanda</translation>
     </message>
     <message>
         <source>Asked</source>
@@ -1543,7 +1543,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tutti i file (%1)</translation>
     </message>
 </context>
 <context>
@@ -1597,7 +1597,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Domanda</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -2010,7 +2010,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tutti i file (%1)</translation>
     </message>
     <message>
         <source>No results log</source>
@@ -2074,7 +2074,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tutti i file (%1)</translation>
     </message>
 </context>
 <context>
@@ -2155,75 +2155,75 @@ Save it anyway?</source>
     <message>
         <source>The Trivolo developers, December 2026</source>
         <extracomment>A fixed-size label (225 pixels) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gli sviluppatori di Trivolo, dicembre 2026</translation>
     </message>
     <message>
         <source>Developed using C++20 and Qt 6 on Debian.</source>
         <extracomment>A fixed-size label (305 pixels, wraps) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppato con C++20 e Qt 6 su Debian.</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 The Trivolo developers.</source>
         <extracomment>A fixed-size label (305 pixels) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 gli sviluppatori di Trivolo.</translation>
     </message>
     <message>
         <source>Trivolo on the web:</source>
         <extracomment>A fixed-size label (153 pixels, wraps) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trivolo sul web:</translation>
     </message>
     <message>
         <source>Hey, don&apos;t poke me there !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehi, non toccarmi lì!!</translation>
     </message>
     <message>
         <source>Free System Resources :</source>
         <extracomment>A fixed-size label (151 pixels) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risorse di sistema libere:</translation>
     </message>
     <message>
         <source>Free %</source>
         <extracomment>A fixed-size label (50 pixels) of the About box, replaced by the percentage once shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>% libere</translation>
     </message>
     <message>
         <source>Click to copy EMail Address to Windows&apos; Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per copiare l&apos;indirizzo e-mail negli appunti.</translation>
     </message>
     <message>
         <source>Click to copy WEB Page Address to Windows&apos; Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per copiare l&apos;indirizzo della pagina web negli appunti.</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Caption of a fixed-size button (77 pixels, with an icon) of the About box; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Trivolo v1.0 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Trivolo v1.0...</translation>
     </message>
     <message>
         <source>Send comments / email to:</source>
         <extracomment>A fixed-size label (153 pixels, wraps) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Commenti ed e-mail a:</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The free memory as a percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Settings (managed by the administrator): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni (gestite dall&apos;amministratore): %1</translation>
     </message>
     <message>
         <source>Bank and log folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di banca e registro: %1</translation>
     </message>
     <message>
         <source>Settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni: %1</translation>
     </message>
 </context>
 <context>
@@ -2231,7 +2231,7 @@ Save it anyway?</source>
     <message>
         <source>Unexpected error</source>
         <extracomment>An error&apos;s report with no more to say; it is followed by a full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore imprevisto</translation>
     </message>
 </context>
 <context>
@@ -2239,121 +2239,121 @@ Save it anyway?</source>
     <message>
         <source>Question :</source>
         <extracomment>Label of a fixed-size box of the main window (66 pixels wide) showing the question&apos;s number; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domanda:</translation>
     </message>
     <message>
         <source>Score So Far :</source>
         <extracomment>Label of a fixed-size box of the main window (91 pixels wide) showing the score; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio:</translation>
     </message>
     <message>
         <source>Question : </source>
         <extracomment>Title of the frame around the question&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domanda: </translation>
     </message>
     <message>
         <source>Select Your Answer : </source>
         <extracomment>Title of the frame around the answer choices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere la risposta: </translation>
     </message>
     <message>
         <source>Go To Next Question</source>
         <extracomment>Caption of a fixed-size button of the main window (233 pixels wide); keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla domanda successiva</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Caption of a fixed-size button of the main window (89 pixels wide) that ends the program; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Start Quiz</source>
         <extracomment>Caption of a fixed-size button of the main window (89 pixels wide); keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avvia quiz</translation>
     </message>
     <message>
         <source>Surname :</source>
         <extracomment>Label of a fixed-size box of the main window (66 pixels wide) beside the candidate&apos;s surname; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cognome:</translation>
     </message>
     <message>
         <source>First Name :</source>
         <extracomment>Label of a fixed-size box of the main window (79 pixels wide) beside the candidate&apos;s first name; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>Res&amp;ults</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Risultati</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;View Readme file</source>
         <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza il file &amp;Readme</translation>
     </message>
     <message>
         <source>View &amp;Shareware Catalog</source>
         <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza il &amp;catalogo shareware</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Trivolo</translation>
     </message>
     <message>
         <source>Review &amp;Last Quiz</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi l&apos;&amp;ultimo quiz</translation>
     </message>
     <message>
         <source>&amp;Edit Question Bank…</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica la banca delle domande…</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Entry of the main window&apos;s View menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schermo intero</translation>
     </message>
     <message>
         <source>&amp;Seconds Left</source>
         <extracomment>Entry of the main window&apos;s View menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Secondi &amp;rimanenti</translation>
     </message>
     <message>
         <source>Please press the &quot;%1&quot; button to start.</source>
         <extracomment>%1 is the caption of the Start Quiz button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per iniziare, premere il pulsante &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Welcome to Trivolo v1.0 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti in Trivolo v1.0!</translation>
     </message>
 </context>
 <context>
@@ -2368,166 +2368,166 @@ Save it anyway?</source>
     <name>TSettings_Form</name>
     <message>
         <source>Trivolo Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di Trivolo</translation>
     </message>
     <message>
         <source> Quiz Question and Answer File :  </source>
         <extracomment>The title of a fixed-size frame (417 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> File delle domande e risposte del quiz:  </translation>
     </message>
     <message>
         <source>Select Q+A</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli D+R</translation>
     </message>
     <message>
         <source>Select the Quiz Question and Answer File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il file delle domande e risposte del quiz.</translation>
     </message>
     <message>
         <source>Edit Q+A</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica D+R</translation>
     </message>
     <message>
         <source>View / Edit the Quiz Question and Answer File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzare o modificare il file delle domande e risposte del quiz.</translation>
     </message>
     <message>
         <source>Quiz Question and Answer File.</source>
-        <translation type="unfinished"></translation>
+        <translation>File delle domande e risposte del quiz.</translation>
     </message>
     <message>
         <source> Quiz Results Log File :  </source>
         <extracomment>The title of a fixed-size frame (417 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Registro dei risultati del quiz:  </translation>
     </message>
     <message>
         <source>Select Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
     <message>
         <source>Select the Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il file del registro dei risultati del quiz.</translation>
     </message>
     <message>
         <source>View Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>View / Edit the Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzare o modificare il file del registro dei risultati del quiz.</translation>
     </message>
     <message>
         <source>Reset Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Reset / Erase the Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotare il file del registro dei risultati del quiz, cancellandone il contenuto.</translation>
     </message>
     <message>
         <source>Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>File del registro dei risultati del quiz.</translation>
     </message>
     <message>
         <source>Default Time in Seconds for Question Answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo predefinito, in secondi, per rispondere a una domanda.</translation>
     </message>
     <message>
         <source>Default Answer Time Limit :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite predefinito per risposta:</translation>
     </message>
     <message>
         <source>(0 = No Time Limit)</source>
         <extracomment>A label of the settings dialog right of a field, with 113 pixels to the dialog&apos;s edge</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(0 = nessun limite)</translation>
     </message>
     <message>
         <source>Default Question Weighting / Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso o punteggio predefinito di una domanda.</translation>
     </message>
     <message>
         <source>Default Question Weighting :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Peso predefinito delle domande:</translation>
     </message>
     <message>
         <source>Number of Questions to Ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di domande da porre.</translation>
     </message>
     <message>
         <source>Number of Questions to Ask :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numero di domande da porre:</translation>
     </message>
     <message>
         <source>Play Sounds during Quiz</source>
         <extracomment>A fixed-size check box (401 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci suoni durante il quiz</translation>
     </message>
     <message>
         <source>Delay (in Milliseconds) between displaying each letter of a Question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo (in millisecondi) tra la comparsa di una lettera della domanda e la successiva.</translation>
     </message>
     <message>
         <source>Delay Between Question Letters Display :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo tra le lettere della domanda:</translation>
     </message>
     <message>
         <source>(in Milliseconds)</source>
         <extracomment>A label of the settings dialog right of a field, with 113 pixels to the dialog&apos;s edge</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(in millisecondi)</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Caption of a fixed-size button (77 pixels, with an icon) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Bank and log folder:</source>
         <extracomment>The first line of a fixed-size label (172 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di banca e registro:</translation>
     </message>
     <message>
         <source>Settings file:</source>
         <extracomment>The first line of a fixed-size label (175 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File delle impostazioni:</translation>
     </message>
     <message numerus="yes">
         <source>The path of the chosen file is longer than %n character(s). Please choose a file with a shorter path.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il percorso del file scelto è più lungo di %n carattere. Scegliere un file con un percorso più breve.</numerusform>
+            <numerusform>Il percorso del file scelto è più lungo di %n caratteri. Scegliere un file con un percorso più breve.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty the results log %1? Its %n result(s) will be lost.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Svuotare il registro dei risultati %1? Andrà perso %n risultato.</numerusform>
+            <numerusform>Svuotare il registro dei risultati %1? Andranno persi %n risultati.</numerusform>
         </translation>
     </message>
     <message>
         <source>The results log %1 was emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro dei risultati %1 è stato svuotato.</translation>
     </message>
     <message>
         <source>The results log %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro dei risultati %1 è vuoto.</translation>
     </message>
     <message>
         <source>Question banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banche delle domande (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (%1)</translation>
     </message>
 </context>
 <context>
@@ -2648,31 +2648,31 @@ Save it anyway?</source>
     <name>main</name>
     <message>
         <source>Shows the program in LANGUAGE (de, es, fr, it, pt_BR, or en for English) instead of the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il programma nella lingua LANGUAGE (de, es, fr, it, pt_BR o en per l&apos;inglese) invece che nella lingua del desktop.</translation>
     </message>
     <message>
         <source>trivolo --check FILE: checks the question bank FILE and reports its problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>trivolo --check FILE: controlla la banca delle domande FILE e ne segnala i problemi.</translation>
     </message>
     <message>
         <source>trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.</source>
-        <translation type="unfinished"></translation>
+        <translation>trivolo --convert IN OUT [--to FORMAT]: converte la banca delle domande IN in OUT.</translation>
     </message>
     <message>
         <source>The format --convert writes: gift, aiken or trivolo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato scritto da --convert: gift, aiken o trivolo.</translation>
     </message>
     <message>
         <source>trivolo --edit [FILE]: opens the question bank editor on FILE, or on the bank in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>trivolo --edit [FILE]: apre l&apos;editor della banca sul file FILE, o sulla banca indicata nelle impostazioni.</translation>
     </message>
     <message>
         <source>A question bank to open in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una banca delle domande da aprire nell&apos;editor.</translation>
     </message>
     <message>
         <source>Starts the main window full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la finestra principale a schermo intero.</translation>
     </message>
 </context>
 </TS>
