@@ -13,11 +13,11 @@
     <name>AdminConfig</name>
     <message>
         <source>Turned off by the administrator (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato dall&apos;amministratore (%1).</translation>
     </message>
     <message>
         <source>Set by the administrator (%1); it cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostato dall&apos;amministratore (%1); qui non si può modificare.</translation>
     </message>
 </context>
 <context>
@@ -89,12 +89,12 @@
     <message>
         <source>%1: %2</source>
         <extracomment>Screen reader&apos;s name of an answer choice: %1 is its key (1 to 5), %2 the answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Press %1 or %2 to choose this answer</source>
         <extracomment>Screen reader&apos;s description of an answer choice: %1 is its number key, %2 its letter key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Premere %1 o %2 per scegliere questa risposta</translation>
     </message>
 </context>
 <context>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Error : No Questions were found !</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Errore: non è stata trovata alcuna domanda!</translation>
     </message>
     <message>
         <source>%1: error: Cannot open file %1</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Cannot read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Impossibile leggere il file %1</translation>
     </message>
     <message>
         <source>%1 is too large for a question bank</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Risposta giusta</translation>
     </message>
     <message>
         <source>Ri&amp;ght answer:</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feedback</translation>
     </message>
     <message>
         <source>&amp;Feedback:</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
         <source>No problems: Start Quiz can use the bank.</source>
@@ -752,7 +752,7 @@ Save it anyway?</source>
     <name>BankLoad</name>
     <message>
         <source>question %1: %2; it is asked without its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>domanda %1: %2; viene posta senza la sua immagine</translation>
     </message>
 </context>
 <context>
@@ -794,7 +794,7 @@ Save it anyway?</source>
     <message>
         <source>No.</source>
         <extracomment>The column of the questions&apos; numbers in the editor&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -802,7 +802,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Risposta giusta</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -825,15 +825,15 @@ Save it anyway?</source>
     <name>BankText</name>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
         <source>Cannot read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1</translation>
     </message>
     <message>
         <source>Text greater than 32K</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo più lungo di 32K</translation>
     </message>
 </context>
 <context>
@@ -855,43 +855,43 @@ Save it anyway?</source>
     <name>ConvertError</name>
     <message>
         <source>File access denied: %1 is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al file negato: %1 è bloccato da un altro programma</translation>
     </message>
     <message>
         <source>File access denied: %1 cannot be locked, its file system does not support file locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al file negato: %1 non può essere bloccato, il suo file system non supporta i blocchi dei file</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di file non valido</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi file aperti</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al file negato</translation>
     </message>
     <message>
         <source>Invalid drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità non valida</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco pieno</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di I/O %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un valore intero valido</translation>
     </message>
 </context>
 <context>
@@ -931,51 +931,51 @@ Save it anyway?</source>
     <message>
         <source>%1 is from another version of the program</source>
         <extracomment>%1 is the sound module&apos;s file path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartiene a un&apos;altra versione del programma</translation>
     </message>
     <message>
         <source>The sound module %1 is missing; install the program again to play sounds.</source>
         <extracomment>%1 is the sound module&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il modulo audio %1 manca; per riprodurre i suoni occorre reinstallare il programma.</translation>
     </message>
     <message>
         <source>The sound module could not be opened (%1); install the program again to play sounds.</source>
         <extracomment>%1 is why, the system&apos;s words for each file tried, separated by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il modulo audio (%1); per riprodurre i suoni occorre reinstallare il programma.</translation>
     </message>
     <message>
         <source>The sound player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il riproduttore audio.</translation>
     </message>
 </context>
 <context>
     <name>CueStream</name>
     <message>
         <source>It is not a wave file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file WAVE.</translation>
     </message>
     <message>
         <source>It has no sound channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ha canali audio.</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>%1 is a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una FIFO, non un file normale</translation>
     </message>
     <message>
         <source>%1 is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un dispositivo, non un file normale</translation>
     </message>
     <message>
         <source>%1 is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella, non un file normale</translation>
     </message>
     <message>
         <source>%1 is not a file, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file, tanto meno un file normale</translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1064,7 @@ Save it anyway?</source>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in %1</translation>
     </message>
 </context>
 <context>
@@ -1161,17 +1161,17 @@ Save it anyway?</source>
     <message>
         <source>is %1 x %2 pixels, larger than %3 x %3</source>
         <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;; %1 x %2 is the picture&apos;s size, %3 x %3 the largest allowed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>misura %1 x %2 pixel, più di %3 x %3</translation>
     </message>
     <message>
         <source>is not a PNG, JPEG, GIF or WebP picture that can be read</source>
         <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è un&apos;immagine PNG, JPEG, GIF o WebP leggibile</translation>
     </message>
     <message>
         <source>cannot be decoded (%1)</source>
         <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;; %1 is the image reader&apos;s own reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non può essere decodificata (%1)</translation>
     </message>
 </context>
 <context>
@@ -1179,87 +1179,87 @@ Save it anyway?</source>
     <message>
         <source>names no file</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non indica alcun file</translation>
     </message>
     <message>
         <source>holds a NUL character</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>contiene un carattere NUL</translation>
     </message>
     <message>
         <source>is a URL, not a file beside the bank</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è un URL, non un file accanto alla banca</translation>
     </message>
     <message>
         <source>is an absolute path, not one relative to the bank&apos;s folder</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è un percorso assoluto, non relativo alla cartella della banca</translation>
     </message>
     <message>
         <source>leaves the bank&apos;s folder (&quot;..&quot;)</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>esce dalla cartella della banca (&quot;..&quot;)</translation>
     </message>
     <message>
         <source>names the bank&apos;s folder, not a file</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>indica la cartella della banca, non un file</translation>
     </message>
     <message>
         <source>is missing: the bank&apos;s folder cannot be found</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>manca: la cartella della banca non si trova</translation>
     </message>
     <message>
         <source>is a symbolic link to nothing</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento simbolico che non punta a nulla</translation>
     </message>
     <message>
         <source>is missing</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>manca</translation>
     </message>
     <message>
         <source>leads outside the bank&apos;s folder (a symbolic link)</source>
-        <translation type="unfinished"></translation>
+        <translation>porta fuori dalla cartella della banca (un collegamento simbolico)</translation>
     </message>
     <message>
         <source>cannot be read</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non può essere letta</translation>
     </message>
     <message>
         <source>is a folder, not a picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella, non un file d&apos;immagine</translation>
     </message>
     <message>
         <source>is not a regular file (a device or a FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale (è un dispositivo o una FIFO)</translation>
     </message>
     <message numerus="yes">
         <source>is larger than 10 MB (%1 bytes)</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>supera i 10 MB (%1 byte)</numerusform>
+            <numerusform>supera i 10 MB (%1 byte)</numerusform>
         </translation>
     </message>
     <message>
         <source>is larger than 10 MB</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>supera i 10 MB</translation>
     </message>
     <message>
         <source>is not a PNG, JPEG, GIF or WebP picture</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è un&apos;immagine PNG, JPEG, GIF o WebP</translation>
     </message>
     <message>
         <source>the picture &quot;%1&quot; %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 what is wrong with it (&quot;is missing&quot;, &quot;cannot be read&quot;, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine &quot;%1&quot; %2</translation>
     </message>
 </context>
 <context>
@@ -1267,14 +1267,14 @@ Save it anyway?</source>
     <message>
         <source>Click the picture or press P to see it full size.</source>
         <extracomment>Screen reader&apos;s description of a question&apos;s picture; P is the key that opens it full size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sull&apos;immagine o premere P per vederla a grandezza naturale.</translation>
     </message>
 </context>
 <context>
     <name>PictureWindow</name>
     <message>
         <source>Picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine: %1</translation>
     </message>
 </context>
 <context>
@@ -1300,7 +1300,7 @@ Save it anyway?</source>
     <message>
         <source>%1: %2</source>
         <extracomment>A band of scores and the share of the quizzes in it, e.g. &quot;85 % or more: 40.0 %&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1323,7 +1323,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
     </message>
 </context>
 <context>
@@ -1331,46 +1331,46 @@ Save it anyway?</source>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre il file audio &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>mono</source>
         <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
         <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stereo</translation>
     </message>
     <message>
         <source>%1-channel</source>
         <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;; %1 is the number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a %1 canali</translation>
     </message>
     <message>
         <source>The sound output could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;uscita audio.</translation>
     </message>
     <message>
         <source>The sound output failed while playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;uscita audio si è interrotta durante la riproduzione.</translation>
     </message>
     <message>
         <source>The sound output cannot play %1 sound at %2 Hz.</source>
         <extracomment>%1 is &quot;mono&quot;, &quot;stereo&quot; or &quot;5-channel&quot;, %2 the sampling rate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;uscita audio non può riprodurre un suono %1 a %2 Hz.</translation>
     </message>
 </context>
 <context>
     <name>QuestionBank</name>
     <message>
         <source>Error : No Questions were found !</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: non è stata trovata alcuna domanda!</translation>
     </message>
     <message>
         <source>Error : The Number of Questions (%1) is different to the number of sets of Answers (%2) !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: il numero di domande (%1) è diverso dal numero di gruppi di risposte (%2)!!</translation>
     </message>
 </context>
 <context>
@@ -1378,7 +1378,7 @@ Save it anyway?</source>
     <message>
         <source>Question %1: the picture &quot;%2&quot; %3.</source>
         <extracomment>%1 is the question&apos;s number, %2 the picture&apos;s file name, %3 why it cannot be shown (as &quot;is missing&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domanda %1: l&apos;immagine &quot;%2&quot; %3.</translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1386,7 @@ Save it anyway?</source>
     <message>
         <source>No.</source>
         <extracomment>The column of the question&apos;s number in the bank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1516,7 +1516,7 @@ Save it anyway?</source>
     <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2. {1,?}</translation>
     </message>
     <message numerus="yes">
         <source>%n left unfinished, not counted.</source>
@@ -1550,41 +1550,41 @@ Save it anyway?</source>
     <name>QuizAnswers</name>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>giusta</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>sbagliata</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta</translation>
     </message>
     <message>
         <source>time ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo scaduto</translation>
     </message>
     <message>
         <source>quiz left</source>
-        <translation type="unfinished"></translation>
+        <translation>quiz abbandonato</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Points earned of the points the question could give</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 su %2</translation>
     </message>
     <message numerus="yes">
         <source>Score: %1 of %n points, %2% (left unfinished)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Punteggio: %1 su %n punto, %2% (non terminato)</numerusform>
+            <numerusform>Punteggio: %1 su %n punti, %2% (non terminato)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Score: %1 of %n points, %2%</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Punteggio: %1 su %n punto, %2%</numerusform>
+            <numerusform>Punteggio: %1 su %n punti, %2%</numerusform>
         </translation>
     </message>
 </context>
@@ -1593,55 +1593,55 @@ Save it anyway?</source>
     <message>
         <source>No.</source>
         <extracomment>The column of the question&apos;s number in the quiz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Domanda</translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua risposta</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta giusta</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source> [picture: %1]</source>
         <extracomment>Added after a question&apos;s text; %1 is the file name of its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> [immagine: %1]</translation>
     </message>
     <message>
         <source>time ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo scaduto</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Points earned of the points the question could give</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 su %2</translation>
     </message>
     <message numerus="yes">
         <source>Score: %1 of %n points, %2%</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Punteggio: %1 su %n punto, %2%</numerusform>
+            <numerusform>Punteggio: %1 su %n punti, %2%</numerusform>
         </translation>
     </message>
 </context>
@@ -1650,93 +1650,93 @@ Save it anyway?</source>
     <message numerus="yes">
         <source>You will now be asked %n questions at random</source>
         <extracomment>The first of three lines; the next one goes on &quot;out of a set of ... questions.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrà ora posta %n domanda estratta a caso</numerusform>
+            <numerusform>Verranno ora poste %n domande estratte a caso</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>out of a set of %n questions. </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>da un insieme di %n domanda. </numerusform>
+            <numerusform>da un insieme di %n domande. </numerusform>
         </translation>
     </message>
     <message>
         <source>Please press the &quot;%1&quot; button to start the Quiz.  Good Luck !</source>
         <extracomment>%1 is the caption of the button, &quot;Go to the First Question&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per iniziare il quiz, premere il pulsante &quot;%1&quot;.  Buona fortuna!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you got a perfect score !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il quiz è terminato: punteggio perfetto!</translation>
     </message>
     <message>
         <source>Keep up the superb work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua così: lavoro magnifico!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored extremely well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il quiz è terminato: risultato straordinario!</translation>
     </message>
     <message>
         <source>Keep up the excellent work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua così: lavoro eccellente!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored very well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il quiz è terminato: ottimo risultato!</translation>
     </message>
     <message>
         <source>Keep up the great work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua così: ottimo lavoro!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il quiz è terminato: buon risultato!</translation>
     </message>
     <message>
         <source>Keep up the good work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua così: buon lavoro!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you didn&apos;t score very well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il quiz è terminato: risultato non molto buono!</translation>
     </message>
     <message>
         <source>More work is needed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve ancora un po&apos; di impegno!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored badly !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il quiz è terminato: risultato scarso!</translation>
     </message>
     <message>
         <source>A lot more work is needed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve molto più impegno!</translation>
     </message>
 </context>
 <context>
     <name>QuizSession</name>
     <message>
         <source>Go to the First Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla prima domanda</translation>
     </message>
     <message>
         <source>Go to the Next Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla domanda successiva</translation>
     </message>
     <message>
         <source>Finish the Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina il quiz</translation>
     </message>
     <message>
         <source>You must enter your Surname and First Name before proceeding with the Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di procedere con il quiz occorre inserire cognome e nome.</translation>
     </message>
     <message>
         <source>Every question of the bank has been asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le domande della banca sono già state poste</translation>
     </message>
 </context>
 <context>
@@ -1878,7 +1878,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Secondi</translation>
     </message>
     <message>
         <source>Percentage</source>
@@ -2081,11 +2081,11 @@ Save it anyway?</source>
     <name>RoomRestrictions</name>
     <message>
         <source>A quiz is in progress. Exit and leave it unfinished? An unfinished quiz is not logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un quiz è in corso. Uscire e lasciarlo incompleto? Un quiz incompleto non viene registrato.</translation>
     </message>
     <message>
         <source>A quiz is in progress: the administrator does not allow leaving it before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un quiz è in corso: l&apos;amministratore non consente di abbandonarlo prima della fine.</translation>
     </message>
 </context>
 <context>
@@ -2136,9 +2136,9 @@ Save it anyway?</source>
     <name>SettingsRules</name>
     <message numerus="yes">
         <source>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;impostazione %1 in %2 contiene un percorso di %n carattere, più lungo dei %3 che il programma può usare, quindi al suo posto si usa &quot;%4&quot;. Il file conserva il percorso lungo; scegliere un file con un percorso più breve in File &gt; Impostazioni.</numerusform>
+            <numerusform>L&apos;impostazione %1 in %2 contiene un percorso di %n caratteri, più lungo dei %3 che il programma può usare, quindi al suo posto si usa &quot;%4&quot;. Il file conserva il percorso lungo; scegliere un file con un percorso più breve in File &gt; Impostazioni.</numerusform>
         </translation>
     </message>
 </context>
@@ -2147,7 +2147,7 @@ Save it anyway?</source>
     <message>
         <source>Unable to play the sound file &quot;%1&quot;.</source>
         <extracomment>%1 is the sound file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre il file audio &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2361,7 +2361,7 @@ Save it anyway?</source>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre il file audio &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -2535,49 +2535,49 @@ Save it anyway?</source>
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list of program names: %1 is all names but the last, separated by commas, %2 the last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source> Please open %1 with a text editor of your choice.</source>
         <extracomment>Follows another sentence, hence the leading space; %1 is a file&apos;s full path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Aprire %1 con un editor di testo a scelta.</translation>
     </message>
     <message>
         <source>No program to show text files was found: neither the desktop&apos;s opener %1 nor one of the text editors %2 is on the program search path (PATH).</source>
         <extracomment>%1 is the name of the desktop&apos;s opener program (as xdg-open), %2 a list of text editors&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato trovato alcun programma per mostrare i file di testo: né il programma di apertura del desktop %1 né uno degli editor di testo %2 si trova nel percorso di ricerca dei programmi (PATH).</translation>
     </message>
     <message>
         <source>The desktop&apos;s opener %1 could not open %2 (%3), and none of the text editors %4 is on the program search path (PATH).</source>
         <extracomment>%1 is the desktop&apos;s opener program (as xdg-open), %2 a file&apos;s full path, %3 how the opener ended (as &quot;exit status 4&quot;), %4 a list of text editors&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di apertura del desktop %1 non è riuscito ad aprire %2 (%3) e nessuno degli editor di testo %4 si trova nel percorso di ricerca dei programmi (PATH).</translation>
     </message>
     <message>
         <source>exit status %1</source>
         <extracomment>How the desktop&apos;s opener ended: %1 is its exit status, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>codice di uscita %1</translation>
     </message>
     <message>
         <source>it stopped before it had finished</source>
         <extracomment>How the desktop&apos;s opener ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>si è interrotto prima di terminare</translation>
     </message>
     <message>
         <source>No Log File to View.</source>
         <extracomment>Told when the settings name no results log to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun registro dei risultati da visualizzare.</translation>
     </message>
     <message>
         <source>Vornix&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
         <extracomment>%1 is the program&apos;s product name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il catalogo shareware di Vornix non si trova nella stessa cartella di %1.  Il file necessario &apos;catalog.txt&apos; era incluso nel file ZIP di distribuzione.  Estrarre il file ZIP e riprovare.</translation>
     </message>
 </context>
 <context>
     <name>TrivoloBankFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&apos;%1&apos; non è un valore intero valido</translation>
     </message>
     <message>
         <source>an empty answer, which a Trivolo answer line cannot hold</source>
@@ -2625,23 +2625,23 @@ Save it anyway?</source>
     <name>WholeFileWriter</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale</translation>
     </message>
     <message>
         <source>%1 is neither a regular file, a FIFO nor a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è né un file normale, né una FIFO, né un dispositivo a caratteri</translation>
     </message>
     <message>
         <source>%1 is a FIFO that no program reads from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una FIFO da cui nessun programma legge</translation>
     </message>
     <message>
         <source>%1: no program reads what is written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessun programma legge ciò che viene scritto</translation>
     </message>
 </context>
 <context>
