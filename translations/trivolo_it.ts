@@ -24,63 +24,63 @@
     <name>AikenFormat</name>
     <message>
         <source>a choice line before any question line</source>
-        <translation type="unfinished"></translation>
+        <translation>una riga di opzione prima di qualsiasi riga di domanda</translation>
     </message>
     <message>
         <source>choice labels must run A, B, C...: line %1 has %2 where %3 belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>le etichette delle opzioni devono seguire A, B, C...: la riga %1 ha %2 dove va %3</translation>
     </message>
     <message>
         <source>an ANSWER: line before any question line</source>
-        <translation type="unfinished"></translation>
+        <translation>una riga ANSWER: prima di qualsiasi riga di domanda</translation>
     </message>
     <message>
         <source>a question needs at least two choices</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda richiede almeno due opzioni</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, more than the quiz offers (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risposta, più di quante il quiz ne offra (%1)</numerusform>
+            <numerusform>%n risposte, più di quante il quiz ne offra (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; on line %2 names no choice</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; alla riga %2 non indica alcuna opzione</translation>
     </message>
     <message>
         <source>question not complete: line %1 starts another before its ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>domanda incompleta: la riga %1 ne inizia un&apos;altra prima della sua riga ANSWER:</translation>
     </message>
     <message>
         <source>question not complete: the file ends before its ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>domanda incompleta: il file termina prima della sua riga ANSWER:</translation>
     </message>
     <message>
         <source>Aiken needs at least two answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken richiede almeno due risposte</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, more than Aiken&apos;s 26 labels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risposta, più delle 26 etichette di Aiken</numerusform>
+            <numerusform>%n risposte, più delle 26 etichette di Aiken</numerusform>
         </translation>
     </message>
     <message>
         <source>a question text of fewer than two characters, which Aiken skips</source>
-        <translation type="unfinished"></translation>
+        <translation>un testo della domanda di meno di due caratteri, che Aiken salta</translation>
     </message>
     <message>
         <source>a question text that reads as a choice or ANSWER: line in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>un testo della domanda che in Aiken si legge come una riga di opzione o ANSWER:</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their time limit or weighting: Aiken has no place for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda perde il tempo limite o il peso: Aiken non li prevede</numerusform>
+            <numerusform>%n domande perdono il tempo limite o il peso: Aiken non li prevede</numerusform>
         </translation>
     </message>
 </context>
@@ -102,163 +102,163 @@
     <message>
         <source>error</source>
         <extracomment>The kind of a problem in a compiler-style line &quot;FILE:LINE: error: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>errore</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avviso</translation>
     </message>
     <message>
         <source>question skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>domanda saltata: %1</translation>
     </message>
     <message>
         <source>the time limit %1 keeps only its low 8 bits: the question gets %2</source>
-        <translation type="unfinished"></translation>
+        <translation>del tempo limite %1 restano solo gli 8 bit meno significativi: la domanda riceve %2</translation>
     </message>
     <message>
         <source>the weighting %1 keeps only its low 8 bits: the question gets %2</source>
-        <translation type="unfinished"></translation>
+        <translation>del peso %1 restano solo gli 8 bit meno significativi: la domanda riceve %2</translation>
     </message>
     <message numerus="yes">
         <source>the line is %n characters long; only its first %1 are read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la riga è lunga %n carattere; se ne leggono solo i primi %1</numerusform>
+            <numerusform>la riga è lunga %n caratteri; se ne leggono solo i primi %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line has %n answer(s); with fewer than two there is nothing to choose</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la riga delle risposte ha %n risposta; con meno di due non c&apos;è nulla da scegliere</numerusform>
+            <numerusform>la riga delle risposte ha %n risposte; con meno di due non c&apos;è nulla da scegliere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line has %n answers; only the first %1 are offered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la riga delle risposte ha %n risposta; si offrono solo le prime %1</numerusform>
+            <numerusform>la riga delle risposte ha %n risposte; si offrono solo le prime %1</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not at the start of the line; the line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è all&apos;inizio della riga; la riga viene ignorata</translation>
     </message>
     <message numerus="yes">
         <source>a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are not read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>un byte NUL termina qui la banca: l&apos;ultimo %1 byte del file, dal byte NUL in poi, non viene letto</numerusform>
+            <numerusform>un byte NUL termina qui la banca: gli ultimi %1 byte del file, dal byte NUL in poi, non vengono letti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their feedback: Aiken has no place for it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda perde il feedback: Aiken non lo prevede</numerusform>
+            <numerusform>%n domande perdono il feedback: Aiken non lo prevede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their feedback: a Trivolo bank has no place for it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda perde il feedback: una banca Trivolo non lo prevede</numerusform>
+            <numerusform>%n domande perdono il feedback: una banca Trivolo non lo prevede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their picture: Aiken has no place for it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda perde l&apos;immagine: Aiken non la prevede</numerusform>
+            <numerusform>%n domande perdono le immagini: Aiken non le prevede</numerusform>
         </translation>
     </message>
     <message>
         <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il file contiene più di %1 byte; &quot;Avvia quiz&quot; lo rifiuta con &quot;Testo più lungo di 32K&quot;</translation>
     </message>
     <message>
         <source>Error : No Questions were found !</source>
-        <translation type="unfinished">Errore: non è stata trovata alcuna domanda!</translation>
+        <translation>Errore: non è stata trovata alcuna domanda!</translation>
     </message>
     <message>
         <source>%1: error: Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: errore: impossibile aprire il file %1</translation>
     </message>
     <message>
         <source>%1: error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: errore: %2</translation>
     </message>
     <message>
         <source>%1: error: Cannot read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: errore: impossibile leggere il file %1</translation>
     </message>
     <message>
         <source>Start Quiz can use it</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Avvia quiz&quot; può usarla</translation>
     </message>
     <message>
         <source>Start Quiz asks the questions without the pictures that cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Avvia quiz&quot; pone le domande senza le immagini che non si possono mostrare</translation>
     </message>
     <message>
         <source>Start Quiz would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Avvia quiz&quot; la rifiuterebbe</translation>
     </message>
     <message>
         <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
         <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: banca %2, %3, saltate: %4, %5, %6: %7</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda</numerusform>
+            <numerusform>%n domande</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n errore</numerusform>
+            <numerusform>%n errori</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
         </translation>
     </message>
     <message>
         <source>the pictures are named from the folder of %1; copy them beside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le immagini sono indicate rispetto alla cartella di %1; copiarle accanto a %2</translation>
     </message>
     <message>
         <source>%1: no question could be converted; %2 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è stato possibile convertire alcuna domanda; %2 non è stato scritto</translation>
     </message>
     <message>
         <source>the standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;output standard</translation>
     </message>
     <message>
         <source>%1: error: cannot write the file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: errore: impossibile scrivere il file: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: warning: the file holds %n bytes; Start Quiz reads a bank of at most %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: avviso: il file contiene %n byte; &quot;Avvia quiz&quot; legge una banca di al massimo %2</numerusform>
+            <numerusform>%1: avviso: il file contiene %n byte; &quot;Avvia quiz&quot; legge una banca di al massimo %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n domanda convertita da %2 a %3, saltate: %4</numerusform>
+            <numerusform>%1: %n domande convertite da %2 a %3, saltate: %4</numerusform>
         </translation>
     </message>
 </context>
@@ -268,104 +268,105 @@
         <source>usage: trivolo --convert IN OUT [--to gift|aiken|trivolo]
        trivolo --check FILE</source>
         <extracomment>The bank tools&apos; usage: the program&apos;s name, the option names and the format names stay as they are; IN, OUT and FILE may be translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uso: trivolo --convert IN OUT [--to gift|aiken|trivolo]
+     trivolo --check FILE</translation>
     </message>
     <message>
         <source>--check and --convert cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--check e --convert non si possono usare insieme</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; for --to</source>
-        <translation type="unfinished"></translation>
+        <translation>formato &quot;%1&quot; sconosciuto per --to</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>--check takes one file</source>
-        <translation type="unfinished"></translation>
+        <translation>--check richiede un file</translation>
     </message>
     <message>
         <source>--convert takes an input and an output file</source>
-        <translation type="unfinished"></translation>
+        <translation>--convert richiede un file di ingresso e uno di uscita</translation>
     </message>
 </context>
 <context>
     <name>BankDocument</name>
     <message>
         <source>Edit Question</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica della domanda</translation>
     </message>
     <message>
         <source>Edit Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica delle risposte</translation>
     </message>
     <message>
         <source>Edit Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica della risposta %1</translation>
     </message>
     <message>
         <source>Set Right Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>scelta della risposta giusta</translation>
     </message>
     <message>
         <source>Set Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione del tempo limite</translation>
     </message>
     <message>
         <source>Set Weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione del peso</translation>
     </message>
     <message>
         <source>Edit Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica del feedback</translation>
     </message>
     <message>
         <source>Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta della domanda</translation>
     </message>
     <message>
         <source>Duplicate Question</source>
-        <translation type="unfinished"></translation>
+        <translation>duplicazione della domanda</translation>
     </message>
     <message>
         <source>Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminazione della domanda</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>spostamento in alto</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>spostamento in basso</translation>
     </message>
     <message>
         <source>Move Question</source>
-        <translation type="unfinished"></translation>
+        <translation>spostamento della domanda</translation>
     </message>
     <message>
         <source>The bank has no file name yet</source>
-        <translation type="unfinished"></translation>
+        <translation>La banca non ha ancora un nome di file</translation>
     </message>
     <message>
         <source>An edited line holds a character that the Windows-1252 code page lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga modificata contiene un carattere assente dalla codifica Windows-1252</translation>
     </message>
     <message>
         <source>Cannot read file %1</source>
-        <translation type="unfinished">Impossibile leggere il file %1</translation>
+        <translation>Impossibile leggere il file %1</translation>
     </message>
     <message>
         <source>%1 is too large for a question bank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è troppo grande per una banca delle domande</translation>
     </message>
     <message numerus="yes">
         <source>%n comment line(s) of the file are not written again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n riga di commento del file non viene riscritta</numerusform>
+            <numerusform>%n righe di commento del file non vengono riscritte</numerusform>
         </translation>
     </message>
 </context>
@@ -425,7 +426,7 @@
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tempo limite</translation>
     </message>
     <message>
         <source> s</source>
@@ -437,7 +438,7 @@
     </message>
     <message>
         <source>Weighting</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Peso</translation>
     </message>
     <message>
         <source>&amp;Weighting:</source>
@@ -497,7 +498,7 @@
     </message>
     <message>
         <source>Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">aggiunta della domanda</translation>
     </message>
     <message>
         <source>&amp;Add Question</source>
@@ -505,7 +506,7 @@
     </message>
     <message>
         <source>Duplicate Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">duplicazione della domanda</translation>
     </message>
     <message>
         <source>D&amp;uplicate Question</source>
@@ -513,7 +514,7 @@
     </message>
     <message>
         <source>Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">eliminazione della domanda</translation>
     </message>
     <message>
         <source>&amp;Delete Question</source>
@@ -521,7 +522,7 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">spostamento in alto</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
@@ -529,7 +530,7 @@
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">spostamento in basso</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
@@ -605,7 +606,7 @@
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Riga %1: %2</translation>
     </message>
     <message>
         <source>An edited line holds a character that the bank&apos;s code page (Windows-1252) lacks. Save the bank as UTF-8?</source>
@@ -691,7 +692,7 @@ Save it anyway?</source>
     <message>
         <source>error</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: error: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">errore</translation>
     </message>
     <message>
         <source>question skipped</source>
@@ -701,7 +702,7 @@ Save it anyway?</source>
     <message>
         <source>warning</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: warning: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">avviso</translation>
     </message>
     <message numerus="yes">
         <source>Question line: %1 of %n character(s)</source>
@@ -731,20 +732,20 @@ Save it anyway?</source>
     <name>BankImport</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) of the bank were skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda della banca è stata saltata:</numerusform>
+            <numerusform>%n domande della banca sono state saltate:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s) on the bank:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avviso sulla banca:</numerusform>
+            <numerusform>%n avvisi sulla banca:</numerusform>
         </translation>
     </message>
 </context>
@@ -760,65 +761,65 @@ Save it anyway?</source>
     <message>
         <source>&quot;%1&quot;?</source>
         <extracomment>A time limit in the editor&apos;s table that is not a number: the text as the bank has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;?</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No time limit, in the editor&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 s (bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s (banca)</translation>
     </message>
     <message>
         <source>none (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno (predefinito)</translation>
     </message>
     <message>
         <source>%1 s (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s (predefinito)</translation>
     </message>
     <message>
         <source>%1 (bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (banca)</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predefinito)</translation>
     </message>
     <message>
         <source>No.</source>
         <extracomment>The column of the questions&apos; numbers in the editor&apos;s table.</extracomment>
-        <translation type="unfinished">N.</translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Domanda</translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished">Risposta giusta</translation>
+        <translation>Risposta giusta</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposte</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite</translation>
     </message>
     <message>
         <source>Weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
 </context>
 <context>
@@ -982,82 +983,82 @@ Save it anyway?</source>
     <name>GiftFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un valore intero valido (riga %2)</translation>
     </message>
     <message>
         <source>an empty answer</source>
         <extracomment>Why a question is skipped; completes &quot;question skipped: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una risposta vuota</translation>
     </message>
     <message>
         <source>no answer is fully right (partial credit counts as wrong)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta è del tutto giusta (il punteggio parziale conta come sbagliato)</translation>
     </message>
     <message>
         <source>no answer is marked right (=)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta è segnata come giusta (=)</translation>
     </message>
     <message>
         <source>several right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>più risposte giuste</translation>
     </message>
     <message>
         <source>fewer than two answers</source>
-        <translation type="unfinished"></translation>
+        <translation>meno di due risposte</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, more than the quiz offers (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risposta, più di quante il quiz ne offra (%1)</numerusform>
+            <numerusform>%n risposte, più di quante il quiz ne offra (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>the question stands right under the &quot;$CATEGORY:&quot; line %1 with no blank line between, so it is read as part of that line (the platforms drop it too)</source>
-        <translation type="unfinished"></translation>
+        <translation>la domanda si trova subito sotto la riga &quot;$CATEGORY:&quot; %1 senza una riga vuota in mezzo, quindi viene letta come parte di quella riga (anche le piattaforme la scartano)</translation>
     </message>
     <message>
         <source>a description (no answer block)</source>
-        <translation type="unfinished"></translation>
+        <translation>una descrizione (senza blocco di risposte)</translation>
     </message>
     <message>
         <source>the answer block has no closing &quot;}&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il blocco di risposte non ha la &quot;}&quot; di chiusura</translation>
     </message>
     <message>
         <source>more than one answer block</source>
-        <translation type="unfinished"></translation>
+        <translation>più di un blocco di risposte</translation>
     </message>
     <message>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda a risposta aperta</translation>
     </message>
     <message>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda numerica</translation>
     </message>
     <message>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda di abbinamento</translation>
     </message>
     <message>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda a risposta breve</translation>
     </message>
     <message>
         <source>the question has no text to show</source>
-        <translation type="unfinished"></translation>
+        <translation>la domanda non ha testo da mostrare</translation>
     </message>
     <message numerus="yes">
         <source>the question holds %n pictures; the quiz shows the first, &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la domanda contiene %n immagine; il quiz mostra la prima, &quot;%1&quot;</numerusform>
+            <numerusform>la domanda contiene %n immagini; il quiz mostra la prima, &quot;%1&quot;</numerusform>
         </translation>
     </message>
     <message>
         <source>fewer than two answers, which GIFT reads as another kind of question</source>
-        <translation type="unfinished"></translation>
+        <translation>meno di due risposte, che GIFT legge come un altro tipo di domanda</translation>
     </message>
 </context>
 <context>
@@ -1504,8 +1505,8 @@ Save it anyway?</source>
     <message numerus="yes">
         <source>%n question(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n domanda</numerusform>
+            <numerusform>%n domande</numerusform>
         </translation>
     </message>
     <message>
@@ -2577,48 +2578,48 @@ Save it anyway?</source>
     <name>TrivoloBankFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished">&apos;%1&apos; non è un valore intero valido</translation>
+        <translation>&apos;%1&apos; non è un valore intero valido</translation>
     </message>
     <message>
         <source>an empty answer, which a Trivolo answer line cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>una risposta vuota, che una riga di risposte Trivolo non può contenere</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; holds &quot;::&quot;, which a Trivolo answer line cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta &quot;%1&quot; contiene &quot;::&quot;, che una riga di risposte Trivolo non può contenere</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; begins or ends with &quot;:&quot;, which a Trivolo answer line cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta &quot;%1&quot; inizia o finisce con &quot;:&quot;, cosa che una riga di risposte Trivolo non ammette</translation>
     </message>
     <message numerus="yes">
         <source>the question line is %n characters long; the quiz shows its first %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la riga della domanda è lunga %n carattere; il quiz ne mostra i primi %1</numerusform>
+            <numerusform>la riga della domanda è lunga %n caratteri; il quiz ne mostra i primi %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line would be %1 characters long; the quiz reads only its first %2, which leave %n answer(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la riga delle risposte sarebbe lunga %1 caratteri; il quiz ne legge solo i primi %2, che lasciano %n risposta</numerusform>
+            <numerusform>la riga delle risposte sarebbe lunga %1 caratteri; il quiz ne legge solo i primi %2, che lasciano %n risposte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line is %1 characters long; the quiz reads only its first %2 and loses the answer(s) %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la riga delle risposte è lunga %1 caratteri; il quiz ne legge solo i primi %2 e perde la risposta %3</numerusform>
+            <numerusform>la riga delle risposte è lunga %1 caratteri; il quiz ne legge solo i primi %2 e perde le risposte %3</numerusform>
         </translation>
     </message>
     <message>
         <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine &quot;%1&quot; non può essere indicata in una riga &quot;I::&quot;; la domanda viene scritta senza di essa</translation>
     </message>
     <message>
         <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga dell&apos;immagine sarebbe lunga %1 caratteri, più dei %2 che il quiz legge; la domanda viene scritta senza la sua immagine</translation>
     </message>
 </context>
 <context>
