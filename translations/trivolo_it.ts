@@ -374,357 +374,365 @@
     <name>BankEditorWindow</name>
     <message>
         <source>Question Bank Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor della banca delle domande</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Domande</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnulla %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti %1</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Domanda</translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>&amp;Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Domanda:</translation>
     </message>
     <message>
         <source>Question line length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza della riga della domanda</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta %1</translation>
     </message>
     <message>
         <source>Answer &amp;1 (right):</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta &amp;1 (giusta):</translation>
     </message>
     <message>
         <source>Answer &amp;%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta &amp;%1:</translation>
     </message>
     <message>
         <source>Answer line length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza della riga delle risposte</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished">Risposta giusta</translation>
+        <translation>Risposta giusta</translation>
     </message>
     <message>
         <source>Ri&amp;ght answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta &amp;giusta:</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished">Tempo limite</translation>
+        <translation>Tempo limite</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo limite:</translation>
     </message>
     <message>
         <source>Weighting</source>
-        <translation type="unfinished">Peso</translation>
+        <translation>Peso</translation>
     </message>
     <message>
         <source>&amp;Weighting:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peso:</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished">Feedback</translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>&amp;Feedback:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feedback:</translation>
     </message>
     <message>
         <source>&amp;Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proble&amp;mi:</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banca</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;con nome...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Add Question</source>
-        <translation type="unfinished">aggiunta della domanda</translation>
+        <translation>Aggiungi domanda</translation>
     </message>
     <message>
         <source>&amp;Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi domanda</translation>
     </message>
     <message>
         <source>Duplicate Question</source>
-        <translation type="unfinished">duplicazione della domanda</translation>
+        <translation>Duplica domanda</translation>
     </message>
     <message>
         <source>D&amp;uplicate Question</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;uplica domanda</translation>
     </message>
     <message>
         <source>Delete Question</source>
-        <translation type="unfinished">eliminazione della domanda</translation>
+        <translation>Elimina domanda</translation>
     </message>
     <message>
         <source>&amp;Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina domanda</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished">spostamento in alto</translation>
+        <translation>Sposta in alto</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in a&amp;lto</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished">spostamento in basso</translation>
+        <translation>Sposta in basso</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in &amp;basso</translation>
     </message>
     <message>
         <source>Try Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova domanda</translation>
     </message>
     <message>
         <source>&amp;Try Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;va domanda</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Tr&amp;ova</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo da trovare</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova (Ctrl+F)</translation>
     </message>
     <message>
         <source>The question bank %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la banca delle domande %1: %2</translation>
     </message>
     <message>
         <source>Changes to %1 from %2 were not saved. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche a %1 del %2 non sono state salvate. Ripristinarle?</translation>
     </message>
     <message>
         <source>Bank&apos;s (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Della banca (%1 s)</translation>
     </message>
     <message>
         <source>Default (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito (%1 s)</translation>
     </message>
     <message>
         <source>Bank&apos;s (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Della banca (%1)</translation>
     </message>
     <message>
         <source>Default (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito (%1)</translation>
     </message>
     <message>
         <source>New bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova banca</translation>
     </message>
     <message>
         <source>%1[*] - Question Bank Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - Editor della banca delle domande</translation>
     </message>
     <message>
         <source>Line %1: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: %2: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>No problems: Start Quiz can use the bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema: &quot;Avvia quiz&quot; può usare la banca.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished">Riga %1: %2</translation>
+        <translation>Riga %1: %2</translation>
     </message>
     <message>
         <source>An edited line holds a character that the bank&apos;s code page (Windows-1252) lacks. Save the bank as UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga modificata contiene un carattere assente dalla codifica della banca (Windows-1252). Salvare la banca in UTF-8?</translation>
     </message>
     <message>
         <source>The question bank %1 was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La banca delle domande %1 non è stata salvata: %2</translation>
     </message>
     <message>
         <source>Save Question Bank As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la banca delle domande con nome</translation>
     </message>
     <message numerus="yes">
         <source>A %1 bank cannot hold all of this bank (%n problem(s)):
 %2
 Save it anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Una banca %1 non può contenere tutto di questa banca (%n problema):
+%2
+Salvarla comunque?</numerusform>
+            <numerusform>Una banca %1 non può contenere tutto di questa banca (%n problemi):
+%2
+Salvarla comunque?</numerusform>
         </translation>
     </message>
     <message>
         <source>The question bank %1 has unsaved changes. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>La banca delle domande %1 ha modifiche non salvate. Salvarle?</translation>
     </message>
     <message>
         <source>(new)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nuova)</translation>
     </message>
     <message>
         <source>New question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova domanda?</translation>
     </message>
     <message>
         <source>Wrong answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta sbagliata</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è stato trovato.</translation>
     </message>
     <message>
         <source>Try Question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova della domanda %1</translation>
     </message>
     <message>
         <source>Question as shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda come viene mostrata</translation>
     </message>
     <message>
         <source>The quiz finds no answer to offer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il quiz non trova alcuna risposta da offrire.</translation>
     </message>
     <message>
         <source>The right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta giusta</translation>
     </message>
     <message>
         <source>The right answer is choice %1 this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa volta la risposta giusta è la numero %1.</translation>
     </message>
     <message>
         <source>Question banks (%1)</source>
-        <translation type="unfinished">Banche delle domande (%1)</translation>
+        <translation>Banche delle domande (%1)</translation>
     </message>
     <message>
         <source>Trivolo banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banche Trivolo (%1)</translation>
     </message>
     <message>
         <source>GIFT banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banche GIFT (%1)</translation>
     </message>
     <message>
         <source>Aiken banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banche Aiken (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Tutti i file (%1)</translation>
+        <translation>Tutti i file (%1)</translation>
     </message>
     <message>
         <source>error</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: error: ...&quot;</extracomment>
-        <translation type="unfinished">errore</translation>
+        <translation>errore</translation>
     </message>
     <message>
         <source>question skipped</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: question skipped: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>domanda saltata</translation>
     </message>
     <message>
         <source>warning</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: warning: ...&quot;</extracomment>
-        <translation type="unfinished">avviso</translation>
+        <translation>avviso</translation>
     </message>
     <message numerus="yes">
         <source>Question line: %1 of %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Riga della domanda: %1 su %n carattere</numerusform>
+            <numerusform>Riga della domanda: %1 su %n caratteri</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Answer line: %1 of %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Riga delle risposte: %1 su %n carattere</numerusform>
+            <numerusform>Riga delle risposte: %1 su %n caratteri</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saving writes %1 again as a %2 bank, which leaves out %n thing(s) of it:
 %3
 Save it anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il salvataggio riscrive %1 come banca %2, che ne tralascia %n elemento:
+%3
+Salvarla comunque?</numerusform>
+            <numerusform>Il salvataggio riscrive %1 come banca %2, che ne tralascia %n elementi:
+%3
+Salvarla comunque?</numerusform>
         </translation>
     </message>
 </context>
@@ -1143,17 +1151,17 @@ Save it anyway?</source>
     <name>Outbox</name>
     <message>
         <source>Cannot make the folder of the quizzes waiting for the results server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella dei quiz in attesa del server dei risultati: %1</translation>
     </message>
     <message>
         <source>Cannot keep the quiz for the results server in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare in %1 il quiz per il server dei risultati: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n quiz(zes) waiting for the server</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quiz in attesa del server</numerusform>
+            <numerusform>%n quiz in attesa del server</numerusform>
         </translation>
     </message>
 </context>
@@ -1282,49 +1290,49 @@ Save it anyway?</source>
     <name>PrintedReports</name>
     <message>
         <source>No quizzes to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun quiz da contare.</translation>
     </message>
     <message>
         <source>Quizzes: %1</source>
         <extracomment>The number of quizzes the figures are of</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quiz: %1</translation>
     </message>
     <message>
         <source>Mean: %1    Median: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Media: %1    Mediana: %2</translation>
     </message>
     <message>
         <source>%1 % or more</source>
         <extracomment>A band of scores: the quizzes scoring at least this percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % o più</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A band of scores and the share of the quizzes in it, e.g. &quot;85 % or more: 40.0 %&quot;</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Results</source>
         <extracomment>The title of the printed results report</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
     <message>
         <source>Questions</source>
         <extracomment>The title of the printed report on the questions of a bank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Domande</translation>
     </message>
     <message>
         <source>Bank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banca: %1</translation>
     </message>
     <message>
         <source>Review of the quiz</source>
         <extracomment>%1 is the surname, %2 the first name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Revisione del quiz</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1387,124 +1395,124 @@ Save it anyway?</source>
     <message>
         <source>No.</source>
         <extracomment>The column of the question&apos;s number in the bank</extracomment>
-        <translation type="unfinished">N.</translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Domanda</translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Posta</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di facilità</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di discriminazione</translation>
     </message>
     <message>
         <source>Mean seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi medi</translation>
     </message>
     <message>
         <source>Wrong answer chosen most</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta sbagliata più scelta</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>most got it wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>i più hanno sbagliato</translation>
     </message>
     <message>
         <source>better candidates got it wrong more</source>
-        <translation type="unfinished"></translation>
+        <translation>i candidati migliori hanno sbagliato di più</translation>
     </message>
     <message>
         <source>%1 (%2×)</source>
         <extracomment>A wrong answer and the number of times it was chosen, e.g. &quot;Paris (3×)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2×)</translation>
     </message>
     <message>
         <source>Unable to write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>QuestionStatisticsModel</name>
     <message>
         <source>The share answered right</source>
-        <translation type="unfinished"></translation>
+        <translation>La quota di risposte giuste</translation>
     </message>
     <message>
         <source>How well the question tells stronger candidates from weaker ones: the correlation of its score with the rest of the quiz (-1 to 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto bene la domanda distingue i candidati più preparati da quelli meno preparati: la correlazione del suo punteggio con il resto del quiz (da -1 a 1)</translation>
     </message>
 </context>
 <context>
     <name>QuestionsView</name>
     <message>
         <source>&amp;Bank:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Banca:</translation>
     </message>
     <message>
         <source>F&amp;ilter:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;iltro:</translation>
     </message>
     <message>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo della domanda</translation>
     </message>
     <message>
         <source>Questions of the bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Domande della banca</translation>
     </message>
     <message>
         <source>Export &amp;Questions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta d&amp;omande…</translation>
     </message>
     <message>
         <source>Not enough memory to read the answers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per leggere il file delle risposte</translation>
     </message>
     <message>
         <source>The answers file could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file delle risposte: %1.</translation>
     </message>
     <message>
         <source>No results log is set in File &gt; Settings, so no answers are recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun registro dei risultati è impostato in File &gt; Impostazioni, quindi non viene registrata alcuna risposta.</translation>
     </message>
     <message>
         <source>The answers file %1 does not exist yet: no quiz has been recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle risposte %1 non esiste ancora: nessun quiz è stato registrato.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) of %1 could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossibile leggere %n record di %1.</numerusform>
+            <numerusform>Impossibile leggere %n record di %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>No questions to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna domanda da contare.</translation>
     </message>
     <message numerus="yes">
         <source>%n finished quiz(zes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quiz terminato</numerusform>
+            <numerusform>%n quiz terminati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n domanda</numerusform>
             <numerusform>%n domande</numerusform>
         </translation>
@@ -1512,39 +1520,39 @@ Save it anyway?</source>
     <message>
         <source>%1, %2 (%3 shown).</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (%3 mostrate).</translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
-        <translation type="unfinished">%1: %2. {1,?}</translation>
+        <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n left unfinished, not counted.</source>
         <extracomment>Quizzes of the bank left unfinished</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lasciato incompleto, non contato.</numerusform>
+            <numerusform>%n lasciati incompleti, non contati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) most of the room got wrong (is/are) marked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>È evidenziata %n domanda sbagliata dalla maggior parte dell&apos;aula.</numerusform>
+            <numerusform>Sono evidenziate %n domande sbagliate dalla maggior parte dell&apos;aula.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le domande</translation>
     </message>
     <message>
         <source>Comma-separated files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File separati da virgole (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Tutti i file (%1)</translation>
+        <translation>Tutti i file (%1)</translation>
     </message>
 </context>
 <context>
@@ -1744,24 +1752,24 @@ Save it anyway?</source>
     <name>ResultsCsv</name>
     <message>
         <source>Unable to write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ResultsFigures</name>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n riga</numerusform>
+            <numerusform>%n righe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n row(s)</source>
         <extracomment>The rows the filter shows, of all the rows of the results log</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 su %n riga</numerusform>
+            <numerusform>%1 su %n righe</numerusform>
         </translation>
     </message>
 </context>
@@ -1769,9 +1777,9 @@ Save it anyway?</source>
     <name>ResultsLogReader</name>
     <message numerus="yes">
         <source>%n line(s) could not be read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossibile leggere %n riga: %1</numerusform>
+            <numerusform>Impossibile leggere %n righe: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1780,71 +1788,71 @@ Save it anyway?</source>
     <message>
         <source>Trivolo report</source>
         <extracomment>The title a saved PDF report gives itself</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di Trivolo</translation>
     </message>
     <message>
         <source>Unable to write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in %1 (%2)</translation>
     </message>
     <message>
         <source>Print Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa: %1</translation>
     </message>
 </context>
 <context>
     <name>ResultsServer</name>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun motivo indicato</translation>
     </message>
     <message>
         <source>The PostgreSQL driver of Qt&apos;s SQL module is not installed (on Debian, the package libqt6sql6-psql)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il driver PostgreSQL del modulo SQL di Qt non è installato (su Debian, il pacchetto libqt6sql6-psql)</translation>
     </message>
     <message>
         <source>Cannot reach the results server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere il server dei risultati %1: %2</translation>
     </message>
     <message>
         <source>The results server %1 refused the connection&apos;s settings: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dei risultati %1 ha rifiutato le impostazioni della connessione: %2</translation>
     </message>
     <message>
         <source>The results server %1 cannot say its tables&apos; version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dei risultati %1 non sa indicare la versione delle sue tabelle: %2</translation>
     </message>
     <message>
         <source>Cannot make the results tables on %1 (%2): %3</source>
         <extracomment>%2 is the step that failed (a migration&apos;s name, or &quot;lock&quot;, &quot;version table&quot;, &quot;version&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare le tabelle dei risultati su %1 (%2): %3</translation>
     </message>
     <message>
         <source>Cannot make the results tables on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare le tabelle dei risultati su %1: %2</translation>
     </message>
     <message>
         <source>lock</source>
         <extracomment>A step of making the results tables: taking the lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blocco</translation>
     </message>
     <message>
         <source>version table</source>
         <extracomment>A step of making the results tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tabella delle versioni</translation>
     </message>
     <message>
         <source>version</source>
         <extracomment>A step of making the results tables: reading their version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>versione</translation>
     </message>
     <message>
         <source>The results server %1 did not take the quiz of %2 %3: %4</source>
         <extracomment>%2 is the first name, %3 the surname of the candidate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il server dei risultati %1 non ha accettato il quiz di %2 %3: %4</translation>
     </message>
     <message>
         <source>The results server %1 did not give its results: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dei risultati %1 non ha fornito i risultati: %2</translation>
     </message>
 </context>
 <context>
@@ -1852,230 +1860,230 @@ Save it anyway?</source>
     <message>
         <source>%1. The quiz is sent to the server directly and the results log is written as always.</source>
         <extracomment>%1 is why the quiz could not be kept in the outbox, a sentence without its full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Il quiz viene inviato direttamente al server e il registro dei risultati viene scritto come sempre.</translation>
     </message>
 </context>
 <context>
     <name>ResultsTableModel</name>
     <message>
         <source>Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Cognome</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished">Secondi</translation>
+        <translation>Secondi</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale</translation>
     </message>
 </context>
 <context>
     <name>ResultsWindow</name>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtro:</translation>
     </message>
     <message>
         <source>Name or date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome o data</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>P&amp;aper:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;arta:</translation>
     </message>
     <message>
         <source>Letter</source>
         <extracomment>The paper size used in North America</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa…</translation>
     </message>
     <message>
         <source>The page on view in a print preview, to print</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina visualizzata, in un&apos;anteprima di stampa, da stampare</translation>
     </message>
     <message>
         <source>Save P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;PDF…</translation>
     </message>
     <message>
         <source>The page on view as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina visualizzata, come file PDF</translation>
     </message>
     <message>
         <source>Results log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro dei risultati</translation>
     </message>
     <message>
         <source>Results server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server dei risultati</translation>
     </message>
     <message>
         <source>Results from</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati da</translation>
     </message>
     <message>
         <source>Room (machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aula (computer)</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banca</translation>
     </message>
     <message>
         <source>Re&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rive&amp;di…</translation>
     </message>
     <message>
         <source>The answers of the quiz selected, to read, print or save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Le risposte del quiz selezionato, da leggere, stampare o salvare come PDF</translation>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Risultati</translation>
     </message>
     <message>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Doma&amp;nde</translation>
     </message>
     <message>
         <source>Results server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Server dei risultati: %1</translation>
     </message>
     <message>
         <source>No results log is set in File &gt; Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun registro dei risultati è impostato in File &gt; Impostazioni.</translation>
     </message>
     <message>
         <source>Results log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro dei risultati: %1</translation>
     </message>
     <message>
         <source>Not enough memory to read the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per leggere i risultati</translation>
     </message>
     <message>
         <source>Not enough memory to read the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per leggere il registro</translation>
     </message>
     <message>
         <source>The results log does not exist yet: no quiz has been logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro dei risultati non esiste ancora: nessun quiz è stato registrato.</translation>
     </message>
     <message>
         <source>The results server could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il server dei risultati: %1.</translation>
     </message>
     <message>
         <source>The results log could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il registro dei risultati: %1.</translation>
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i risultati</translation>
     </message>
     <message>
         <source>Comma-separated files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File separati da virgole (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Tutti i file (%1)</translation>
+        <translation>Tutti i file (%1)</translation>
     </message>
     <message>
         <source>No results log</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun registro dei risultati</translation>
     </message>
     <message>
         <source>%1, filtered by “%2”</source>
         <extracomment>%1 is the results log, %2 the filter&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, filtrato per “%2”</translation>
     </message>
     <message>
         <source>Select the quiz to review in the table first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare prima nella tabella il quiz da rivedere.</translation>
     </message>
     <message>
         <source>No answers of %1 %2&apos;s quiz are recorded in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %3 non sono registrate risposte del quiz di %1 %2.</translation>
     </message>
     <message>
         <source>Review: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione: %1, %2</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva PDF</translation>
     </message>
     <message>
         <source>PDF files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (%1)</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>Review Last Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione dell&apos;ultimo quiz</translation>
     </message>
     <message>
         <source>Questions asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Domande poste</translation>
     </message>
     <message>
         <source>Copy &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia &amp;tutto</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa…</translation>
     </message>
     <message>
         <source>Save P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;PDF…</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva PDF</translation>
     </message>
     <message>
         <source>PDF files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Tutti i file (%1)</translation>
+        <translation>Tutti i file (%1)</translation>
     </message>
 </context>
 <context>
@@ -2094,43 +2102,43 @@ Save it anyway?</source>
     <message>
         <source>The results server&apos;s address in the administrator&apos;s file is not usable: %1</source>
         <extracomment>%1 says what is wrong with the address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo del server dei risultati nel file dell&apos;amministratore non è utilizzabile: %1</translation>
     </message>
     <message>
         <source>write it as postgresql://host:port/database?user=name</source>
-        <translation type="unfinished"></translation>
+        <translation>scriverlo come postgresql://host:porta/database?user=nome</translation>
     </message>
     <message>
         <source>it holds a password. Take the password out of the address and put it in ~/.pgpass (or the file PGPASSFILE names) of each machine&apos;s user</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene una password. Togliere la password dall&apos;indirizzo e metterla nel file ~/.pgpass (o nel file indicato da PGPASSFILE) dell&apos;utente di ogni computer</translation>
     </message>
     <message>
         <source>sslmode must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sslmode deve essere uno tra %1</translation>
     </message>
     <message>
         <source>it has a setting this program does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un parametro che questo programma non conosce: %1</translation>
     </message>
     <message>
         <source>it names no server</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica alcun server</translation>
     </message>
     <message>
         <source>it names no database (postgresql://host:port/database)</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica alcun database (postgresql://host:porta/database)</translation>
     </message>
     <message>
         <source>it names no user (?user=name)</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica alcun utente (?user=nome)</translation>
     </message>
     <message>
         <source>a name in it holds spaces or control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>un nome al suo interno contiene spazi o caratteri di controllo</translation>
     </message>
     <message>
         <source>its port is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>la porta è fuori intervallo</translation>
     </message>
 </context>
 <context>
