@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Changes to %1 from %2 were not saved. Restore them?</source>
-        <translation>Le modifiche a %1 del %2 non sono state salvate. Ripristinarle?</translation>
+        <translation>Le modifiche a %1 (%2) non sono state salvate. Ripristinarle?</translation>
     </message>
     <message>
         <source>Bank&apos;s (%1 s)</source>
@@ -1403,7 +1403,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Asked</source>
-        <translation>Posta</translation>
+        <translation>Volte posta</translation>
     </message>
     <message>
         <source>Facility</source>
@@ -1415,7 +1415,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Mean seconds</source>
-        <translation>Secondi medi</translation>
+        <translation>Secondi (media)</translation>
     </message>
     <message>
         <source>Wrong answer chosen most</source>
@@ -2387,7 +2387,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Select Q+A</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation>Scegli D+R</translation>
+        <translation>Scegli file</translation>
     </message>
     <message>
         <source>Select the Quiz Question and Answer File.</source>
@@ -2396,7 +2396,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Edit Q+A</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation>Modifica D+R</translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>View / Edit the Quiz Question and Answer File.</source>
@@ -2414,7 +2414,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Select Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation>Scegli</translation>
+        <translation>Scegli file</translation>
     </message>
     <message>
         <source>Select the Quiz Results Log File.</source>
