@@ -1531,8 +1531,8 @@ Salvarla comunque?</numerusform>
         <source>%n left unfinished, not counted.</source>
         <extracomment>Quizzes of the bank left unfinished</extracomment>
         <translation>
-            <numerusform>%n lasciato incompleto, non contato.</numerusform>
-            <numerusform>%n lasciati incompleti, non contati.</numerusform>
+            <numerusform>%n quiz lasciato incompleto, non contato.</numerusform>
+            <numerusform>%n quiz lasciati incompleti, non contati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
