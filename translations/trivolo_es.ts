@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>the pictures are named from the folder of %1; copy them beside %2</source>
-        <translation>las imágenes se nombran desde la carpeta de %1; cópialas junto a %2</translation>
+        <translation>las imágenes se nombran respecto a la carpeta de %1; cópialas junto a %2</translation>
     </message>
     <message>
         <source>%1: no question could be converted; %2 not written</source>
@@ -769,7 +769,7 @@ Save it anyway?</source>
     <message>
         <source>&quot;%1&quot;?</source>
         <extracomment>A time limit in the editor&apos;s table that is not a number: the text as the bank has it.</extracomment>
-        <translation>«%1»?</translation>
+        <translation>¿«%1»?</translation>
     </message>
     <message>
         <source>none</source>
@@ -782,23 +782,23 @@ Save it anyway?</source>
     </message>
     <message>
         <source>%1 s (bank)</source>
-        <translation>%1 s (banco)</translation>
+        <translation>%1 s (del banco)</translation>
     </message>
     <message>
         <source>none (default)</source>
-        <translation>ninguno (predet.)</translation>
+        <translation>ninguno (predeterminado)</translation>
     </message>
     <message>
         <source>%1 s (default)</source>
-        <translation>%1 s (predet.)</translation>
+        <translation>%1 s (predeterminado)</translation>
     </message>
     <message>
         <source>%1 (bank)</source>
-        <translation>%1 (banco)</translation>
+        <translation>%1 (del banco)</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation>%1 (predet.)</translation>
+        <translation>%1 (predeterminada)</translation>
     </message>
     <message>
         <source>No.</source>
@@ -1000,7 +1000,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>no answer is fully right (partial credit counts as wrong)</source>
-        <translation>ninguna respuesta es totalmente correcta (el crédito parcial cuenta como incorrecto)</translation>
+        <translation>ninguna respuesta es totalmente correcta (una puntuación parcial cuenta como incorrecta)</translation>
     </message>
     <message>
         <source>no answer is marked right (=)</source>
@@ -1091,7 +1091,7 @@ Save it anyway?</source>
     <message>
         <source>The question on show of the questions asked</source>
         <extracomment>Screen reader&apos;s description of the box showing the question&apos;s number, as &quot; 3 / 5&quot;</extracomment>
-        <translation>La pregunta mostrada de las preguntas hechas</translation>
+        <translation>La pregunta mostrada y el total de preguntas</translation>
     </message>
     <message>
         <source>The points scored so far and their percentage</source>
@@ -1403,7 +1403,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Asked</source>
-        <translation>Hechas</translation>
+        <translation>Veces hecha</translation>
     </message>
     <message>
         <source>Facility</source>
@@ -1423,15 +1423,15 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Note</source>
-        <translation>Nota</translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <source>most got it wrong</source>
-        <translation>la mayoría falló</translation>
+        <translation>la mayoría la falló</translation>
     </message>
     <message>
         <source>better candidates got it wrong more</source>
-        <translation>los mejores participantes fallaron más</translation>
+        <translation>los mejores participantes la fallaron más</translation>
     </message>
     <message>
         <source>%1 (%2×)</source>
@@ -1486,7 +1486,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>No results log is set in File &gt; Settings, so no answers are recorded.</source>
-        <translation>No hay ningún registro de resultados en Archivo &gt; Configuración, así que no se guardan las respuestas.</translation>
+        <translation>No se ha indicado ningún registro de resultados en Archivo &gt; Configuración, así que no se guardan las respuestas.</translation>
     </message>
     <message>
         <source>The answers file %1 does not exist yet: no quiz has been recorded.</source>
@@ -1538,8 +1538,8 @@ Save it anyway?</source>
     <message numerus="yes">
         <source>%n question(s) most of the room got wrong (is/are) marked.</source>
         <translation>
-            <numerusform>Se marca %n pregunta que la mayoría del aula falló.</numerusform>
-            <numerusform>Se marcan %n preguntas que la mayoría del aula falló.</numerusform>
+            <numerusform>Se marca %n pregunta que falló la mayoría del aula.</numerusform>
+            <numerusform>Se marcan %n preguntas que falló la mayoría del aula.</numerusform>
         </translation>
     </message>
     <message>
@@ -1714,7 +1714,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>More work is needed !</source>
-        <translation>¡Hace falta más trabajo!</translation>
+        <translation>¡Hay que esforzarse más!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored badly !</source>
@@ -1722,7 +1722,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>A lot more work is needed !</source>
-        <translation>¡Hace falta mucho más trabajo!</translation>
+        <translation>¡Hay que esforzarse mucho más!</translation>
     </message>
 </context>
 <context>
@@ -1983,7 +1983,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>No results log is set in File &gt; Settings.</source>
-        <translation>No hay ningún registro de resultados en Archivo &gt; Configuración.</translation>
+        <translation>No se ha indicado ningún registro de resultados en Archivo &gt; Configuración.</translation>
     </message>
     <message>
         <source>Results log: %1</source>
@@ -2118,7 +2118,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>it has a setting this program does not know: %1</source>
-        <translation>tiene un ajuste que este programa no conoce: %1</translation>
+        <translation>tiene un parámetro que este programa no conoce: %1</translation>
     </message>
     <message>
         <source>it names no server</source>
@@ -2146,8 +2146,8 @@ Save it anyway?</source>
     <message numerus="yes">
         <source>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</source>
         <translation>
-            <numerusform>El ajuste %1 de %2 contiene una ruta de %n carácter, más larga que los %3 que puede usar el programa, así que se usa «%4» en su lugar. El archivo conserva la ruta larga; elige un archivo con una ruta más corta en Archivo &gt; Configuración.</numerusform>
-            <numerusform>El ajuste %1 de %2 contiene una ruta de %n caracteres, más larga que los %3 que puede usar el programa, así que se usa «%4» en su lugar. El archivo conserva la ruta larga; elige un archivo con una ruta más corta en Archivo &gt; Configuración.</numerusform>
+            <numerusform>La opción %1 de %2 contiene una ruta de %n carácter, más larga que los %3 que puede usar el programa, así que se usa «%4» en su lugar. El archivo conserva la ruta larga; elige un archivo con una ruta más corta en Archivo &gt; Configuración.</numerusform>
+            <numerusform>La opción %1 de %2 contiene una ruta de %n caracteres, más larga que los %3 que puede usar el programa, así que se usa «%4» en su lugar. El archivo conserva la ruta larga; elige un archivo con una ruta más corta en Archivo &gt; Configuración.</numerusform>
         </translation>
     </message>
 </context>
@@ -2391,7 +2391,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Select the Quiz Question and Answer File.</source>
-        <translation>Elige el archivo de preguntas y respuestas del cuestionario.</translation>
+        <translation>Elegir el archivo de preguntas y respuestas del cuestionario.</translation>
     </message>
     <message>
         <source>Edit Q+A</source>
@@ -2418,7 +2418,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Select the Quiz Results Log File.</source>
-        <translation>Elige el archivo del registro de resultados del cuestionario.</translation>
+        <translation>Elegir el archivo del registro de resultados del cuestionario.</translation>
     </message>
     <message>
         <source>View Log</source>
