@@ -2164,7 +2164,7 @@ Save it anyway?</source>
     <message>
         <source>The Trivolo developers, December 2026</source>
         <extracomment>A fixed-size label (225 pixels) of the About box</extracomment>
-        <translation>Los desarrolladores de Trivolo, diciembre de 2026</translation>
+        <translation>El equipo de Trivolo, diciembre de 2026</translation>
     </message>
     <message>
         <source>Developed using C++20 and Qt 6 on Debian.</source>
@@ -2174,7 +2174,7 @@ Save it anyway?</source>
     <message>
         <source>Copyright (C) 2026 The Trivolo developers.</source>
         <extracomment>A fixed-size label (305 pixels) of the About box</extracomment>
-        <translation>Copyright (C) 2026 Los desarrolladores de Trivolo.</translation>
+        <translation>Copyright (C) 2026 los desarrolladores de Trivolo.</translation>
     </message>
     <message>
         <source>Trivolo on the web:</source>
@@ -2188,7 +2188,7 @@ Save it anyway?</source>
     <message>
         <source>Free System Resources :</source>
         <extracomment>A fixed-size label (151 pixels) of the About box</extracomment>
-        <translation>Recursos libres del sistema:</translation>
+        <translation>Recursos libres:</translation>
     </message>
     <message>
         <source>Free %</source>
@@ -2215,7 +2215,7 @@ Save it anyway?</source>
     <message>
         <source>Send comments / email to:</source>
         <extracomment>A fixed-size label (153 pixels, wraps) of the About box</extracomment>
-        <translation>Envía tus comentarios o correos a:</translation>
+        <translation>Envía tus comentarios a:</translation>
     </message>
     <message>
         <source>%1%</source>
