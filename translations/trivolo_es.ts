@@ -811,7 +811,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Right answer</source>
-        <translation>Respuesta correcta</translation>
+        <translation>Correcta</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1674,7 +1674,7 @@ Save it anyway?</source>
     <message>
         <source>Please press the &quot;%1&quot; button to start the Quiz.  Good Luck !</source>
         <extracomment>%1 is the caption of the button, &quot;Go to the First Question&quot;</extracomment>
-        <translation>Pulsa el botón «%1» para empezar el cuestionario. ¡Buena suerte!</translation>
+        <translation>Pulsa el botón «%1» para empezar. ¡Buena suerte!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you got a perfect score !</source>
@@ -2333,7 +2333,7 @@ Save it anyway?</source>
     <message>
         <source>Review &amp;Last Quiz</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation>Revisar el último c&amp;uestionario</translation>
+        <translation>Revisar el ú&amp;ltimo cuestionario</translation>
     </message>
     <message>
         <source>&amp;Edit Question Bank…</source>
@@ -2358,7 +2358,7 @@ Save it anyway?</source>
     <message>
         <source>Please press the &quot;%1&quot; button to start.</source>
         <extracomment>%1 is the caption of the Start Quiz button</extracomment>
-        <translation>Pulsa el botón «%1» para empezar.</translation>
+        <translation>Pulsa el botón «%1» para comenzar.</translation>
     </message>
     <message>
         <source>Welcome to Trivolo v1.0 !</source>
@@ -2409,7 +2409,7 @@ Save it anyway?</source>
     <message>
         <source> Quiz Results Log File :  </source>
         <extracomment>The title of a fixed-size frame (417 pixels) of the settings dialog</extracomment>
-        <translation> Registro de resultados del cuestionario:  </translation>
+        <translation> Registro de resultados:  </translation>
     </message>
     <message>
         <source>Select Log</source>
@@ -2501,7 +2501,7 @@ Save it anyway?</source>
     <message>
         <source>Bank and log folder:</source>
         <extracomment>The first line of a fixed-size label (172 pixels) of the settings dialog</extracomment>
-        <translation>Carpeta de banco y registro:</translation>
+        <translation>Carpeta del banco y del registro:</translation>
     </message>
     <message>
         <source>Settings file:</source>
