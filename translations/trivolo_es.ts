@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Start Quiz can use it</source>
-        <translation>«Empezar» puede usarlo</translation>
+        <translation>«Empezar» lo acepta</translation>
     </message>
     <message>
         <source>Start Quiz asks the questions without the pictures that cannot be shown</source>
@@ -308,15 +308,15 @@
     </message>
     <message>
         <source>Set Right Answer</source>
-        <translation>Fijar respuesta correcta</translation>
+        <translation>Cambiar respuesta correcta</translation>
     </message>
     <message>
         <source>Set Time Limit</source>
-        <translation>Fijar tiempo límite</translation>
+        <translation>Cambiar tiempo límite</translation>
     </message>
     <message>
         <source>Set Weighting</source>
-        <translation>Fijar ponderación</translation>
+        <translation>Cambiar ponderación</translation>
     </message>
     <message>
         <source>Edit Feedback</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Changes to %1 from %2 were not saved. Restore them?</source>
-        <translation>No se guardaron los cambios en %1 del %2. ¿Quieres restaurarlos?</translation>
+        <translation>Hay cambios en %1 del %2 que no se guardaron. ¿Quieres restaurarlos?</translation>
     </message>
     <message>
         <source>Bank&apos;s (%1 s)</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>No problems: Start Quiz can use the bank.</source>
-        <translation>Sin problemas: «Empezar» puede usar el banco.</translation>
+        <translation>Sin problemas: «Empezar» acepta el banco.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
@@ -1710,7 +1710,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>The Quiz is now over - and you didn&apos;t score very well !</source>
-        <translation>El cuestionario ha terminado, y no lo has hecho muy bien.</translation>
+        <translation>El cuestionario ha terminado, ¡y no lo has hecho muy bien!</translation>
     </message>
     <message>
         <source>More work is needed !</source>
@@ -1718,7 +1718,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>The Quiz is now over - and you scored badly !</source>
-        <translation>El cuestionario ha terminado, y lo has hecho mal.</translation>
+        <translation>El cuestionario ha terminado, ¡y lo has hecho mal!</translation>
     </message>
     <message>
         <source>A lot more work is needed !</source>
@@ -1931,7 +1931,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>The page on view in a print preview, to print</source>
-        <translation>La página mostrada, en una vista previa de impresión, para imprimirla</translation>
+        <translation>La página mostrada, en vista previa, para imprimirla</translation>
     </message>
     <message>
         <source>Save P&amp;DF…</source>
@@ -1951,7 +1951,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Results from</source>
-        <translation>Resultados de</translation>
+        <translation>Origen de los resultados</translation>
     </message>
     <message>
         <source>Room (machine)</source>
@@ -2323,7 +2323,7 @@ Save it anyway?</source>
     <message>
         <source>View &amp;Shareware Catalog</source>
         <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
-        <translation>Ver &amp;catálogo shareware</translation>
+        <translation>Ver &amp;catálogo de shareware</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -2579,7 +2579,7 @@ Save it anyway?</source>
     <message>
         <source>Vornix&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
         <extracomment>%1 is the program&apos;s product name</extracomment>
-        <translation>El catálogo shareware de Vornix no está en el mismo directorio que %1.  El archivo necesario «catalog.txt» venía en el archivo ZIP de la distribución.  Descomprime ese archivo y vuelve a intentarlo.</translation>
+        <translation>El catálogo shareware de Vornix no está en la misma carpeta que %1.  El archivo necesario «catalog.txt» se incluía en el archivo ZIP de la distribución.  Descomprime ese archivo y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -2642,7 +2642,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>%1 is neither a regular file, a FIFO nor a character device</source>
-        <translation>%1 no es un archivo normal, ni un FIFO, ni un dispositivo de caracteres</translation>
+        <translation>%1 no es un archivo normal, ni un FIFO ni un dispositivo de caracteres</translation>
     </message>
     <message>
         <source>%1 is a FIFO that no program reads from</source>
