@@ -1321,11 +1321,12 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Review of the quiz</source>
-        <extracomment>%1 is the surname, %2 the first name</extracomment>
+        <extracomment>The title of the printed review of one candidate&apos;s quiz</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>%1 is the surname, %2 the first name</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

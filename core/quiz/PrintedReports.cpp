@@ -135,7 +135,9 @@ QString reviewReportHtml(const QString& surname, const QString& firstName, const
     const QString body
         = table(review.titles(), cells, { true, false, false, false, true, true }, {}, { 4, 36, 18, 18, 8, 8 })
         + QStringLiteral("<p><b>%1</b></p>").arg(escaped(review.foot));
+    //: The title of the printed review of one candidate's quiz
+    const QString title = QCoreApplication::translate("PrintedReports", "Review of the quiz");
     //: %1 is the surname, %2 the first name
-    return page(QCoreApplication::translate("PrintedReports", "Review of the quiz"),
-        QCoreApplication::translate("PrintedReports", "%1, %2").arg(surname, firstName), body);
+    const QString candidate = QCoreApplication::translate("PrintedReports", "%1, %2").arg(surname, firstName);
+    return page(title, candidate, body);
 }
