@@ -6,7 +6,7 @@
     <message>
         <source>Time left</source>
         <extracomment>Screen reader&apos;s name of the countdown bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
 </context>
 <context>
@@ -89,12 +89,12 @@
     <message>
         <source>%1: %2</source>
         <extracomment>Screen reader&apos;s name of an answer choice: %1 is its key (1 to 5), %2 the answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Press %1 or %2 to choose this answer</source>
         <extracomment>Screen reader&apos;s description of an answer choice: %1 is its number key, %2 its letter key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 ou %2 pour choisir cette réponse</translation>
     </message>
 </context>
 <context>
@@ -102,11 +102,11 @@
     <message>
         <source>error</source>
         <extracomment>The kind of a problem in a compiler-style line &quot;FILE:LINE: error: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">erreur</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">avertissement</translation>
     </message>
     <message>
         <source>question skipped: %1</source>
@@ -268,104 +268,105 @@
         <source>usage: trivolo --convert IN OUT [--to gift|aiken|trivolo]
        trivolo --check FILE</source>
         <extracomment>The bank tools&apos; usage: the program&apos;s name, the option names and the format names stay as they are; IN, OUT and FILE may be translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>usage&#xa0;: trivolo --convert IN OUT [--to gift|aiken|trivolo]
+        trivolo --check FILE</translation>
     </message>
     <message>
         <source>--check and --convert cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--check et --convert ne peuvent pas être utilisés ensemble</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; for --to</source>
-        <translation type="unfinished"></translation>
+        <translation>format «&#xa0;%1&#xa0;» inconnu pour --to</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>--check takes one file</source>
-        <translation type="unfinished"></translation>
+        <translation>--check prend un seul fichier</translation>
     </message>
     <message>
         <source>--convert takes an input and an output file</source>
-        <translation type="unfinished"></translation>
+        <translation>--convert prend un fichier d&apos;entrée et un fichier de sortie</translation>
     </message>
 </context>
 <context>
     <name>BankDocument</name>
     <message>
         <source>Edit Question</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification de la question</translation>
     </message>
     <message>
         <source>Edit Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification des réponses</translation>
     </message>
     <message>
         <source>Edit Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification de la réponse %1</translation>
     </message>
     <message>
         <source>Set Right Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le choix de la bonne réponse</translation>
     </message>
     <message>
         <source>Set Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification du temps imparti</translation>
     </message>
     <message>
         <source>Set Weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification du coefficient</translation>
     </message>
     <message>
         <source>Edit Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification du commentaire</translation>
     </message>
     <message>
         <source>Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ajout d&apos;une question</translation>
     </message>
     <message>
         <source>Duplicate Question</source>
-        <translation type="unfinished"></translation>
+        <translation>la duplication de la question</translation>
     </message>
     <message>
         <source>Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>la suppression de la question</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>le déplacement vers le haut</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>le déplacement vers le bas</translation>
     </message>
     <message>
         <source>Move Question</source>
-        <translation type="unfinished"></translation>
+        <translation>le déplacement de la question</translation>
     </message>
     <message>
         <source>The bank has no file name yet</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque n&apos;a pas encore de nom de fichier</translation>
     </message>
     <message>
         <source>An edited line holds a character that the Windows-1252 code page lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne modifiée contient un caractère absent de la page de codes Windows-1252</translation>
     </message>
     <message>
         <source>Cannot read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1</translation>
     </message>
     <message>
         <source>%1 is too large for a question bank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour une banque de questions</translation>
     </message>
     <message numerus="yes">
         <source>%n comment line(s) of the file are not written again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne de commentaire du fichier n&apos;est pas réécrite</numerusform>
+            <numerusform>%n lignes de commentaire du fichier ne sont pas réécrites</numerusform>
         </translation>
     </message>
 </context>
@@ -373,357 +374,365 @@
     <name>BankEditorWindow</name>
     <message>
         <source>Question Bank Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de banque de questions</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir %1</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>&amp;Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Question&#xa0;:</translation>
     </message>
     <message>
         <source>Question line length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la ligne de question</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse %1</translation>
     </message>
     <message>
         <source>Answer &amp;1 (right):</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse &amp;1 (bonne)&#xa0;:</translation>
     </message>
     <message>
         <source>Answer &amp;%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse &amp;%1&#xa0;:</translation>
     </message>
     <message>
         <source>Answer line length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la ligne de réponses</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Ri&amp;ght answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bonne réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps imparti</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;s</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temps imparti&#xa0;:</translation>
     </message>
     <message>
         <source>Weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient</translation>
     </message>
     <message>
         <source>&amp;Weighting:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coefficient&#xa0;:</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>&amp;Feedback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mmentaire&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Problèmes&#xa0;:</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une question</translation>
     </message>
     <message>
         <source>&amp;Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter une question</translation>
     </message>
     <message>
         <source>Duplicate Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la question</translation>
     </message>
     <message>
         <source>D&amp;uplicate Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dupliquer la question</translation>
     </message>
     <message>
         <source>Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la question</translation>
     </message>
     <message>
         <source>&amp;Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer &amp;la question</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;onter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Desce&amp;ndre</translation>
     </message>
     <message>
         <source>Try Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la question</translation>
     </message>
     <message>
         <source>&amp;Try Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la q&amp;uestion</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à rechercher</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher (Ctrl+F)</translation>
     </message>
     <message>
         <source>The question bank %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la banque de questions %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Changes to %1 from %2 were not saved. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des modifications de %1 datant du %2 n&apos;ont pas été enregistrées. Les restaurer&#xa0;?</translation>
     </message>
     <message>
         <source>Bank&apos;s (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>De la banque (%1&#xa0;s)</translation>
     </message>
     <message>
         <source>Default (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut (%1&#xa0;s)</translation>
     </message>
     <message>
         <source>Bank&apos;s (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De la banque (%1)</translation>
     </message>
     <message>
         <source>Default (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut (%1)</translation>
     </message>
     <message>
         <source>New bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle banque</translation>
     </message>
     <message>
         <source>%1[*] - Question Bank Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - Éditeur de banque de questions</translation>
     </message>
     <message>
         <source>Line %1: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No problems: Start Quiz can use the bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème&#xa0;: le bouton «&#xa0;Démarrer&#xa0;» accepte la banque.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>An edited line holds a character that the bank&apos;s code page (Windows-1252) lacks. Save the bank as UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne modifiée contient un caractère absent de la page de codes de la banque (Windows-1252). Enregistrer la banque en UTF-8&#xa0;?</translation>
     </message>
     <message>
         <source>The question bank %1 was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque de questions %1 n&apos;a pas été enregistrée&#xa0;: %2</translation>
     </message>
     <message>
         <source>Save Question Bank As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la banque de questions sous</translation>
     </message>
     <message numerus="yes">
         <source>A %1 bank cannot hold all of this bank (%n problem(s)):
 %2
 Save it anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Une banque %1 ne peut pas contenir toute cette banque (%n problème)&#xa0;:
+%2
+Enregistrer quand même&#xa0;?</numerusform>
+            <numerusform>Une banque %1 ne peut pas contenir toute cette banque (%n problèmes)&#xa0;:
+%2
+Enregistrer quand même&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>The question bank %1 has unsaved changes. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque de questions %1 contient des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>(new)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nouvelle)</translation>
     </message>
     <message>
         <source>New question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle question&#xa0;?</translation>
     </message>
     <message>
         <source>Wrong answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise réponse</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>Try Question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la question %1</translation>
     </message>
     <message>
         <source>Question as shown</source>
-        <translation type="unfinished"></translation>
+        <translation>La question telle qu&apos;elle s&apos;affiche</translation>
     </message>
     <message>
         <source>The quiz finds no answer to offer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz ne trouve aucune réponse à proposer.</translation>
     </message>
     <message>
         <source>The right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La bonne réponse</translation>
     </message>
     <message>
         <source>The right answer is choice %1 this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fois, la bonne réponse est le choix %1.</translation>
     </message>
     <message>
         <source>Question banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banques de questions (%1)</translation>
     </message>
     <message>
         <source>Trivolo banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banques Trivolo (%1)</translation>
     </message>
     <message>
         <source>GIFT banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banques GIFT (%1)</translation>
     </message>
     <message>
         <source>Aiken banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banques Aiken (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (%1)</translation>
     </message>
     <message>
         <source>error</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: error: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erreur</translation>
     </message>
     <message>
         <source>question skipped</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: question skipped: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>question ignorée</translation>
     </message>
     <message>
         <source>warning</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: warning: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message numerus="yes">
         <source>Question line: %1 of %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ligne de question&#xa0;: %1 sur %n caractère</numerusform>
+            <numerusform>Ligne de question&#xa0;: %1 sur %n caractères</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Answer line: %1 of %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ligne de réponses&#xa0;: %1 sur %n caractère</numerusform>
+            <numerusform>Ligne de réponses&#xa0;: %1 sur %n caractères</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saving writes %1 again as a %2 bank, which leaves out %n thing(s) of it:
 %3
 Save it anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;enregistrement réécrit %1 en banque %2, ce qui en omet %n élément&#xa0;:
+%3
+Enregistrer quand même&#xa0;?</numerusform>
+            <numerusform>L&apos;enregistrement réécrit %1 en banque %2, ce qui en omet %n éléments&#xa0;:
+%3
+Enregistrer quand même&#xa0;?</numerusform>
         </translation>
     </message>
 </context>
@@ -731,20 +740,20 @@ Save it anyway?</source>
     <name>BankImport</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) of the bank were skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question de la banque a été ignorée&#xa0;:</numerusform>
+            <numerusform>%n questions de la banque ont été ignorées&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s) on the bank:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avertissement sur la banque&#xa0;:</numerusform>
+            <numerusform>%n avertissements sur la banque&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -752,7 +761,7 @@ Save it anyway?</source>
     <name>BankLoad</name>
     <message>
         <source>question %1: %2; it is asked without its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1&#xa0;: %2&#xa0;; elle est posée sans son image</translation>
     </message>
 </context>
 <context>
@@ -760,95 +769,95 @@ Save it anyway?</source>
     <message>
         <source>&quot;%1&quot;?</source>
         <extracomment>A time limit in the editor&apos;s table that is not a number: the text as the bank has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No time limit, in the editor&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>%1 s (bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;s (banque)</translation>
     </message>
     <message>
         <source>none (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun (par défaut)</translation>
     </message>
     <message>
         <source>%1 s (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;s (par défaut)</translation>
     </message>
     <message>
         <source>%1 (bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (banque)</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (par défaut)</translation>
     </message>
     <message>
         <source>No.</source>
         <extracomment>The column of the questions&apos; numbers in the editor&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps imparti</translation>
     </message>
     <message>
         <source>Weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème</translation>
     </message>
 </context>
 <context>
     <name>BankText</name>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Cannot read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1</translation>
     </message>
     <message>
         <source>Text greater than 32K</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte supérieur à 32&#xa0;Ko</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A desktop quiz program: questions drawn at random from a plain-text question bank, scored, and logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programme de quiz pour le bureau&#xa0;: des questions tirées au hasard d&apos;une banque de questions en texte brut, notées et consignées dans un journal.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -899,7 +908,7 @@ Save it anyway?</source>
     <message>
         <source>Seconds left</source>
         <extracomment>Screen reader&apos;s name of the figures beside the countdown bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Secondes restantes</translation>
     </message>
 </context>
 <context>
@@ -907,22 +916,22 @@ Save it anyway?</source>
     <message>
         <source>Time is up</source>
         <extracomment>Spoken by the screen reader when a question&apos;s time has run out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé</translation>
     </message>
     <message numerus="yes">
         <source>Half time: %n second(s) left</source>
         <extracomment>Spoken by the screen reader when half of a question&apos;s time is gone</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mi-temps&#xa0;: %n seconde restante</numerusform>
+            <numerusform>Mi-temps&#xa0;: %n secondes restantes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) left</source>
         <extracomment>Spoken by the screen reader as a question&apos;s time runs out</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde restante</numerusform>
+            <numerusform>%n secondes restantes</numerusform>
         </translation>
     </message>
 </context>
@@ -1072,32 +1081,32 @@ Save it anyway?</source>
     <message>
         <source>Your surname</source>
         <extracomment>Screen reader&apos;s description of the candidate&apos;s surname box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <source>Your first name; Enter starts the quiz</source>
         <extracomment>Screen reader&apos;s description of the candidate&apos;s first name box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre prénom&#xa0;; Entrée démarre le quiz</translation>
     </message>
     <message>
         <source>The question on show of the questions asked</source>
         <extracomment>Screen reader&apos;s description of the box showing the question&apos;s number, as &quot; 3 / 5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de la question affichée sur le nombre de questions posées</translation>
     </message>
     <message>
         <source>The points scored so far and their percentage</source>
         <extracomment>Screen reader&apos;s description of the box showing the score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les points obtenus jusqu&apos;ici et leur pourcentage</translation>
     </message>
     <message>
         <source>Question</source>
         <extracomment>Screen reader&apos;s description of the area showing the question&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Time left</source>
         <extracomment>Screen reader&apos;s name of the countdown bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
 </context>
 <context>
@@ -1105,37 +1114,37 @@ Save it anyway?</source>
     <message>
         <source>&amp;Yes</source>
         <extracomment>Button of a question box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
         <extracomment>Button of a question box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>Button of an information or error box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Information</source>
         <extracomment>Title of a message box that informs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>Title of a message box that reports an error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Question</source>
         <extracomment>Title of a message box that asks Yes or No</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>An unexpected error&apos;s report: %1 is its message, without a full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1300,7 +1309,7 @@ Save it anyway?</source>
     <message>
         <source>%1: %2</source>
         <extracomment>A band of scores and the share of the quizzes in it, e.g. &quot;85 % or more: 40.0 %&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1310,7 +1319,7 @@ Save it anyway?</source>
     <message>
         <source>Questions</source>
         <extracomment>The title of the printed report on the questions of a bank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Questions</translation>
     </message>
     <message>
         <source>Bank: %1</source>
@@ -1323,7 +1332,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1&#xa0;: %2 {1,?}</translation>
     </message>
 </context>
 <context>
@@ -1386,11 +1395,11 @@ Save it anyway?</source>
     <message>
         <source>No.</source>
         <extracomment>The column of the question&apos;s number in the bank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N°</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Question</translation>
     </message>
     <message>
         <source>Asked</source>
@@ -1516,7 +1525,7 @@ Save it anyway?</source>
     <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1&#xa0;: %2. {1,?}</translation>
     </message>
     <message numerus="yes">
         <source>%n left unfinished, not counted.</source>
@@ -1543,7 +1552,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tous les fichiers (%1)</translation>
     </message>
 </context>
 <context>
@@ -1593,11 +1602,11 @@ Save it anyway?</source>
     <message>
         <source>No.</source>
         <extracomment>The column of the question&apos;s number in the quiz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N°</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Question</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -1605,7 +1614,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse</translation>
     </message>
     <message>
         <source>Points</source>
@@ -1617,7 +1626,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Commentaire</translation>
     </message>
     <message>
         <source> [picture: %1]</source>
@@ -1650,93 +1659,93 @@ Save it anyway?</source>
     <message numerus="yes">
         <source>You will now be asked %n questions at random</source>
         <extracomment>The first of three lines; the next one goes on &quot;out of a set of ... questions.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vous allez maintenant répondre à %n question tirée au hasard</numerusform>
+            <numerusform>Vous allez maintenant répondre à %n questions tirées au hasard</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>out of a set of %n questions. </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>parmi un ensemble de %n question. </numerusform>
+            <numerusform>parmi un ensemble de %n questions. </numerusform>
         </translation>
     </message>
     <message>
         <source>Please press the &quot;%1&quot; button to start the Quiz.  Good Luck !</source>
         <extracomment>%1 is the caption of the button, &quot;Go to the First Question&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez appuyer sur le bouton «&#xa0;%1&#xa0;» pour commencer le quiz.  Bonne chance&#xa0;!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you got a perfect score !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz est maintenant terminé - et vous avez obtenu un score parfait&#xa0;!</translation>
     </message>
     <message>
         <source>Keep up the superb work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuez ce travail remarquable&#xa0;!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored extremely well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz est maintenant terminé - et votre résultat est excellent&#xa0;!</translation>
     </message>
     <message>
         <source>Keep up the excellent work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuez cet excellent travail&#xa0;!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored very well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz est maintenant terminé - et votre résultat est très bon&#xa0;!</translation>
     </message>
     <message>
         <source>Keep up the great work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuez ce très bon travail&#xa0;!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz est maintenant terminé - et votre résultat est bon&#xa0;!</translation>
     </message>
     <message>
         <source>Keep up the good work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuez ce bon travail&#xa0;!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you didn&apos;t score very well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz est maintenant terminé - et votre résultat n&apos;est pas très bon&#xa0;!</translation>
     </message>
     <message>
         <source>More work is needed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut encore travailler&#xa0;!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored badly !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz est maintenant terminé - et votre résultat est mauvais&#xa0;!</translation>
     </message>
     <message>
         <source>A lot more work is needed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut encore beaucoup travailler&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>QuizSession</name>
     <message>
         <source>Go to the First Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la première question</translation>
     </message>
     <message>
         <source>Go to the Next Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à la question suivante</translation>
     </message>
     <message>
         <source>Finish the Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer le quiz</translation>
     </message>
     <message>
         <source>You must enter your Surname and First Name before proceeding with the Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir votre nom et votre prénom avant de commencer le quiz.</translation>
     </message>
     <message>
         <source>Every question of the bank has been asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les questions de la banque ont été posées</translation>
     </message>
 </context>
 <context>
@@ -1950,7 +1959,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Banque</translation>
     </message>
     <message>
         <source>Re&amp;view…</source>
@@ -2010,7 +2019,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tous les fichiers (%1)</translation>
     </message>
     <message>
         <source>No results log</source>
@@ -2074,7 +2083,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tous les fichiers (%1)</translation>
     </message>
 </context>
 <context>
@@ -2155,75 +2164,75 @@ Save it anyway?</source>
     <message>
         <source>The Trivolo developers, December 2026</source>
         <extracomment>A fixed-size label (225 pixels) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Trivolo, décembre 2026</translation>
     </message>
     <message>
         <source>Developed using C++20 and Qt 6 on Debian.</source>
         <extracomment>A fixed-size label (305 pixels, wraps) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Développé en C++20 avec Qt 6 sous Debian.</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 The Trivolo developers.</source>
         <extracomment>A fixed-size label (305 pixels) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Les développeurs de Trivolo.</translation>
     </message>
     <message>
         <source>Trivolo on the web:</source>
         <extracomment>A fixed-size label (153 pixels, wraps) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trivolo sur le Web&#xa0;:</translation>
     </message>
     <message>
         <source>Hey, don&apos;t poke me there !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hé, ne me chatouillez pas là&#xa0;!!</translation>
     </message>
     <message>
         <source>Free System Resources :</source>
         <extracomment>A fixed-size label (151 pixels) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ressources système libres&#xa0;:</translation>
     </message>
     <message>
         <source>Free %</source>
         <extracomment>A fixed-size label (50 pixels) of the About box, replaced by the percentage once shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>% libre</translation>
     </message>
     <message>
         <source>Click to copy EMail Address to Windows&apos; Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour copier l&apos;adresse électronique dans le presse-papiers de Windows.</translation>
     </message>
     <message>
         <source>Click to copy WEB Page Address to Windows&apos; Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour copier l&apos;adresse de la page Web dans le presse-papiers de Windows.</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Caption of a fixed-size button (77 pixels, with an icon) of the About box; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Trivolo v1.0 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Trivolo v1.0 ...</translation>
     </message>
     <message>
         <source>Send comments / email to:</source>
         <extracomment>A fixed-size label (153 pixels, wraps) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez vos commentaires à&#xa0;:</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The free memory as a percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Settings (managed by the administrator): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres (gérés par l&apos;administrateur)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bank and log folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de la banque et du journal&#xa0;: %1</translation>
     </message>
     <message>
         <source>Settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2231,7 +2240,7 @@ Save it anyway?</source>
     <message>
         <source>Unexpected error</source>
         <extracomment>An error&apos;s report with no more to say; it is followed by a full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue</translation>
     </message>
 </context>
 <context>
@@ -2239,121 +2248,121 @@ Save it anyway?</source>
     <message>
         <source>Question :</source>
         <extracomment>Label of a fixed-size box of the main window (66 pixels wide) showing the question&apos;s number; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Question&#xa0;:</translation>
     </message>
     <message>
         <source>Score So Far :</source>
         <extracomment>Label of a fixed-size box of the main window (91 pixels wide) showing the score; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score actuel&#xa0;:</translation>
     </message>
     <message>
         <source>Question : </source>
         <extracomment>Title of the frame around the question&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Question&#xa0;: </translation>
     </message>
     <message>
         <source>Select Your Answer : </source>
         <extracomment>Title of the frame around the answer choices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre réponse&#xa0;: </translation>
     </message>
     <message>
         <source>Go To Next Question</source>
         <extracomment>Caption of a fixed-size button of the main window (233 pixels wide); keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passer à la question suivante</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Caption of a fixed-size button of the main window (89 pixels wide) that ends the program; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Start Quiz</source>
         <extracomment>Caption of a fixed-size button of the main window (89 pixels wide); keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Surname :</source>
         <extracomment>Label of a fixed-size box of the main window (66 pixels wide) beside the candidate&apos;s surname; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>First Name :</source>
         <extracomment>Label of a fixed-size box of the main window (79 pixels wide) beside the candidate&apos;s first name; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prénom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>Res&amp;ults</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;View Readme file</source>
         <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le fichier &amp;Lisez-moi</translation>
     </message>
     <message>
         <source>View &amp;Shareware Catalog</source>
         <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;catalogue des partagiciels</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Review &amp;Last Quiz</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Revoir le &amp;dernier quiz</translation>
     </message>
     <message>
         <source>&amp;Edit Question Bank…</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la &amp;banque de questions…</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Entry of the main window&apos;s View menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plein écran</translation>
     </message>
     <message>
         <source>&amp;Seconds Left</source>
         <extracomment>Entry of the main window&apos;s View menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Secondes restantes</translation>
     </message>
     <message>
         <source>Please press the &quot;%1&quot; button to start.</source>
         <extracomment>%1 is the caption of the Start Quiz button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez appuyer sur le bouton «&#xa0;%1&#xa0;» pour commencer.</translation>
     </message>
     <message>
         <source>Welcome to Trivolo v1.0 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Trivolo v1.0&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2368,166 +2377,166 @@ Save it anyway?</source>
     <name>TSettings_Form</name>
     <message>
         <source>Trivolo Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de Trivolo&#xa0;:</translation>
     </message>
     <message>
         <source> Quiz Question and Answer File :  </source>
         <extracomment>The title of a fixed-size frame (417 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Fichier des questions et réponses&#xa0;:  </translation>
     </message>
     <message>
         <source>Select Q+A</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir Q+R</translation>
     </message>
     <message>
         <source>Select the Quiz Question and Answer File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier des questions et réponses du quiz.</translation>
     </message>
     <message>
         <source>Edit Q+A</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Éditer Q+R</translation>
     </message>
     <message>
         <source>View / Edit the Quiz Question and Answer File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou modifier le fichier des questions et réponses du quiz.</translation>
     </message>
     <message>
         <source>Quiz Question and Answer File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier des questions et réponses du quiz.</translation>
     </message>
     <message>
         <source> Quiz Results Log File :  </source>
         <extracomment>The title of a fixed-size frame (417 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Journal des résultats du quiz&#xa0;:  </translation>
     </message>
     <message>
         <source>Select Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir journal</translation>
     </message>
     <message>
         <source>Select the Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier du journal des résultats du quiz.</translation>
     </message>
     <message>
         <source>View Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir journal</translation>
     </message>
     <message>
         <source>View / Edit the Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou modifier le fichier du journal des résultats du quiz.</translation>
     </message>
     <message>
         <source>Reset Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vider journal</translation>
     </message>
     <message>
         <source>Reset / Erase the Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le fichier du journal des résultats du quiz (son contenu est effacé).</translation>
     </message>
     <message>
         <source>Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du journal des résultats du quiz.</translation>
     </message>
     <message>
         <source>Default Time in Seconds for Question Answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps imparti par défaut, en secondes, pour répondre à une question.</translation>
     </message>
     <message>
         <source>Default Answer Time Limit :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps imparti par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>(0 = No Time Limit)</source>
         <extracomment>A label of the settings dialog right of a field, with 113 pixels to the dialog&apos;s edge</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(0 = sans limite)</translation>
     </message>
     <message>
         <source>Default Question Weighting / Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient par défaut d&apos;une question (points obtenus).</translation>
     </message>
     <message>
         <source>Default Question Weighting :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>Number of Questions to Ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions à poser.</translation>
     </message>
     <message>
         <source>Number of Questions to Ask :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions à poser&#xa0;:</translation>
     </message>
     <message>
         <source>Play Sounds during Quiz</source>
         <extracomment>A fixed-size check box (401 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Émettre des signaux sonores pendant le quiz</translation>
     </message>
     <message>
         <source>Delay (in Milliseconds) between displaying each letter of a Question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai (en millisecondes) entre l&apos;affichage de chaque lettre d&apos;une question.</translation>
     </message>
     <message>
         <source>Delay Between Question Letters Display :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;affichage entre les lettres&#xa0;:</translation>
     </message>
     <message>
         <source>(in Milliseconds)</source>
         <extracomment>A label of the settings dialog right of a field, with 113 pixels to the dialog&apos;s edge</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(en millisecondes)</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Caption of a fixed-size button (77 pixels, with an icon) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Bank and log folder:</source>
         <extracomment>The first line of a fixed-size label (172 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dossier banque et journal&#xa0;:</translation>
     </message>
     <message>
         <source>Settings file:</source>
         <extracomment>The first line of a fixed-size label (175 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier des paramètres&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>The path of the chosen file is longer than %n character(s). Please choose a file with a shorter path.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le chemin du fichier choisi dépasse %n caractère. Veuillez choisir un fichier dont le chemin est plus court.</numerusform>
+            <numerusform>Le chemin du fichier choisi dépasse %n caractères. Veuillez choisir un fichier dont le chemin est plus court.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty the results log %1? Its %n result(s) will be lost.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vider le journal des résultats %1&#xa0;? %n résultat sera perdu.</numerusform>
+            <numerusform>Vider le journal des résultats %1&#xa0;? %n résultats seront perdus.</numerusform>
         </translation>
     </message>
     <message>
         <source>The results log %1 was emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des résultats %1 a été vidé.</translation>
     </message>
     <message>
         <source>The results log %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des résultats %1 est vide.</translation>
     </message>
     <message>
         <source>Question banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banques de questions (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (%1)</translation>
     </message>
 </context>
 <context>
@@ -2648,31 +2657,31 @@ Save it anyway?</source>
     <name>main</name>
     <message>
         <source>Shows the program in LANGUAGE (de, es, fr, it, pt_BR, or en for English) instead of the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le programme dans la langue LANGUAGE (de, es, fr, it, pt_BR, ou en pour l&apos;anglais) au lieu de celle du bureau.</translation>
     </message>
     <message>
         <source>trivolo --check FILE: checks the question bank FILE and reports its problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>trivolo --check FILE&#xa0;: vérifie la banque de questions FILE et signale ses problèmes.</translation>
     </message>
     <message>
         <source>trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.</source>
-        <translation type="unfinished"></translation>
+        <translation>trivolo --convert IN OUT [--to FORMAT]&#xa0;: convertit la banque de questions IN en OUT.</translation>
     </message>
     <message>
         <source>The format --convert writes: gift, aiken or trivolo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format qu&apos;écrit --convert&#xa0;: gift, aiken ou trivolo.</translation>
     </message>
     <message>
         <source>trivolo --edit [FILE]: opens the question bank editor on FILE, or on the bank in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>trivolo --edit [FILE]&#xa0;: ouvre l&apos;éditeur de banque sur FILE, ou sur la banque des paramètres.</translation>
     </message>
     <message>
         <source>A question bank to open in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une banque de questions à ouvrir dans l&apos;éditeur.</translation>
     </message>
     <message>
         <source>Starts the main window full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la fenêtre principale en plein écran.</translation>
     </message>
 </context>
 </TS>
