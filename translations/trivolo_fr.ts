@@ -13,74 +13,74 @@
     <name>AdminConfig</name>
     <message>
         <source>Turned off by the administrator (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé par l&apos;administrateur (%1).</translation>
     </message>
     <message>
         <source>Set by the administrator (%1); it cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Défini par l&apos;administrateur (%1)&#xa0;; ce réglage ne peut pas être modifié ici.</translation>
     </message>
 </context>
 <context>
     <name>AikenFormat</name>
     <message>
         <source>a choice line before any question line</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de choix avant toute ligne de question</translation>
     </message>
     <message>
         <source>choice labels must run A, B, C...: line %1 has %2 where %3 belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>les lettres des choix doivent se suivre A, B, C...&#xa0;: la ligne %1 porte %2 là où %3 est attendu</translation>
     </message>
     <message>
         <source>an ANSWER: line before any question line</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne ANSWER: avant toute ligne de question</translation>
     </message>
     <message>
         <source>a question needs at least two choices</source>
-        <translation type="unfinished"></translation>
+        <translation>une question demande au moins deux choix</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, more than the quiz offers (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n réponse, plus que le quiz n&apos;en propose (%1)</numerusform>
+            <numerusform>%n réponses, plus que le quiz n&apos;en propose (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; on line %2 names no choice</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» à la ligne %2 ne désigne aucun choix</translation>
     </message>
     <message>
         <source>question not complete: line %1 starts another before its ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>question incomplète&#xa0;: la ligne %1 en commence une autre avant sa ligne ANSWER:</translation>
     </message>
     <message>
         <source>question not complete: the file ends before its ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>question incomplète&#xa0;: le fichier se termine avant sa ligne ANSWER:</translation>
     </message>
     <message>
         <source>Aiken needs at least two answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken demande au moins deux réponses</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, more than Aiken&apos;s 26 labels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n réponse, plus que les 26 lettres d&apos;Aiken</numerusform>
+            <numerusform>%n réponses, plus que les 26 lettres d&apos;Aiken</numerusform>
         </translation>
     </message>
     <message>
         <source>a question text of fewer than two characters, which Aiken skips</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte de question de moins de deux caractères, qu&apos;Aiken ignore</translation>
     </message>
     <message>
         <source>a question text that reads as a choice or ANSWER: line in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte de question qui se lit en Aiken comme une ligne de choix ou une ligne ANSWER:</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their time limit or weighting: Aiken has no place for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question perd son temps imparti ou son coefficient&#xa0;: le format Aiken ne peut pas les contenir</numerusform>
+            <numerusform>%n questions perdent leur temps imparti ou leur coefficient&#xa0;: le format Aiken ne peut pas les contenir</numerusform>
         </translation>
     </message>
 </context>
@@ -102,163 +102,163 @@
     <message>
         <source>error</source>
         <extracomment>The kind of a problem in a compiler-style line &quot;FILE:LINE: error: ...&quot;.</extracomment>
-        <translation type="unfinished">erreur</translation>
+        <translation>erreur</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished">avertissement</translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <source>question skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>question ignorée&#xa0;: %1</translation>
     </message>
     <message>
         <source>the time limit %1 keeps only its low 8 bits: the question gets %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le temps imparti %1 ne garde que ses 8 bits de poids faible&#xa0;: la question reçoit %2</translation>
     </message>
     <message>
         <source>the weighting %1 keeps only its low 8 bits: the question gets %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le coefficient %1 ne garde que ses 8 bits de poids faible&#xa0;: la question reçoit %2</translation>
     </message>
     <message numerus="yes">
         <source>the line is %n characters long; only its first %1 are read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la ligne compte %n caractère&#xa0;; seuls les %1 premiers sont lus</numerusform>
+            <numerusform>la ligne compte %n caractères&#xa0;; seuls les %1 premiers sont lus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line has %n answer(s); with fewer than two there is nothing to choose</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la ligne de réponses contient %n réponse&#xa0;; avec moins de deux, il n&apos;y a rien à choisir</numerusform>
+            <numerusform>la ligne de réponses contient %n réponses&#xa0;; avec moins de deux, il n&apos;y a rien à choisir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line has %n answers; only the first %1 are offered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la ligne de réponses contient %n réponse&#xa0;; seules les %1 premières sont proposées</numerusform>
+            <numerusform>la ligne de réponses contient %n réponses&#xa0;; seules les %1 premières sont proposées</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not at the start of the line; the line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas au début de la ligne&#xa0;; la ligne est ignorée</translation>
     </message>
     <message numerus="yes">
         <source>a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are not read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>un octet NUL termine la banque ici&#xa0;: le dernier octet du fichier (%1), à partir de l&apos;octet NUL, n&apos;est pas lu</numerusform>
+            <numerusform>un octet NUL termine la banque ici&#xa0;: les %1 derniers octets du fichier, à partir de l&apos;octet NUL, ne sont pas lus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their feedback: Aiken has no place for it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question perd son commentaire&#xa0;: le format Aiken ne peut pas le contenir</numerusform>
+            <numerusform>%n questions perdent leur commentaire&#xa0;: le format Aiken ne peut pas le contenir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their feedback: a Trivolo bank has no place for it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question perd son commentaire&#xa0;: une banque Trivolo ne peut pas le contenir</numerusform>
+            <numerusform>%n questions perdent leur commentaire&#xa0;: une banque Trivolo ne peut pas le contenir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their picture: Aiken has no place for it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question perd son image&#xa0;: le format Aiken ne peut pas la contenir</numerusform>
+            <numerusform>%n questions perdent leur image&#xa0;: le format Aiken ne peut pas la contenir</numerusform>
         </translation>
     </message>
     <message>
         <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient plus de %1 octets&#xa0;; le bouton «&#xa0;Démarrer&#xa0;» le refuse avec «&#xa0;Texte supérieur à 32&#xa0;Ko&#xa0;»</translation>
     </message>
     <message>
         <source>Error : No Questions were found !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: aucune question n&apos;a été trouvée&#xa0;!</translation>
     </message>
     <message>
         <source>%1: error: Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: erreur: Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>%1: error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: erreur: %2</translation>
     </message>
     <message>
         <source>%1: error: Cannot read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: erreur: Impossible de lire le fichier %1</translation>
     </message>
     <message>
         <source>Start Quiz can use it</source>
-        <translation type="unfinished"></translation>
+        <translation>le bouton «&#xa0;Démarrer&#xa0;» peut l&apos;utiliser</translation>
     </message>
     <message>
         <source>Start Quiz asks the questions without the pictures that cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>le bouton «&#xa0;Démarrer&#xa0;» pose les questions sans les images qui ne peuvent pas être affichées</translation>
     </message>
     <message>
         <source>Start Quiz would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>le bouton «&#xa0;Démarrer&#xa0;» la refuserait</translation>
     </message>
     <message>
         <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
         <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: banque %2, %3, %4 ignorée(s), %5, %6&#xa0;: %7</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
         </translation>
     </message>
     <message>
         <source>the pictures are named from the folder of %1; copy them beside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>les images sont désignées depuis le dossier de %1&#xa0;; copiez-les à côté de %2</translation>
     </message>
     <message>
         <source>%1: no question could be converted; %2 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: aucune question n&apos;a pu être convertie&#xa0;; %2 n&apos;est pas écrit</translation>
     </message>
     <message>
         <source>the standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie standard</translation>
     </message>
     <message>
         <source>%1: error: cannot write the file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: erreur: impossible d&apos;écrire le fichier&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: warning: the file holds %n bytes; Start Quiz reads a bank of at most %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: avertissement: le fichier contient %n octet&#xa0;; le bouton «&#xa0;Démarrer&#xa0;» lit une banque d&apos;au plus %2 octets</numerusform>
+            <numerusform>%1: avertissement: le fichier contient %n octets&#xa0;; le bouton «&#xa0;Démarrer&#xa0;» lit une banque d&apos;au plus %2 octets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n question convertie de %2 en %3, %4 ignorée(s)</numerusform>
+            <numerusform>%1: %n questions converties de %2 en %3, %4 ignorée(s)</numerusform>
         </translation>
     </message>
 </context>
@@ -864,43 +864,43 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>ConvertError</name>
     <message>
         <source>File access denied: %1 is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé&#xa0;: %1 est verrouillé par un autre programme</translation>
     </message>
     <message>
         <source>File access denied: %1 cannot be locked, its file system does not support file locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé&#xa0;: %1 ne peut pas être verrouillé, son système de fichiers ne prend pas en charge les verrous de fichier</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé</translation>
     </message>
     <message>
         <source>Invalid drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur non valide</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -940,140 +940,140 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>%1 is from another version of the program</source>
         <extracomment>%1 is the sound module&apos;s file path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 provient d&apos;une autre version du programme</translation>
     </message>
     <message>
         <source>The sound module %1 is missing; install the program again to play sounds.</source>
         <extracomment>%1 is the sound module&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le module audio %1 est absent&#xa0;; réinstallez le programme pour émettre des sons.</translation>
     </message>
     <message>
         <source>The sound module could not be opened (%1); install the program again to play sounds.</source>
         <extracomment>%1 is why, the system&apos;s words for each file tried, separated by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le module audio n&apos;a pas pu être ouvert (%1)&#xa0;; réinstallez le programme pour émettre des sons.</translation>
     </message>
     <message>
         <source>The sound player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur audio n&apos;a pas pu être démarré.</translation>
     </message>
 </context>
 <context>
     <name>CueStream</name>
     <message>
         <source>It is not a wave file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier WAV.</translation>
     </message>
     <message>
         <source>It has no sound channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;a aucun canal audio.</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>%1 is a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une FIFO, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un périphérique, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 is not a file, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
     <name>GiftFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide (ligne %2)</translation>
     </message>
     <message>
         <source>an empty answer</source>
         <extracomment>Why a question is skipped; completes &quot;question skipped: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une réponse vide</translation>
     </message>
     <message>
         <source>no answer is fully right (partial credit counts as wrong)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse n&apos;est entièrement juste (une réponse partiellement juste compte comme fausse)</translation>
     </message>
     <message>
         <source>no answer is marked right (=)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse n&apos;est marquée juste (=)</translation>
     </message>
     <message>
         <source>several right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs bonnes réponses</translation>
     </message>
     <message>
         <source>fewer than two answers</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de deux réponses</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, more than the quiz offers (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n réponse, plus que le quiz n&apos;en propose (%1)</numerusform>
+            <numerusform>%n réponses, plus que le quiz n&apos;en propose (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>the question stands right under the &quot;$CATEGORY:&quot; line %1 with no blank line between, so it is read as part of that line (the platforms drop it too)</source>
-        <translation type="unfinished"></translation>
+        <translation>la question suit directement la ligne «&#xa0;$CATEGORY:&#xa0;» %1, sans ligne vide entre les deux&#xa0;; elle est donc lue comme faisant partie de cette ligne (les plateformes l&apos;abandonnent aussi)</translation>
     </message>
     <message>
         <source>a description (no answer block)</source>
-        <translation type="unfinished"></translation>
+        <translation>une description (pas de bloc de réponses)</translation>
     </message>
     <message>
         <source>the answer block has no closing &quot;}&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc de réponses n&apos;a pas d&apos;accolade fermante «&#xa0;}&#xa0;»</translation>
     </message>
     <message>
         <source>more than one answer block</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d&apos;un bloc de réponses</translation>
     </message>
     <message>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question à développement</translation>
     </message>
     <message>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question numérique</translation>
     </message>
     <message>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question d&apos;appariement</translation>
     </message>
     <message>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question à réponse courte</translation>
     </message>
     <message>
         <source>the question has no text to show</source>
-        <translation type="unfinished"></translation>
+        <translation>la question n&apos;a aucun texte à afficher</translation>
     </message>
     <message numerus="yes">
         <source>the question holds %n pictures; the quiz shows the first, &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la question contient %n image&#xa0;; le quiz affiche la première, «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>la question contient %n images&#xa0;; le quiz affiche la première, «&#xa0;%1&#xa0;»</numerusform>
         </translation>
     </message>
     <message>
         <source>fewer than two answers, which GIFT reads as another kind of question</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de deux réponses, ce que GIFT lit comme un autre type de question</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
@@ -1170,17 +1170,17 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>is %1 x %2 pixels, larger than %3 x %3</source>
         <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;; %1 x %2 is the picture&apos;s size, %3 x %3 the largest allowed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mesure %1 x %2 pixels, plus que %3 x %3</translation>
     </message>
     <message>
         <source>is not a PNG, JPEG, GIF or WebP picture that can be read</source>
         <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas une image PNG, JPEG, GIF ou WebP lisible</translation>
     </message>
     <message>
         <source>cannot be decoded (%1)</source>
         <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;; %1 is the image reader&apos;s own reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être décodée (%1)</translation>
     </message>
 </context>
 <context>
@@ -1188,87 +1188,87 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>names no file</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ne désigne aucun fichier</translation>
     </message>
     <message>
         <source>holds a NUL character</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>contient un caractère NUL</translation>
     </message>
     <message>
         <source>is a URL, not a file beside the bank</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est une URL, pas un fichier à côté de la banque</translation>
     </message>
     <message>
         <source>is an absolute path, not one relative to the bank&apos;s folder</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est un chemin absolu, pas un chemin relatif au dossier de la banque</translation>
     </message>
     <message>
         <source>leaves the bank&apos;s folder (&quot;..&quot;)</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sort du dossier de la banque («&#xa0;..&#xa0;»)</translation>
     </message>
     <message>
         <source>names the bank&apos;s folder, not a file</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>désigne le dossier de la banque, pas un fichier</translation>
     </message>
     <message>
         <source>is missing: the bank&apos;s folder cannot be found</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est absente&#xa0;: le dossier de la banque est introuvable</translation>
     </message>
     <message>
         <source>is a symbolic link to nothing</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est un lien symbolique qui ne mène nulle part</translation>
     </message>
     <message>
         <source>is missing</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est absente</translation>
     </message>
     <message>
         <source>leads outside the bank&apos;s folder (a symbolic link)</source>
-        <translation type="unfinished"></translation>
+        <translation>mène hors du dossier de la banque (un lien symbolique)</translation>
     </message>
     <message>
         <source>cannot be read</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être lue</translation>
     </message>
     <message>
         <source>is a folder, not a picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>est un dossier, pas un fichier d&apos;image</translation>
     </message>
     <message>
         <source>is not a regular file (a device or a FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un fichier ordinaire (un périphérique ou une FIFO)</translation>
     </message>
     <message numerus="yes">
         <source>is larger than 10 MB (%1 bytes)</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dépasse 10&#xa0;Mo (%1 octet)</numerusform>
+            <numerusform>dépasse 10&#xa0;Mo (%1 octets)</numerusform>
         </translation>
     </message>
     <message>
         <source>is larger than 10 MB</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dépasse 10&#xa0;Mo</translation>
     </message>
     <message>
         <source>is not a PNG, JPEG, GIF or WebP picture</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas une image PNG, JPEG, GIF ou WebP</translation>
     </message>
     <message>
         <source>the picture &quot;%1&quot; %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 what is wrong with it (&quot;is missing&quot;, &quot;cannot be read&quot;, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image «&#xa0;%1&#xa0;» %2</translation>
     </message>
 </context>
 <context>
@@ -1276,14 +1276,14 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Click the picture or press P to see it full size.</source>
         <extracomment>Screen reader&apos;s description of a question&apos;s picture; P is the key that opens it full size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;image ou appuyez sur P pour l&apos;afficher en taille réelle.</translation>
     </message>
 </context>
 <context>
     <name>PictureWindow</name>
     <message>
         <source>Picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1340,42 +1340,42 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier son «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>mono</source>
         <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
         <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stéréo</translation>
     </message>
     <message>
         <source>%1-channel</source>
         <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;; %1 is the number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à %1 canaux</translation>
     </message>
     <message>
         <source>The sound output could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie audio n&apos;a pas pu être ouverte.</translation>
     </message>
     <message>
         <source>The sound output failed while playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie audio a échoué pendant la lecture.</translation>
     </message>
     <message>
         <source>The sound output cannot play %1 sound at %2 Hz.</source>
         <extracomment>%1 is &quot;mono&quot;, &quot;stereo&quot; or &quot;5-channel&quot;, %2 the sampling rate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La sortie audio ne peut pas lire un son %1 à %2&#xa0;Hz.</translation>
     </message>
 </context>
 <context>
     <name>QuestionBank</name>
     <message>
         <source>Error : No Questions were found !</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erreur&#xa0;: aucune question n&apos;a été trouvée&#xa0;!</translation>
     </message>
     <message>
         <source>Error : The Number of Questions (%1) is different to the number of sets of Answers (%2) !!</source>
@@ -1387,7 +1387,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Question %1: the picture &quot;%2&quot; %3.</source>
         <extracomment>%1 is the question&apos;s number, %2 the picture&apos;s file name, %3 why it cannot be shown (as &quot;is missing&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Question %1&#xa0;: l&apos;image «&#xa0;%2&#xa0;» %3.</translation>
     </message>
 </context>
 <context>
@@ -1513,8 +1513,8 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message numerus="yes">
         <source>%n question(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
         </translation>
     </message>
     <message>
@@ -2145,9 +2145,9 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>SettingsRules</name>
     <message numerus="yes">
         <source>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le paramètre %1 de %2 contient un chemin de %n caractère, plus long que les %3 que le programme peut utiliser&#xa0;; «&#xa0;%4&#xa0;» est donc utilisé à sa place. Le fichier conserve le chemin long&#xa0;; choisissez un fichier dont le chemin est plus court dans Fichier &gt; Paramètres.</numerusform>
+            <numerusform>Le paramètre %1 de %2 contient un chemin de %n caractères, plus long que les %3 que le programme peut utiliser&#xa0;; «&#xa0;%4&#xa0;» est donc utilisé à sa place. Le fichier conserve le chemin long&#xa0;; choisissez un fichier dont le chemin est plus court dans Fichier &gt; Paramètres.</numerusform>
         </translation>
     </message>
 </context>
@@ -2156,7 +2156,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Unable to play the sound file &quot;%1&quot;.</source>
         <extracomment>%1 is the sound file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier son «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -2370,7 +2370,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier son «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
@@ -2586,71 +2586,71 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>TrivoloBankFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>an empty answer, which a Trivolo answer line cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse vide, qu&apos;une ligne de réponses Trivolo ne peut pas contenir</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; holds &quot;::&quot;, which a Trivolo answer line cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse «&#xa0;%1&#xa0;» contient «&#xa0;::&#xa0;», ce qu&apos;une ligne de réponses Trivolo ne peut pas contenir</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; begins or ends with &quot;:&quot;, which a Trivolo answer line cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse «&#xa0;%1&#xa0;» commence ou se termine par «&#xa0;:&#xa0;», ce qu&apos;une ligne de réponses Trivolo ne peut pas contenir</translation>
     </message>
     <message numerus="yes">
         <source>the question line is %n characters long; the quiz shows its first %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la ligne de question compte %n caractère&#xa0;; le quiz en affiche les %1 premiers</numerusform>
+            <numerusform>la ligne de question compte %n caractères&#xa0;; le quiz en affiche les %1 premiers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line would be %1 characters long; the quiz reads only its first %2, which leave %n answer(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la ligne de réponses compterait %1 caractères&#xa0;; le quiz n&apos;en lit que les %2 premiers, qui laissent %n réponse</numerusform>
+            <numerusform>la ligne de réponses compterait %1 caractères&#xa0;; le quiz n&apos;en lit que les %2 premiers, qui laissent %n réponses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line is %1 characters long; the quiz reads only its first %2 and loses the answer(s) %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la ligne de réponses compte %1 caractères&#xa0;; le quiz n&apos;en lit que les %2 premiers et perd la réponse %3</numerusform>
+            <numerusform>la ligne de réponses compte %1 caractères&#xa0;; le quiz n&apos;en lit que les %2 premiers et perd les réponses %3</numerusform>
         </translation>
     </message>
     <message>
         <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image «&#xa0;%1&#xa0;» ne peut pas être désignée sur une ligne «&#xa0;I::&#xa0;»&#xa0;; la question est écrite sans elle</translation>
     </message>
     <message>
         <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne d&apos;image compterait %1 caractères, plus que les %2 que lit le quiz&#xa0;; la question est écrite sans son image</translation>
     </message>
 </context>
 <context>
     <name>WholeFileWriter</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 is neither a regular file, a FIFO nor a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est ni un fichier ordinaire, ni une FIFO, ni un périphérique en mode caractère</translation>
     </message>
     <message>
         <source>%1 is a FIFO that no program reads from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une FIFO qu&apos;aucun programme ne lit</translation>
     </message>
     <message>
         <source>%1: no program reads what is written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucun programme ne lit ce qui y est écrit</translation>
     </message>
 </context>
 <context>
