@@ -1151,17 +1151,17 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>Outbox</name>
     <message>
         <source>Cannot make the folder of the quizzes waiting for the results server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier des quiz en attente du serveur de résultats&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot keep the quiz for the results server in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver le quiz pour le serveur de résultats dans %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n quiz(zes) waiting for the server</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quiz en attente du serveur</numerusform>
+            <numerusform>%n quiz en attente du serveur</numerusform>
         </translation>
     </message>
 </context>
@@ -1290,49 +1290,49 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>PrintedReports</name>
     <message>
         <source>No quizzes to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun quiz à compter.</translation>
     </message>
     <message>
         <source>Quizzes: %1</source>
         <extracomment>The number of quizzes the figures are of</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quiz&#xa0;: %1</translation>
     </message>
     <message>
         <source>Mean: %1    Median: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne&#xa0;: %1    Médiane&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 % or more</source>
         <extracomment>A band of scores: the quizzes scoring at least this percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% ou plus</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A band of scores and the share of the quizzes in it, e.g. &quot;85 % or more: 40.0 %&quot;</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Results</source>
         <extracomment>The title of the printed results report</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Questions</source>
         <extracomment>The title of the printed report on the questions of a bank</extracomment>
-        <translation type="unfinished">Questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Bank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque&#xa0;: %1</translation>
     </message>
     <message>
         <source>Review of the quiz</source>
         <extracomment>%1 is the surname, %2 the first name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif du quiz</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1&#xa0;: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1375,11 +1375,11 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>QuestionBank</name>
     <message>
         <source>Error : No Questions were found !</source>
-        <translation type="unfinished">Erreur&#xa0;: aucune question n&apos;a été trouvée&#xa0;!</translation>
+        <translation>Erreur&#xa0;: aucune question n&apos;a été trouvée&#xa0;!</translation>
     </message>
     <message>
         <source>Error : The Number of Questions (%1) is different to the number of sets of Answers (%2) !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: le nombre de questions (%1) diffère du nombre de séries de réponses (%2)&#xa0;!!</translation>
     </message>
 </context>
 <context>
@@ -1395,124 +1395,124 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>No.</source>
         <extracomment>The column of the question&apos;s number in the bank</extracomment>
-        <translation type="unfinished">N°</translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Posée</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de réussite</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrimination</translation>
     </message>
     <message>
         <source>Mean seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes (moyenne)</translation>
     </message>
     <message>
         <source>Wrong answer chosen most</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise réponse la plus choisie</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>most got it wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>la plupart se sont trompés</translation>
     </message>
     <message>
         <source>better candidates got it wrong more</source>
-        <translation type="unfinished"></translation>
+        <translation>les meilleurs candidats se trompent davantage</translation>
     </message>
     <message>
         <source>%1 (%2×)</source>
         <extracomment>A wrong answer and the number of times it was chosen, e.g. &quot;Paris (3×)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2×)</translation>
     </message>
     <message>
         <source>Unable to write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>QuestionStatisticsModel</name>
     <message>
         <source>The share answered right</source>
-        <translation type="unfinished"></translation>
+        <translation>La part de bonnes réponses</translation>
     </message>
     <message>
         <source>How well the question tells stronger candidates from weaker ones: the correlation of its score with the rest of the quiz (-1 to 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans quelle mesure la question distingue les candidats les plus forts des plus faibles&#xa0;: la corrélation de son score avec le reste du quiz (de -1 à 1)</translation>
     </message>
 </context>
 <context>
     <name>QuestionsView</name>
     <message>
         <source>&amp;Bank:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Banque&#xa0;:</translation>
     </message>
     <message>
         <source>F&amp;ilter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;ltre&#xa0;:</translation>
     </message>
     <message>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la question</translation>
     </message>
     <message>
         <source>Questions of the bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions de la banque</translation>
     </message>
     <message>
         <source>Export &amp;Questions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les q&amp;uestions…</translation>
     </message>
     <message>
         <source>Not enough memory to read the answers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour lire le fichier des réponses</translation>
     </message>
     <message>
         <source>The answers file could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réponses n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No results log is set in File &gt; Settings, so no answers are recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun journal des résultats n&apos;est défini dans Fichier &gt; Paramètres&#xa0;; aucune réponse n&apos;est donc enregistrée.</translation>
     </message>
     <message>
         <source>The answers file %1 does not exist yet: no quiz has been recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des réponses %1 n&apos;existe pas encore&#xa0;: aucun quiz n&apos;a été enregistré.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) of %1 could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement de %1 n&apos;a pas pu être lu.</numerusform>
+            <numerusform>%n enregistrements de %1 n&apos;ont pas pu être lus.</numerusform>
         </translation>
     </message>
     <message>
         <source>No questions to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question à compter.</translation>
     </message>
     <message numerus="yes">
         <source>%n finished quiz(zes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quiz terminé</numerusform>
+            <numerusform>%n quiz terminés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n question</numerusform>
             <numerusform>%n questions</numerusform>
         </translation>
@@ -1520,80 +1520,80 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>%1, %2 (%3 shown).</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (affichées&#xa0;: %3).</translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2. {1,?}</translation>
+        <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n left unfinished, not counted.</source>
         <extracomment>Quizzes of the bank left unfinished</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n inachevé, non compté.</numerusform>
+            <numerusform>%n inachevés, non comptés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) most of the room got wrong (is/are) marked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question sur laquelle la majorité de la salle s&apos;est trompée est signalée.</numerusform>
+            <numerusform>%n questions sur lesquelles la majorité de la salle s&apos;est trompée sont signalées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les questions</translation>
     </message>
     <message>
         <source>Comma-separated files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers séparés par des virgules (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Tous les fichiers (%1)</translation>
+        <translation>Tous les fichiers (%1)</translation>
     </message>
 </context>
 <context>
     <name>QuizAnswers</name>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>juste</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>fausse</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sans réponse</translation>
     </message>
     <message>
         <source>time ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>temps écoulé</translation>
     </message>
     <message>
         <source>quiz left</source>
-        <translation type="unfinished"></translation>
+        <translation>quiz abandonné</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Points earned of the points the question could give</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message numerus="yes">
         <source>Score: %1 of %n points, %2% (left unfinished)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Score&#xa0;: %1 sur %n point, %2&#xa0;% (quiz inachevé)</numerusform>
+            <numerusform>Score&#xa0;: %1 sur %n points, %2&#xa0;% (quiz inachevé)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Score: %1 of %n points, %2%</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Score&#xa0;: %1 sur %n point, %2&#xa0;%</numerusform>
+            <numerusform>Score&#xa0;: %1 sur %n points, %2&#xa0;%</numerusform>
         </translation>
     </message>
 </context>
@@ -1602,55 +1602,55 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>No.</source>
         <extracomment>The column of the question&apos;s number in the quiz</extracomment>
-        <translation type="unfinished">N°</translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished">Bonne réponse</translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished">Commentaire</translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source> [picture: %1]</source>
         <extracomment>Added after a question&apos;s text; %1 is the file name of its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> [image&#xa0;: %1]</translation>
     </message>
     <message>
         <source>time ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>temps écoulé</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sans réponse</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Points earned of the points the question could give</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message numerus="yes">
         <source>Score: %1 of %n points, %2%</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Score&#xa0;: %1 sur %n point, %2&#xa0;%</numerusform>
+            <numerusform>Score&#xa0;: %1 sur %n points, %2&#xa0;%</numerusform>
         </translation>
     </message>
 </context>
@@ -1752,24 +1752,24 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>ResultsCsv</name>
     <message>
         <source>Unable to write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ResultsFigures</name>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n row(s)</source>
         <extracomment>The rows the filter shows, of all the rows of the results log</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n ligne</numerusform>
+            <numerusform>%1 sur %n lignes</numerusform>
         </translation>
     </message>
 </context>
@@ -1777,9 +1777,9 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>ResultsLogReader</name>
     <message numerus="yes">
         <source>%n line(s) could not be read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne n&apos;a pas pu être lue&#xa0;: %1</numerusform>
+            <numerusform>%n lignes n&apos;ont pas pu être lues&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1788,71 +1788,71 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Trivolo report</source>
         <extracomment>The title a saved PDF report gives itself</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Trivolo</translation>
     </message>
     <message>
         <source>Unable to write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1 (%2)</translation>
     </message>
     <message>
         <source>Print Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>ResultsServer</name>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune raison donnée</translation>
     </message>
     <message>
         <source>The PostgreSQL driver of Qt&apos;s SQL module is not installed (on Debian, the package libqt6sql6-psql)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote PostgreSQL du module SQL de Qt n&apos;est pas installé (sous Debian, le paquet libqt6sql6-psql)</translation>
     </message>
     <message>
         <source>Cannot reach the results server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur de résultats %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The results server %1 refused the connection&apos;s settings: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de résultats %1 a refusé les paramètres de la connexion&#xa0;: %2</translation>
     </message>
     <message>
         <source>The results server %1 cannot say its tables&apos; version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de résultats %1 ne peut pas indiquer la version de ses tables&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot make the results tables on %1 (%2): %3</source>
         <extracomment>%2 is the step that failed (a migration&apos;s name, or &quot;lock&quot;, &quot;version table&quot;, &quot;version&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer les tables de résultats sur %1 (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Cannot make the results tables on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer les tables de résultats sur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>lock</source>
         <extracomment>A step of making the results tables: taking the lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verrou</translation>
     </message>
     <message>
         <source>version table</source>
         <extracomment>A step of making the results tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>table des versions</translation>
     </message>
     <message>
         <source>version</source>
         <extracomment>A step of making the results tables: reading their version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>version</translation>
     </message>
     <message>
         <source>The results server %1 did not take the quiz of %2 %3: %4</source>
         <extracomment>%2 is the first name, %3 the surname of the candidate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de résultats %1 n&apos;a pas accepté le quiz de %2 %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>The results server %1 did not give its results: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de résultats %1 n&apos;a pas fourni ses résultats&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1860,241 +1860,241 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>%1. The quiz is sent to the server directly and the results log is written as always.</source>
         <extracomment>%1 is why the quiz could not be kept in the outbox, a sentence without its full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Le quiz est envoyé directement au serveur et le journal des résultats est écrit comme d&apos;habitude.</translation>
     </message>
 </context>
 <context>
     <name>ResultsTableModel</name>
     <message>
         <source>Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
 </context>
 <context>
     <name>ResultsWindow</name>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtre&#xa0;:</translation>
     </message>
     <message>
         <source>Name or date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom ou date</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>P&amp;aper:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papier&#xa0;:</translation>
     </message>
     <message>
         <source>Letter</source>
         <extracomment>The paper size used in North America</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lettre US</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>The page on view in a print preview, to print</source>
-        <translation type="unfinished"></translation>
+        <translation>La page affichée, dans un aperçu avant impression, pour l&apos;imprimer</translation>
     </message>
     <message>
         <source>Save P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en P&amp;DF…</translation>
     </message>
     <message>
         <source>The page on view as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>La page affichée, en fichier PDF</translation>
     </message>
     <message>
         <source>Results log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des résultats</translation>
     </message>
     <message>
         <source>Results server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de résultats</translation>
     </message>
     <message>
         <source>Results from</source>
-        <translation type="unfinished"></translation>
+        <translation>Source des résultats</translation>
     </message>
     <message>
         <source>Room (machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salle (poste)</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished">Banque</translation>
+        <translation>Banque</translation>
     </message>
     <message>
         <source>Re&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;voir…</translation>
     </message>
     <message>
         <source>The answers of the quiz selected, to read, print or save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses du quiz sélectionné, à lire, imprimer ou enregistrer en PDF</translation>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats</translation>
     </message>
     <message>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions</translation>
     </message>
     <message>
         <source>Results server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de résultats&#xa0;: %1</translation>
     </message>
     <message>
         <source>No results log is set in File &gt; Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun journal des résultats n&apos;est défini dans Fichier &gt; Paramètres.</translation>
     </message>
     <message>
         <source>Results log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des résultats&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not enough memory to read the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour lire les résultats</translation>
     </message>
     <message>
         <source>Not enough memory to read the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour lire le journal</translation>
     </message>
     <message>
         <source>The results log does not exist yet: no quiz has been logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des résultats n&apos;existe pas encore&#xa0;: aucun quiz n&apos;y a été consigné.</translation>
     </message>
     <message>
         <source>The results server could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de résultats n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The results log could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des résultats n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les résultats</translation>
     </message>
     <message>
         <source>Comma-separated files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers séparés par des virgules (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Tous les fichiers (%1)</translation>
+        <translation>Tous les fichiers (%1)</translation>
     </message>
     <message>
         <source>No results log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun journal des résultats</translation>
     </message>
     <message>
         <source>%1, filtered by “%2”</source>
         <extracomment>%1 is the results log, %2 the filter&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, filtré par «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Select the quiz to review in the table first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d&apos;abord dans le tableau le quiz à revoir.</translation>
     </message>
     <message>
         <source>No answers of %1 %2&apos;s quiz are recorded in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse du quiz de %1 %2 n&apos;est enregistrée dans %3.</translation>
     </message>
     <message>
         <source>Review: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (%1)</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>Review Last Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir le dernier quiz</translation>
     </message>
     <message>
         <source>Questions asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions posées</translation>
     </message>
     <message>
         <source>Copy &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier &amp;tout</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>Save P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en P&amp;DF…</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Tous les fichiers (%1)</translation>
+        <translation>Tous les fichiers (%1)</translation>
     </message>
 </context>
 <context>
     <name>RoomRestrictions</name>
     <message>
         <source>A quiz is in progress. Exit and leave it unfinished? An unfinished quiz is not logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un quiz est en cours. Quitter et le laisser inachevé&#xa0;? Un quiz inachevé n&apos;est pas consigné dans le journal.</translation>
     </message>
     <message>
         <source>A quiz is in progress: the administrator does not allow leaving it before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un quiz est en cours&#xa0;: l&apos;administrateur ne permet pas de le quitter avant la fin.</translation>
     </message>
 </context>
 <context>
@@ -2102,43 +2102,43 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>The results server&apos;s address in the administrator&apos;s file is not usable: %1</source>
         <extracomment>%1 says what is wrong with the address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse du serveur de résultats dans le fichier de l&apos;administrateur n&apos;est pas utilisable&#xa0;: %1</translation>
     </message>
     <message>
         <source>write it as postgresql://host:port/database?user=name</source>
-        <translation type="unfinished"></translation>
+        <translation>écrivez-la sous la forme postgresql://hôte:port/base?user=nom</translation>
     </message>
     <message>
         <source>it holds a password. Take the password out of the address and put it in ~/.pgpass (or the file PGPASSFILE names) of each machine&apos;s user</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient un mot de passe. Retirez le mot de passe de l&apos;adresse et placez-le dans ~/.pgpass (ou dans le fichier que désigne PGPASSFILE) de l&apos;utilisateur de chaque poste</translation>
     </message>
     <message>
         <source>sslmode must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sslmode doit prendre l&apos;une des valeurs %1</translation>
     </message>
     <message>
         <source>it has a setting this program does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient un paramètre que ce programme ne connaît pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>it names no server</source>
-        <translation type="unfinished"></translation>
+        <translation>elle ne désigne aucun serveur</translation>
     </message>
     <message>
         <source>it names no database (postgresql://host:port/database)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle ne désigne aucune base de données (postgresql://hôte:port/base)</translation>
     </message>
     <message>
         <source>it names no user (?user=name)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle ne désigne aucun utilisateur (?user=nom)</translation>
     </message>
     <message>
         <source>a name in it holds spaces or control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom qu&apos;elle contient comporte des espaces ou des caractères de contrôle</translation>
     </message>
     <message>
         <source>its port is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>son port est hors limites</translation>
     </message>
 </context>
 <context>
@@ -2544,42 +2544,42 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list of program names: %1 is all names but the last, separated by commas, %2 the last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source> Please open %1 with a text editor of your choice.</source>
         <extracomment>Follows another sentence, hence the leading space; %1 is a file&apos;s full path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Veuillez ouvrir %1 avec l&apos;éditeur de texte de votre choix.</translation>
     </message>
     <message>
         <source>No program to show text files was found: neither the desktop&apos;s opener %1 nor one of the text editors %2 is on the program search path (PATH).</source>
         <extracomment>%1 is the name of the desktop&apos;s opener program (as xdg-open), %2 a list of text editors&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme d&apos;affichage des fichiers texte n&apos;a été trouvé&#xa0;: ni le programme d&apos;ouverture du bureau %1 ni aucun des éditeurs de texte %2 ne se trouve dans le chemin de recherche des programmes (PATH).</translation>
     </message>
     <message>
         <source>The desktop&apos;s opener %1 could not open %2 (%3), and none of the text editors %4 is on the program search path (PATH).</source>
         <extracomment>%1 is the desktop&apos;s opener program (as xdg-open), %2 a file&apos;s full path, %3 how the opener ended (as &quot;exit status 4&quot;), %4 a list of text editors&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;ouverture du bureau %1 n&apos;a pas pu ouvrir %2 (%3), et aucun des éditeurs de texte %4 ne se trouve dans le chemin de recherche des programmes (PATH).</translation>
     </message>
     <message>
         <source>exit status %1</source>
         <extracomment>How the desktop&apos;s opener ended: %1 is its exit status, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>code de sortie %1</translation>
     </message>
     <message>
         <source>it stopped before it had finished</source>
         <extracomment>How the desktop&apos;s opener ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il s&apos;est arrêté avant d&apos;avoir terminé</translation>
     </message>
     <message>
         <source>No Log File to View.</source>
         <extracomment>Told when the settings name no results log to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun journal à afficher.</translation>
     </message>
     <message>
         <source>Vornix&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
         <extracomment>%1 is the program&apos;s product name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue des partagiciels de Vornix ne se trouve pas dans le même répertoire que %1.  Le fichier requis «&#xa0;catalog.txt&#xa0;» était inclus dans le fichier ZIP de la distribution.  Veuillez décompresser ce fichier et réessayer.</translation>
     </message>
 </context>
 <context>
