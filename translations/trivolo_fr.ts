@@ -922,8 +922,8 @@ Enregistrer quand même&#xa0;?</numerusform>
         <source>Half time: %n second(s) left</source>
         <extracomment>Spoken by the screen reader when half of a question&apos;s time is gone</extracomment>
         <translation>
-            <numerusform>Mi-temps&#xa0;: %n seconde restante</numerusform>
-            <numerusform>Mi-temps&#xa0;: %n secondes restantes</numerusform>
+            <numerusform>Moitié du temps écoulée&#xa0;: %n seconde restante</numerusform>
+            <numerusform>Moitié du temps écoulée&#xa0;: %n secondes restantes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2164,7 +2164,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>The Trivolo developers, December 2026</source>
         <extracomment>A fixed-size label (225 pixels) of the About box</extracomment>
-        <translation>Les développeurs de Trivolo, décembre 2026</translation>
+        <translation>Développeurs de Trivolo, décembre 2026</translation>
     </message>
     <message>
         <source>Developed using C++20 and Qt 6 on Debian.</source>
@@ -2174,7 +2174,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Copyright (C) 2026 The Trivolo developers.</source>
         <extracomment>A fixed-size label (305 pixels) of the About box</extracomment>
-        <translation>Copyright (C) 2026 Les développeurs de Trivolo.</translation>
+        <translation>Copyright (C) 2026 les développeurs de Trivolo.</translation>
     </message>
     <message>
         <source>Trivolo on the web:</source>
@@ -2188,7 +2188,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Free System Resources :</source>
         <extracomment>A fixed-size label (151 pixels) of the About box</extracomment>
-        <translation>Ressources système libres&#xa0;:</translation>
+        <translation>Ressources libres&#xa0;:</translation>
     </message>
     <message>
         <source>Free %</source>
@@ -2387,7 +2387,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Select Q+A</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation>Choisir Q+R</translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Select the Quiz Question and Answer File.</source>
@@ -2396,7 +2396,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Edit Q+A</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation>Éditer Q+R</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>View / Edit the Quiz Question and Answer File.</source>
@@ -2414,7 +2414,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Select Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation>Choisir journal</translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Select the Quiz Results Log File.</source>
@@ -2423,7 +2423,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>View Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation>Voir journal</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>View / Edit the Quiz Results Log File.</source>
@@ -2432,7 +2432,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Reset Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation>Vider journal</translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <source>Reset / Erase the Quiz Results Log File.</source>
@@ -2458,7 +2458,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>Default Question Weighting / Score.</source>
-        <translation>Coefficient par défaut d&apos;une question (points obtenus).</translation>
+        <translation>Coefficient par défaut d&apos;une question (points attribués).</translation>
     </message>
     <message>
         <source>Default Question Weighting :</source>
