@@ -1660,8 +1660,8 @@ Enregistrer quand même&#xa0;?</numerusform>
         <source>You will now be asked %n questions at random</source>
         <extracomment>The first of three lines; the next one goes on &quot;out of a set of ... questions.&quot;</extracomment>
         <translation>
-            <numerusform>Vous allez maintenant répondre à %n question tirée au hasard</numerusform>
-            <numerusform>Vous allez maintenant répondre à %n questions tirées au hasard</numerusform>
+            <numerusform>Vous allez répondre à %n question tirée au hasard</numerusform>
+            <numerusform>Vous allez répondre à %n questions tirées au hasard</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1678,7 +1678,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>The Quiz is now over - and you got a perfect score !</source>
-        <translation>Le quiz est maintenant terminé - et vous avez obtenu un score parfait&#xa0;!</translation>
+        <translation>Le quiz est terminé - et vous avez obtenu un score parfait&#xa0;!</translation>
     </message>
     <message>
         <source>Keep up the superb work !</source>
@@ -1686,7 +1686,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>The Quiz is now over - and you scored extremely well !</source>
-        <translation>Le quiz est maintenant terminé - et votre résultat est excellent&#xa0;!</translation>
+        <translation>Le quiz est terminé - et votre résultat est excellent&#xa0;!</translation>
     </message>
     <message>
         <source>Keep up the excellent work !</source>
@@ -1694,7 +1694,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>The Quiz is now over - and you scored very well !</source>
-        <translation>Le quiz est maintenant terminé - et votre résultat est très bon&#xa0;!</translation>
+        <translation>Le quiz est terminé - et votre résultat est très bon&#xa0;!</translation>
     </message>
     <message>
         <source>Keep up the great work !</source>
@@ -1702,7 +1702,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>The Quiz is now over - and you scored well !</source>
-        <translation>Le quiz est maintenant terminé - et votre résultat est bon&#xa0;!</translation>
+        <translation>Le quiz est terminé - et votre résultat est bon&#xa0;!</translation>
     </message>
     <message>
         <source>Keep up the good work !</source>
@@ -1710,7 +1710,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>The Quiz is now over - and you didn&apos;t score very well !</source>
-        <translation>Le quiz est maintenant terminé - et votre résultat n&apos;est pas très bon&#xa0;!</translation>
+        <translation>Le quiz est terminé - et votre résultat n&apos;est pas très bon&#xa0;!</translation>
     </message>
     <message>
         <source>More work is needed !</source>
@@ -1718,7 +1718,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>The Quiz is now over - and you scored badly !</source>
-        <translation>Le quiz est maintenant terminé - et votre résultat est mauvais&#xa0;!</translation>
+        <translation>Le quiz est terminé - et votre résultat est mauvais&#xa0;!</translation>
     </message>
     <message>
         <source>A lot more work is needed !</source>
@@ -1729,11 +1729,11 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>QuizSession</name>
     <message>
         <source>Go to the First Question</source>
-        <translation>Aller à la première question</translation>
+        <translation>Première question</translation>
     </message>
     <message>
         <source>Go to the Next Question</source>
-        <translation>Passer à la question suivante</translation>
+        <translation>Question suivante</translation>
     </message>
     <message>
         <source>Finish the Quiz</source>
@@ -2215,7 +2215,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Send comments / email to:</source>
         <extracomment>A fixed-size label (153 pixels, wraps) of the About box</extracomment>
-        <translation>Envoyez vos commentaires à&#xa0;:</translation>
+        <translation>Écrivez-nous&#xa0;:</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -2268,7 +2268,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Go To Next Question</source>
         <extracomment>Caption of a fixed-size button of the main window (233 pixels wide); keep it short</extracomment>
-        <translation>Passer à la question suivante</translation>
+        <translation>Question suivante</translation>
     </message>
     <message>
         <source>Exit</source>
