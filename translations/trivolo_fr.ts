@@ -1415,7 +1415,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>Mean seconds</source>
-        <translation>Secondes (moyenne)</translation>
+        <translation>Temps moyen (s)</translation>
     </message>
     <message>
         <source>Wrong answer chosen most</source>
