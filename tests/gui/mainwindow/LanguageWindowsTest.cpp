@@ -1,11 +1,13 @@
 #include "app/ProgramTranslations.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -112,6 +114,45 @@ QStringList captionsThatDoNotFit(const QWidget* window)
                              .arg(need.height)
                              .arg(widget->width())
                              .arg(widget->contentsRect().height()));
+        // A label's text is not hidden under a control placed over it.
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (label == nullptr || need.caption.isEmpty() || label->parentWidget() == nullptr
+            || label->alignment() & Qt::AlignRight || label->alignment() & Qt::AlignHCenter)
+            continue;
+        const QSize extent = label->wordWrap()
+            ? label->fontMetrics()
+                  .boundingRect(QRect(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap, need.caption)
+                  .size()
+            : QSize(std::min(need.width, label->width()), label->height());
+        const QRect text(label->geometry().topLeft() + label->contentsRect().topLeft(), extent);
+        for (const QObject* child : label->parentWidget()->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (sibling == nullptr || sibling == label || !sibling->isVisibleTo(window)
+                || !(qobject_cast<const QAbstractButton*>(sibling) || qobject_cast<const QLineEdit*>(sibling)
+                    || qobject_cast<const QAbstractSpinBox*>(sibling)))
+                continue;
+            if (sibling->geometry().intersects(text))
+                wrong.append(QStringLiteral("%1 \"%2\": its text lies under %3")
+                                 .arg(label->objectName(), need.caption, sibling->objectName()));
+        }
+    }
+    return wrong;
+}
+
+// The captions the quiz gives the Next button, each within the button.
+QStringList nextCaptionsThatDoNotFit(const QPushButton* button)
+{
+    QStringList wrong;
+    for (const char* source : { "Go to the First Question", "Go to the Next Question", "Finish the Quiz" }) {
+        const QString caption = QCoreApplication::translate("QuizSession", source);
+        const Need need = captionNeed(button);
+        const int width = need.width - button->fontMetrics().horizontalAdvance(need.caption)
+            + button->fontMetrics().horizontalAdvance(caption);
+        if (width > button->width())
+            wrong.append(QStringLiteral("%1 \"%2\": needs %3, has %4")
+                             .arg(button->objectName(), caption)
+                             .arg(width)
+                             .arg(button->width()));
     }
     return wrong;
 }
@@ -205,6 +246,7 @@ TEST_P(LanguageWindowsTest, EveryCaptionFitsItsControl)
 {
     showMainWindow();
     EXPECT_EQ(captionsThatDoNotFit(mainForm), QStringList()) << "the main window";
+    EXPECT_EQ(nextCaptionsThatDoNotFit(mainForm->Next_Question_Button), QStringList()) << "the quiz's button";
     settingsForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsForm));
     EXPECT_EQ(captionsThatDoNotFit(settingsForm), QStringList()) << "the settings dialog";
