@@ -6,7 +6,7 @@
     <message>
         <source>Time left</source>
         <extracomment>Screen reader&apos;s name of the countdown bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeit</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>&amp;Question:</source>
@@ -670,7 +670,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Question banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fragenkataloge (%1)</translation>
     </message>
     <message>
         <source>Trivolo banks (%1)</source>
@@ -686,7 +686,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle Dateien (%1)</translation>
     </message>
     <message>
         <source>error</source>
@@ -798,7 +798,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>Right answer</source>
@@ -840,15 +840,15 @@ Save it anyway?</source>
     <name>CommandLine</name>
     <message>
         <source>A desktop quiz program: questions drawn at random from a plain-text question bank, scored, and logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Quizprogramm für den Desktop: Fragen werden zufällig aus einem Fragenkatalog im Textformat gezogen, bewertet und protokolliert.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen erhalten Sie mit „%1 --help“.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>
@@ -899,7 +899,7 @@ Save it anyway?</source>
     <message>
         <source>Seconds left</source>
         <extracomment>Screen reader&apos;s name of the figures beside the countdown bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Sekunden</translation>
     </message>
 </context>
 <context>
@@ -907,22 +907,22 @@ Save it anyway?</source>
     <message>
         <source>Time is up</source>
         <extracomment>Spoken by the screen reader when a question&apos;s time has run out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit ist abgelaufen</translation>
     </message>
     <message numerus="yes">
         <source>Half time: %n second(s) left</source>
         <extracomment>Spoken by the screen reader when half of a question&apos;s time is gone</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Halbzeit: noch %n Sekunde</numerusform>
+            <numerusform>Halbzeit: noch %n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) left</source>
         <extracomment>Spoken by the screen reader as a question&apos;s time runs out</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Sekunde</numerusform>
+            <numerusform>Noch %n Sekunden</numerusform>
         </translation>
     </message>
 </context>
@@ -1072,32 +1072,32 @@ Save it anyway?</source>
     <message>
         <source>Your surname</source>
         <extracomment>Screen reader&apos;s description of the candidate&apos;s surname box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Nachname</translation>
     </message>
     <message>
         <source>Your first name; Enter starts the quiz</source>
         <extracomment>Screen reader&apos;s description of the candidate&apos;s first name box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Vorname; mit der Eingabetaste starten Sie das Quiz</translation>
     </message>
     <message>
         <source>The question on show of the questions asked</source>
         <extracomment>Screen reader&apos;s description of the box showing the question&apos;s number, as &quot; 3 / 5&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigte Frage von den gestellten Fragen</translation>
     </message>
     <message>
         <source>The points scored so far and their percentage</source>
         <extracomment>Screen reader&apos;s description of the box showing the score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die bisher erreichten Punkte und ihr Prozentsatz</translation>
     </message>
     <message>
         <source>Question</source>
         <extracomment>Screen reader&apos;s description of the area showing the question&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Time left</source>
         <extracomment>Screen reader&apos;s name of the countdown bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeit</translation>
     </message>
 </context>
 <context>
@@ -1105,37 +1105,37 @@ Save it anyway?</source>
     <message>
         <source>&amp;Yes</source>
         <extracomment>Button of a question box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
         <extracomment>Button of a question box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>Button of an information or error box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Information</source>
         <extracomment>Title of a message box that informs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>Title of a message box that reports an error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Question</source>
         <extracomment>Title of a message box that asks Yes or No</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>An unexpected error&apos;s report: %1 is its message, without a full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1331,7 +1331,7 @@ Save it anyway?</source>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Sounddatei „%1“ kann nicht abgespielt werden. %2</translation>
     </message>
     <message>
         <source>mono</source>
@@ -1390,7 +1390,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>Asked</source>
@@ -1543,7 +1543,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle Dateien (%1)</translation>
     </message>
 </context>
 <context>
@@ -1597,7 +1597,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -2010,7 +2010,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle Dateien (%1)</translation>
     </message>
     <message>
         <source>No results log</source>
@@ -2074,7 +2074,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle Dateien (%1)</translation>
     </message>
 </context>
 <context>
@@ -2147,7 +2147,7 @@ Save it anyway?</source>
     <message>
         <source>Unable to play the sound file &quot;%1&quot;.</source>
         <extracomment>%1 is the sound file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei „%1“ kann nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>
@@ -2155,75 +2155,75 @@ Save it anyway?</source>
     <message>
         <source>The Trivolo developers, December 2026</source>
         <extracomment>A fixed-size label (225 pixels) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Trivolo-Entwickler, Dezember 2026</translation>
     </message>
     <message>
         <source>Developed using C++20 and Qt 6 on Debian.</source>
         <extracomment>A fixed-size label (305 pixels, wraps) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt mit C++20 und Qt 6 unter Debian.</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 The Trivolo developers.</source>
         <extracomment>A fixed-size label (305 pixels) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Die Trivolo-Entwickler.</translation>
     </message>
     <message>
         <source>Trivolo on the web:</source>
         <extracomment>A fixed-size label (153 pixels, wraps) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trivolo im Web:</translation>
     </message>
     <message>
         <source>Hey, don&apos;t poke me there !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hey, nicht da hinpieksen!!</translation>
     </message>
     <message>
         <source>Free System Resources :</source>
         <extracomment>A fixed-size label (151 pixels) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Freie Systemressourcen:</translation>
     </message>
     <message>
         <source>Free %</source>
         <extracomment>A fixed-size label (50 pixels) of the About box, replaced by the percentage once shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>% frei</translation>
     </message>
     <message>
         <source>Click to copy EMail Address to Windows&apos; Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die E-Mail-Adresse in die Zwischenablage zu kopieren.</translation>
     </message>
     <message>
         <source>Click to copy WEB Page Address to Windows&apos; Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Adresse der Webseite in die Zwischenablage zu kopieren.</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Caption of a fixed-size button (77 pixels, with an icon) of the About box; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Trivolo v1.0 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Trivolo v1.0 ...</translation>
     </message>
     <message>
         <source>Send comments / email to:</source>
         <extracomment>A fixed-size label (153 pixels, wraps) of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare / E-Mails an:</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The free memory as a percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Settings (managed by the administrator): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen (vom Administrator verwaltet): %1</translation>
     </message>
     <message>
         <source>Bank and log folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Kataloge und Protokoll: %1</translation>
     </message>
     <message>
         <source>Settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen: %1</translation>
     </message>
 </context>
 <context>
@@ -2231,7 +2231,7 @@ Save it anyway?</source>
     <message>
         <source>Unexpected error</source>
         <extracomment>An error&apos;s report with no more to say; it is followed by a full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler</translation>
     </message>
 </context>
 <context>
@@ -2239,121 +2239,121 @@ Save it anyway?</source>
     <message>
         <source>Question :</source>
         <extracomment>Label of a fixed-size box of the main window (66 pixels wide) showing the question&apos;s number; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frage:</translation>
     </message>
     <message>
         <source>Score So Far :</source>
         <extracomment>Label of a fixed-size box of the main window (91 pixels wide) showing the score; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl:</translation>
     </message>
     <message>
         <source>Question : </source>
         <extracomment>Title of the frame around the question&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frage: </translation>
     </message>
     <message>
         <source>Select Your Answer : </source>
         <extracomment>Title of the frame around the answer choices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihre Antwort: </translation>
     </message>
     <message>
         <source>Go To Next Question</source>
         <extracomment>Caption of a fixed-size button of the main window (233 pixels wide); keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zur nächsten Frage</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Caption of a fixed-size button of the main window (89 pixels wide) that ends the program; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Start Quiz</source>
         <extracomment>Caption of a fixed-size button of the main window (89 pixels wide); keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quiz starten</translation>
     </message>
     <message>
         <source>Surname :</source>
         <extracomment>Label of a fixed-size box of the main window (66 pixels wide) beside the candidate&apos;s surname; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nachname:</translation>
     </message>
     <message>
         <source>First Name :</source>
         <extracomment>Label of a fixed-size box of the main window (79 pixels wide) beside the candidate&apos;s first name; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorname:</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Res&amp;ults</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er&amp;gebnisse</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;View Readme file</source>
         <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liesmich-Datei anzeigen</translation>
     </message>
     <message>
         <source>View &amp;Shareware Catalog</source>
         <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Shareware-Katalog anzeigen</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <extracomment>Entry of the main window&apos;s Help menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Trivolo</translation>
     </message>
     <message>
         <source>Review &amp;Last Quiz</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letztes Quiz ansehen</translation>
     </message>
     <message>
         <source>&amp;Edit Question Bank…</source>
         <extracomment>Entry of the main window&apos;s File menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fragenkatalog bearbeiten…</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <extracomment>Menu of the main window&apos;s menu bar; its access key is unique in the bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
         <extracomment>Entry of the main window&apos;s View menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>&amp;Seconds Left</source>
         <extracomment>Entry of the main window&apos;s View menu; its access key is unique in the menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende &amp;Sekunden</translation>
     </message>
     <message>
         <source>Please press the &quot;%1&quot; button to start.</source>
         <extracomment>%1 is the caption of the Start Quiz button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte klicken Sie auf „%1“, um zu beginnen.</translation>
     </message>
     <message>
         <source>Welcome to Trivolo v1.0 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Trivolo v1.0!</translation>
     </message>
 </context>
 <context>
@@ -2361,173 +2361,173 @@ Save it anyway?</source>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sounddatei „%1“ kann nicht abgespielt werden. %2</translation>
     </message>
 </context>
 <context>
     <name>TSettings_Form</name>
     <message>
         <source>Trivolo Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>Trivolo-Einstellungen</translation>
     </message>
     <message>
         <source> Quiz Question and Answer File :  </source>
         <extracomment>The title of a fixed-size frame (417 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Fragenkatalog:  </translation>
     </message>
     <message>
         <source>Select Q+A</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Select the Quiz Question and Answer File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des Fragenkatalogs auswählen.</translation>
     </message>
     <message>
         <source>Edit Q+A</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>View / Edit the Quiz Question and Answer File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des Fragenkatalogs anzeigen / bearbeiten.</translation>
     </message>
     <message>
         <source>Quiz Question and Answer File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des Fragenkatalogs.</translation>
     </message>
     <message>
         <source> Quiz Results Log File :  </source>
         <extracomment>The title of a fixed-size frame (417 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Ergebnisprotokoll:  </translation>
     </message>
     <message>
         <source>Select Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Select the Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des Ergebnisprotokolls auswählen.</translation>
     </message>
     <message>
         <source>View Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>View / Edit the Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisprotokoll anzeigen / bearbeiten.</translation>
     </message>
     <message>
         <source>Reset Log</source>
         <extracomment>Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Reset / Erase the Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisprotokoll zurücksetzen / leeren.</translation>
     </message>
     <message>
         <source>Quiz Results Log File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des Ergebnisprotokolls.</translation>
     </message>
     <message>
         <source>Default Time in Seconds for Question Answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardzeit in Sekunden für die Beantwortung einer Frage.</translation>
     </message>
     <message>
         <source>Default Answer Time Limit :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Zeitlimit je Frage:</translation>
     </message>
     <message>
         <source>(0 = No Time Limit)</source>
         <extracomment>A label of the settings dialog right of a field, with 113 pixels to the dialog&apos;s edge</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(0 = kein Limit)</translation>
     </message>
     <message>
         <source>Default Question Weighting / Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardgewichtung / Punktzahl einer Frage.</translation>
     </message>
     <message>
         <source>Default Question Weighting :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standardgewichtung je Frage:</translation>
     </message>
     <message>
         <source>Number of Questions to Ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Fragen, die gestellt werden.</translation>
     </message>
     <message>
         <source>Number of Questions to Ask :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl zu stellender Fragen:</translation>
     </message>
     <message>
         <source>Play Sounds during Quiz</source>
         <extracomment>A fixed-size check box (401 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Signaltöne während des Quiz abspielen</translation>
     </message>
     <message>
         <source>Delay (in Milliseconds) between displaying each letter of a Question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung (in Millisekunden) zwischen der Anzeige der einzelnen Buchstaben einer Frage.</translation>
     </message>
     <message>
         <source>Delay Between Question Letters Display :</source>
         <extracomment>A label of the settings dialog that must end before the field beside it (240 pixels)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung je Buchstabe der Frage:</translation>
     </message>
     <message>
         <source>(in Milliseconds)</source>
         <extracomment>A label of the settings dialog right of a field, with 113 pixels to the dialog&apos;s edge</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Millisekunden)</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Caption of a fixed-size button (77 pixels, with an icon) of the settings dialog; keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Bank and log folder:</source>
         <extracomment>The first line of a fixed-size label (172 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Katalog- und Protokollordner:</translation>
     </message>
     <message>
         <source>Settings file:</source>
         <extracomment>The first line of a fixed-size label (175 pixels) of the settings dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdatei:</translation>
     </message>
     <message numerus="yes">
         <source>The path of the chosen file is longer than %n character(s). Please choose a file with a shorter path.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Pfad der gewählten Datei ist länger als %n Zeichen. Bitte wählen Sie eine Datei mit einem kürzeren Pfad.</numerusform>
+            <numerusform>Der Pfad der gewählten Datei ist länger als %n Zeichen. Bitte wählen Sie eine Datei mit einem kürzeren Pfad.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Empty the results log %1? Its %n result(s) will be lost.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Ergebnisprotokoll %1 leeren? %n Ergebnis geht dabei verloren.</numerusform>
+            <numerusform>Das Ergebnisprotokoll %1 leeren? %n Ergebnisse gehen dabei verloren.</numerusform>
         </translation>
     </message>
     <message>
         <source>The results log %1 was emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisprotokoll %1 wurde geleert.</translation>
     </message>
     <message>
         <source>The results log %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisprotokoll %1 ist leer.</translation>
     </message>
     <message>
         <source>Question banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenkataloge (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (%1)</translation>
     </message>
 </context>
 <context>
@@ -2648,31 +2648,31 @@ Save it anyway?</source>
     <name>main</name>
     <message>
         <source>Shows the program in LANGUAGE (de, es, fr, it, pt_BR, or en for English) instead of the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Programm in der Sprache LANGUAGE (de, es, fr, it, pt_BR oder en für Englisch) statt in der Sprache des Desktops an.</translation>
     </message>
     <message>
         <source>trivolo --check FILE: checks the question bank FILE and reports its problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>trivolo --check FILE: prüft den Fragenkatalog FILE und meldet seine Probleme.</translation>
     </message>
     <message>
         <source>trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.</source>
-        <translation type="unfinished"></translation>
+        <translation>trivolo --convert IN OUT [--to FORMAT]: wandelt den Fragenkatalog IN in OUT um.</translation>
     </message>
     <message>
         <source>The format --convert writes: gift, aiken or trivolo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format, das --convert schreibt: gift, aiken oder trivolo.</translation>
     </message>
     <message>
         <source>trivolo --edit [FILE]: opens the question bank editor on FILE, or on the bank in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>trivolo --edit [FILE]: öffnet den Katalog-Editor mit FILE oder mit dem Fragenkatalog aus den Einstellungen.</translation>
     </message>
     <message>
         <source>A question bank to open in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fragenkatalog, der im Editor geöffnet wird.</translation>
     </message>
     <message>
         <source>Starts the main window full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet das Hauptfenster im Vollbild.</translation>
     </message>
 </context>
 </TS>

@@ -215,7 +215,7 @@ TEST_P(LanguageWindowsTest, AccessKeysAreUniqueInEachMenuAndDialog)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::Values("en"),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::Values("en", "de"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
