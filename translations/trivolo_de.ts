@@ -89,7 +89,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>Screen reader&apos;s name of an answer choice: %1 is its key (1 to 5), %2 the answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
         <source>Press %1 or %2 to choose this answer</source>
@@ -102,11 +102,11 @@
     <message>
         <source>error</source>
         <extracomment>The kind of a problem in a compiler-style line &quot;FILE:LINE: error: ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fehler</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>question skipped: %1</source>
@@ -213,8 +213,8 @@
     <message numerus="yes">
         <source>%n question(s)</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -295,77 +295,77 @@
     <name>BankDocument</name>
     <message>
         <source>Edit Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage bearbeiten</translation>
     </message>
     <message>
         <source>Edit Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten bearbeiten</translation>
     </message>
     <message>
         <source>Edit Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort %1 bearbeiten</translation>
     </message>
     <message>
         <source>Set Right Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort festlegen</translation>
     </message>
     <message>
         <source>Set Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit festlegen</translation>
     </message>
     <message>
         <source>Set Weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung festlegen</translation>
     </message>
     <message>
         <source>Edit Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback bearbeiten</translation>
     </message>
     <message>
         <source>Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage hinzufügen</translation>
     </message>
     <message>
         <source>Duplicate Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage duplizieren</translation>
     </message>
     <message>
         <source>Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage löschen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Move Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage verschieben</translation>
     </message>
     <message>
         <source>The bank has no file name yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog hat noch keinen Dateinamen</translation>
     </message>
     <message>
         <source>An edited line holds a character that the Windows-1252 code page lacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine bearbeitete Zeile enthält ein Zeichen, das in der Codepage Windows-1252 fehlt</translation>
     </message>
     <message>
         <source>Cannot read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 is too large for a question bank</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für einen Fragenkatalog</translation>
     </message>
     <message numerus="yes">
         <source>%n comment line(s) of the file are not written again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kommentarzeile der Datei wird beim Speichern nicht übernommen</numerusform>
+            <numerusform>%n Kommentarzeilen der Datei werden beim Speichern nicht übernommen</numerusform>
         </translation>
     </message>
 </context>
@@ -373,357 +373,365 @@
     <name>BankEditorWindow</name>
     <message>
         <source>Question Bank Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog-Editor</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>&amp;Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frage:</translation>
     </message>
     <message>
         <source>Question line length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Fragezeile</translation>
     </message>
     <message>
         <source>Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort %1</translation>
     </message>
     <message>
         <source>Answer &amp;1 (right):</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort &amp;1 (richtig):</translation>
     </message>
     <message>
         <source>Answer &amp;%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort &amp;%1:</translation>
     </message>
     <message>
         <source>Answer line length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Antwortzeile</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Ri&amp;ght answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ichtige Antwort:</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitlimit:</translation>
     </message>
     <message>
         <source>Weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
     <message>
         <source>&amp;Weighting:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gewichtung:</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>&amp;Feedback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed&amp;back:</translation>
     </message>
     <message>
         <source>&amp;Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Probleme:</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Add Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Duplicate Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage duplizieren</translation>
     </message>
     <message>
         <source>D&amp;uplicate Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;duplizieren</translation>
     </message>
     <message>
         <source>Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage löschen</translation>
     </message>
     <message>
         <source>&amp;Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;löschen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach u&amp;nten</translation>
     </message>
     <message>
         <source>Try Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage testen</translation>
     </message>
     <message>
         <source>&amp;Try Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage &amp;testen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;chen</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchtext</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen (Strg+F)</translation>
     </message>
     <message>
         <source>The question bank %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fragenkatalog %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Changes to %1 from %2 were not saved. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 (Stand %2) wurden nicht gespeichert. Möchten Sie sie wiederherstellen?</translation>
     </message>
     <message>
         <source>Bank&apos;s (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogwert (%1 s)</translation>
     </message>
     <message>
         <source>Default (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert (%1 s)</translation>
     </message>
     <message>
         <source>Bank&apos;s (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogwert (%1)</translation>
     </message>
     <message>
         <source>Default (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert (%1)</translation>
     </message>
     <message>
         <source>New bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Katalog</translation>
     </message>
     <message>
         <source>%1[*] - Question Bank Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] – Katalog-Editor</translation>
     </message>
     <message>
         <source>Line %1: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>No problems: Start Quiz can use the bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme: „Quiz starten“ kann den Katalog verwenden.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>An edited line holds a character that the bank&apos;s code page (Windows-1252) lacks. Save the bank as UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine bearbeitete Zeile enthält ein Zeichen, das in der Codepage des Katalogs (Windows-1252) fehlt. Möchten Sie den Katalog als UTF-8 speichern?</translation>
     </message>
     <message>
         <source>The question bank %1 was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fragenkatalog %1 wurde nicht gespeichert: %2</translation>
     </message>
     <message>
         <source>Save Question Bank As</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenkatalog speichern unter</translation>
     </message>
     <message numerus="yes">
         <source>A %1 bank cannot hold all of this bank (%n problem(s)):
 %2
 Save it anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein %1-Katalog kann nicht alles aus diesem Katalog aufnehmen (%n Problem):
+%2
+Trotzdem speichern?</numerusform>
+            <numerusform>Ein %1-Katalog kann nicht alles aus diesem Katalog aufnehmen (%n Probleme):
+%2
+Trotzdem speichern?</numerusform>
         </translation>
     </message>
     <message>
         <source>The question bank %1 has unsaved changes. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fragenkatalog %1 enthält nicht gespeicherte Änderungen. Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>(new)</source>
-        <translation type="unfinished"></translation>
+        <translation>(neu)</translation>
     </message>
     <message>
         <source>New question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Frage?</translation>
     </message>
     <message>
         <source>Wrong answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Try Question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 testen</translation>
     </message>
     <message>
         <source>Question as shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage, wie sie angezeigt wird</translation>
     </message>
     <message>
         <source>The quiz finds no answer to offer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz findet keine Antwort, die es anbieten kann.</translation>
     </message>
     <message>
         <source>The right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Antwort</translation>
     </message>
     <message>
         <source>The right answer is choice %1 this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Antwort ist diesmal Auswahl %1.</translation>
     </message>
     <message>
         <source>Question banks (%1)</source>
-        <translation type="unfinished">Fragenkataloge (%1)</translation>
+        <translation>Fragenkataloge (%1)</translation>
     </message>
     <message>
         <source>Trivolo banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trivolo-Kataloge (%1)</translation>
     </message>
     <message>
         <source>GIFT banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFT-Kataloge (%1)</translation>
     </message>
     <message>
         <source>Aiken banks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken-Kataloge (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Alle Dateien (%1)</translation>
+        <translation>Alle Dateien (%1)</translation>
     </message>
     <message>
         <source>error</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: error: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>question skipped</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: question skipped: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frage übersprungen</translation>
     </message>
     <message>
         <source>warning</source>
         <extracomment>The kind of a problem of the bank, as in &quot;Line 3: warning: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message numerus="yes">
         <source>Question line: %1 of %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fragezeile: %1 von %n Zeichen</numerusform>
+            <numerusform>Fragezeile: %1 von %n Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Answer line: %1 of %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Antwortzeile: %1 von %n Zeichen</numerusform>
+            <numerusform>Antwortzeile: %1 von %n Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saving writes %1 again as a %2 bank, which leaves out %n thing(s) of it:
 %3
 Save it anyway?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Beim Speichern wird %1 wieder als %2-Katalog geschrieben; dabei fällt %n Angabe weg:
+%3
+Trotzdem speichern?</numerusform>
+            <numerusform>Beim Speichern wird %1 wieder als %2-Katalog geschrieben; dabei fallen %n Angaben weg:
+%3
+Trotzdem speichern?</numerusform>
         </translation>
     </message>
 </context>
@@ -731,7 +739,7 @@ Save it anyway?</source>
     <name>BankImport</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zeile %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) of the bank were skipped:</source>
@@ -760,65 +768,65 @@ Save it anyway?</source>
     <message>
         <source>&quot;%1&quot;?</source>
         <extracomment>A time limit in the editor&apos;s table that is not a number: the text as the bank has it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“?</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>No time limit, in the editor&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keins</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 s (bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s (Katalog)</translation>
     </message>
     <message>
         <source>none (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>keins (Standard)</translation>
     </message>
     <message>
         <source>%1 s (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s (Standard)</translation>
     </message>
     <message>
         <source>%1 (bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Katalog)</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Standard)</translation>
     </message>
     <message>
         <source>No.</source>
         <extracomment>The column of the questions&apos; numbers in the editor&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>Weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
 </context>
 <context>
@@ -829,7 +837,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Cannot read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Datei %1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Text greater than 32K</source>
@@ -1300,17 +1308,17 @@ Save it anyway?</source>
     <message>
         <source>%1: %2</source>
         <extracomment>A band of scores and the share of the quizzes in it, e.g. &quot;85 % or more: 40.0 %&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
         <source>Results</source>
         <extracomment>The title of the printed results report</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ergebnisse</translation>
     </message>
     <message>
         <source>Questions</source>
         <extracomment>The title of the printed report on the questions of a bank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fragen</translation>
     </message>
     <message>
         <source>Bank: %1</source>
@@ -1323,7 +1331,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1, %2. {1,?} {2?}</translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1394,7 @@ Save it anyway?</source>
     <message>
         <source>No.</source>
         <extracomment>The column of the question&apos;s number in the bank</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nr.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1449,142 +1457,142 @@ Save it anyway?</source>
     <name>QuestionsView</name>
     <message>
         <source>&amp;Bank:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Katalog:</translation>
     </message>
     <message>
         <source>F&amp;ilter:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ilter:</translation>
     </message>
     <message>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragetext</translation>
     </message>
     <message>
         <source>Questions of the bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen des Katalogs</translation>
     </message>
     <message>
         <source>Export &amp;Questions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen expor&amp;tieren…</translation>
     </message>
     <message>
         <source>Not enough memory to read the answers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher, um die Antwortdatei zu lesen</translation>
     </message>
     <message>
         <source>The answers file could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwortdatei konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>No results log is set in File &gt; Settings, so no answers are recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Datei &gt; Einstellungen ist kein Ergebnisprotokoll festgelegt, daher werden keine Antworten aufgezeichnet.</translation>
     </message>
     <message>
         <source>The answers file %1 does not exist yet: no quiz has been recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwortdatei %1 existiert noch nicht: Es wurde noch kein Quiz aufgezeichnet.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) of %1 could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datensatz von %1 konnte nicht gelesen werden.</numerusform>
+            <numerusform>%n Datensätze von %1 konnten nicht gelesen werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>No questions to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fragen zum Auswerten.</translation>
     </message>
     <message numerus="yes">
         <source>%n finished quiz(zes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abgeschlossenes Quiz</numerusform>
+            <numerusform>%n abgeschlossene Quiz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2 (%3 shown).</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (%3 angezeigt).</translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n left unfinished, not counted.</source>
         <extracomment>Quizzes of the bank left unfinished</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nicht beendetes Quiz wird nicht gezählt.</numerusform>
+            <numerusform>%n nicht beendete Quiz werden nicht gezählt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) most of the room got wrong (is/are) marked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage, die die meisten im Raum falsch beantwortet haben, ist markiert.</numerusform>
+            <numerusform>%n Fragen, die die meisten im Raum falsch beantwortet haben, sind markiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen exportieren</translation>
     </message>
     <message>
         <source>Comma-separated files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennte Dateien (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Alle Dateien (%1)</translation>
+        <translation>Alle Dateien (%1)</translation>
     </message>
 </context>
 <context>
     <name>QuizAnswers</name>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <source>time ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit abgelaufen</translation>
     </message>
     <message>
         <source>quiz left</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz abgebrochen</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Points earned of the points the question could give</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message numerus="yes">
         <source>Score: %1 of %n points, %2% (left unfinished)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Punktzahl: %1 von %n Punkt, %2&#xa0;% (nicht beendet)</numerusform>
+            <numerusform>Punktzahl: %1 von %n Punkten, %2&#xa0;% (nicht beendet)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Score: %1 of %n points, %2%</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Punktzahl: %1 von %n Punkt, %2&#xa0;%</numerusform>
+            <numerusform>Punktzahl: %1 von %n Punkten, %2&#xa0;%</numerusform>
         </translation>
     </message>
 </context>
@@ -1593,55 +1601,55 @@ Save it anyway?</source>
     <message>
         <source>No.</source>
         <extracomment>The column of the question&apos;s number in the quiz</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source> [picture: %1]</source>
         <extracomment>Added after a question&apos;s text; %1 is the file name of its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> [Bild: %1]</translation>
     </message>
     <message>
         <source>time ran out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit abgelaufen</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Points earned of the points the question could give</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message numerus="yes">
         <source>Score: %1 of %n points, %2%</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Punktzahl: %1 von %n Punkt, %2&#xa0;%</numerusform>
+            <numerusform>Punktzahl: %1 von %n Punkten, %2&#xa0;%</numerusform>
         </translation>
     </message>
 </context>
@@ -1650,93 +1658,93 @@ Save it anyway?</source>
     <message numerus="yes">
         <source>You will now be asked %n questions at random</source>
         <extracomment>The first of three lines; the next one goes on &quot;out of a set of ... questions.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie erhalten jetzt %n zufällig ausgewählte Frage</numerusform>
+            <numerusform>Sie erhalten jetzt %n zufällig ausgewählte Fragen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>out of a set of %n questions. </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>aus einem Satz von %n Frage. </numerusform>
+            <numerusform>aus einem Satz von %n Fragen. </numerusform>
         </translation>
     </message>
     <message>
         <source>Please press the &quot;%1&quot; button to start the Quiz.  Good Luck !</source>
         <extracomment>%1 is the caption of the button, &quot;Go to the First Question&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte klicken Sie auf „%1“, um das Quiz zu beginnen. Viel Glück!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you got a perfect score !</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz ist beendet – und Sie haben die volle Punktzahl erreicht!</translation>
     </message>
     <message>
         <source>Keep up the superb work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter so, hervorragende Arbeit!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored extremely well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz ist beendet – und Sie haben ausgezeichnet abgeschnitten!</translation>
     </message>
     <message>
         <source>Keep up the excellent work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter so, ausgezeichnete Arbeit!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored very well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz ist beendet – und Sie haben sehr gut abgeschnitten!</translation>
     </message>
     <message>
         <source>Keep up the great work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter so, sehr gute Arbeit!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz ist beendet – und Sie haben gut abgeschnitten!</translation>
     </message>
     <message>
         <source>Keep up the good work !</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter so, gute Arbeit!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you didn&apos;t score very well !</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz ist beendet – und Sie haben nicht sehr gut abgeschnitten!</translation>
     </message>
     <message>
         <source>More work is needed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Da ist noch mehr Übung nötig!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you scored badly !</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz ist beendet – und Sie haben schlecht abgeschnitten!</translation>
     </message>
     <message>
         <source>A lot more work is needed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Da ist noch viel mehr Übung nötig!</translation>
     </message>
 </context>
 <context>
     <name>QuizSession</name>
     <message>
         <source>Go to the First Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur ersten Frage</translation>
     </message>
     <message>
         <source>Go to the Next Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur nächsten Frage</translation>
     </message>
     <message>
         <source>Finish the Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz abschließen</translation>
     </message>
     <message>
         <source>You must enter your Surname and First Name before proceeding with the Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren Nachnamen und Ihren Vornamen ein, bevor Sie mit dem Quiz fortfahren.</translation>
     </message>
     <message>
         <source>Every question of the bank has been asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fragen des Katalogs wurden gestellt</translation>
     </message>
 </context>
 <context>
@@ -1858,223 +1866,223 @@ Save it anyway?</source>
     <name>ResultsTableModel</name>
     <message>
         <source>Surname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
 </context>
 <context>
     <name>ResultsWindow</name>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;lter:</translation>
     </message>
     <message>
         <source>Name or date</source>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Datum</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>P&amp;aper:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;apier:</translation>
     </message>
     <message>
         <source>Letter</source>
         <extracomment>The paper size used in North America</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>US-Letter</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>The page on view in a print preview, to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigte Seite in einer Druckvorschau, zum Drucken</translation>
     </message>
     <message>
         <source>Save P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF spei&amp;chern…</translation>
     </message>
     <message>
         <source>The page on view as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigte Seite als PDF-Datei</translation>
     </message>
     <message>
         <source>Results log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisprotokoll</translation>
     </message>
     <message>
         <source>Results server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisserver</translation>
     </message>
     <message>
         <source>Results from</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse aus</translation>
     </message>
     <message>
         <source>Room (machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum (Rechner)</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Re&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückschau…</translation>
     </message>
     <message>
         <source>The answers of the quiz selected, to read, print or save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten des ausgewählten Quiz, zum Lesen, Drucken oder Speichern als PDF</translation>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fragen</translation>
     </message>
     <message>
         <source>Results server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisserver: %1</translation>
     </message>
     <message>
         <source>No results log is set in File &gt; Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Datei &gt; Einstellungen ist kein Ergebnisprotokoll festgelegt.</translation>
     </message>
     <message>
         <source>Results log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisprotokoll: %1</translation>
     </message>
     <message>
         <source>Not enough memory to read the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher, um die Ergebnisse zu lesen</translation>
     </message>
     <message>
         <source>Not enough memory to read the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher, um das Protokoll zu lesen</translation>
     </message>
     <message>
         <source>The results log does not exist yet: no quiz has been logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisprotokoll existiert noch nicht: Es wurde noch kein Quiz protokolliert.</translation>
     </message>
     <message>
         <source>The results server could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>The results log could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisprotokoll konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse exportieren</translation>
     </message>
     <message>
         <source>Comma-separated files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennte Dateien (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Alle Dateien (%1)</translation>
+        <translation>Alle Dateien (%1)</translation>
     </message>
     <message>
         <source>No results log</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ergebnisprotokoll</translation>
     </message>
     <message>
         <source>%1, filtered by “%2”</source>
         <extracomment>%1 is the results log, %2 the filter&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gefiltert nach „%2“</translation>
     </message>
     <message>
         <source>Select the quiz to review in the table first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst in der Tabelle das Quiz aus, das Sie ansehen möchten.</translation>
     </message>
     <message>
         <source>No answers of %1 %2&apos;s quiz are recorded in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Quiz von %1 %2 sind in %3 keine Antworten aufgezeichnet.</translation>
     </message>
     <message>
         <source>Review: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschau: %1, %2</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (%1)</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>Review Last Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Quiz ansehen</translation>
     </message>
     <message>
         <source>Questions asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestellte Fragen</translation>
     </message>
     <message>
         <source>Copy &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles kopieren</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>Save P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PDF speichern…</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished">Alle Dateien (%1)</translation>
+        <translation>Alle Dateien (%1)</translation>
     </message>
 </context>
 <context>
