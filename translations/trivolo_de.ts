@@ -13,74 +13,74 @@
     <name>AdminConfig</name>
     <message>
         <source>Turned off by the administrator (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Administrator ausgeschaltet (%1).</translation>
     </message>
     <message>
         <source>Set by the administrator (%1); it cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Administrator festgelegt (%1); kann hier nicht geändert werden.</translation>
     </message>
 </context>
 <context>
     <name>AikenFormat</name>
     <message>
         <source>a choice line before any question line</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Auswahlzeile vor der ersten Fragezeile</translation>
     </message>
     <message>
         <source>choice labels must run A, B, C...: line %1 has %2 where %3 belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>die Auswahlmöglichkeiten müssen mit A, B, C ... gekennzeichnet sein: Zeile %1 hat %2, wo %3 stehen muss</translation>
     </message>
     <message>
         <source>an ANSWER: line before any question line</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ANSWER:-Zeile vor der ersten Fragezeile</translation>
     </message>
     <message>
         <source>a question needs at least two choices</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage braucht mindestens zwei Auswahlmöglichkeiten</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, more than the quiz offers (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Antwort, mehr als das Quiz anbietet (%1)</numerusform>
+            <numerusform>%n Antworten, mehr als das Quiz anbietet (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; on line %2 names no choice</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in Zeile %2 bezeichnet keine Auswahlmöglichkeit</translation>
     </message>
     <message>
         <source>question not complete: line %1 starts another before its ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage unvollständig: Zeile %1 beginnt eine neue Frage vor ihrer ANSWER:-Zeile</translation>
     </message>
     <message>
         <source>question not complete: the file ends before its ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage unvollständig: Die Datei endet vor ihrer ANSWER:-Zeile</translation>
     </message>
     <message>
         <source>Aiken needs at least two answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken braucht mindestens zwei Antworten</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, more than Aiken&apos;s 26 labels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Antwort, mehr als die 26 Kennbuchstaben von Aiken</numerusform>
+            <numerusform>%n Antworten, mehr als die 26 Kennbuchstaben von Aiken</numerusform>
         </translation>
     </message>
     <message>
         <source>a question text of fewer than two characters, which Aiken skips</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Fragetext mit weniger als zwei Zeichen, den Aiken überspringt</translation>
     </message>
     <message>
         <source>a question text that reads as a choice or ANSWER: line in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Fragetext, der in Aiken als Auswahl- oder ANSWER:-Zeile gelesen wird</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their time limit or weighting: Aiken has no place for them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage verliert ihr Zeitlimit oder ihre Gewichtung: Aiken hat keinen Platz dafür</numerusform>
+            <numerusform>%n Fragen verlieren ihr Zeitlimit oder ihre Gewichtung: Aiken hat keinen Platz dafür</numerusform>
         </translation>
     </message>
 </context>
@@ -89,12 +89,12 @@
     <message>
         <source>%1: %2</source>
         <extracomment>Screen reader&apos;s name of an answer choice: %1 is its key (1 to 5), %2 the answer</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Press %1 or %2 to choose this answer</source>
         <extracomment>Screen reader&apos;s description of an answer choice: %1 is its number key, %2 its letter key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie %1 oder %2, um diese Antwort zu wählen</translation>
     </message>
 </context>
 <context>
@@ -102,163 +102,163 @@
     <message>
         <source>error</source>
         <extracomment>The kind of a problem in a compiler-style line &quot;FILE:LINE: error: ...&quot;.</extracomment>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>question skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage übersprungen: %1</translation>
     </message>
     <message>
         <source>the time limit %1 keeps only its low 8 bits: the question gets %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Zeitlimit %1 bleiben nur die unteren 8 Bits: Die Frage erhält %2</translation>
     </message>
     <message>
         <source>the weighting %1 keeps only its low 8 bits: the question gets %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von der Gewichtung %1 bleiben nur die unteren 8 Bits: Die Frage erhält %2</translation>
     </message>
     <message numerus="yes">
         <source>the line is %n characters long; only its first %1 are read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Zeile ist %n Zeichen lang; nur die ersten %1 werden gelesen</numerusform>
+            <numerusform>die Zeile ist %n Zeichen lang; nur die ersten %1 werden gelesen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line has %n answer(s); with fewer than two there is nothing to choose</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Antwortzeile hat %n Antwort; bei weniger als zwei gibt es nichts zu wählen</numerusform>
+            <numerusform>die Antwortzeile hat %n Antworten; bei weniger als zwei gibt es nichts zu wählen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line has %n answers; only the first %1 are offered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Antwortzeile hat %n Antwort; nur die ersten %1 werden angeboten</numerusform>
+            <numerusform>die Antwortzeile hat %n Antworten; nur die ersten %1 werden angeboten</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not at the start of the line; the line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht nicht am Zeilenanfang; die Zeile wird ignoriert</translation>
     </message>
     <message numerus="yes">
         <source>a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are not read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ein NUL-Byte beendet hier den Katalog: Das letzte %1 Byte der Datei ab dem NUL-Byte wird nicht gelesen</numerusform>
+            <numerusform>ein NUL-Byte beendet hier den Katalog: Die letzten %1 Bytes der Datei ab dem NUL-Byte werden nicht gelesen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their feedback: Aiken has no place for it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage verliert ihr Feedback: Aiken hat keinen Platz dafür</numerusform>
+            <numerusform>%n Fragen verlieren ihr Feedback: Aiken hat keinen Platz dafür</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their feedback: a Trivolo bank has no place for it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage verliert ihr Feedback: Ein Trivolo-Katalog hat keinen Platz dafür</numerusform>
+            <numerusform>%n Fragen verlieren ihr Feedback: Ein Trivolo-Katalog hat keinen Platz dafür</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) lose their picture: Aiken has no place for it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage verliert ihr Bild: Aiken hat keinen Platz dafür</numerusform>
+            <numerusform>%n Fragen verlieren ihr Bild: Aiken hat keinen Platz dafür</numerusform>
         </translation>
     </message>
     <message>
         <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält mehr als %1 Bytes; „Quiz starten“ lehnt sie mit „Text größer als 32K“ ab</translation>
     </message>
     <message>
         <source>Error : No Questions were found !</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Es wurden keine Fragen gefunden!</translation>
     </message>
     <message>
         <source>%1: error: Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Fehler: Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>%1: error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Fehler: %2</translation>
     </message>
     <message>
         <source>%1: error: Cannot read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Fehler: Die Datei %1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Start Quiz can use it</source>
-        <translation type="unfinished"></translation>
+        <translation>„Quiz starten“ kann ihn verwenden</translation>
     </message>
     <message>
         <source>Start Quiz asks the questions without the pictures that cannot be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>„Quiz starten“ stellt die Fragen ohne die Bilder, die sich nicht anzeigen lassen</translation>
     </message>
     <message>
         <source>Start Quiz would refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>„Quiz starten“ würde ihn ablehnen</translation>
     </message>
     <message>
         <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
         <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2-Katalog, %3, %4 übersprungen, %5, %6: %7</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Frage</numerusform>
             <numerusform>%n Fragen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
         </translation>
     </message>
     <message>
         <source>the pictures are named from the folder of %1; copy them beside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bilder sind relativ zum Ordner von %1 angegeben; kopieren Sie sie in den Ordner von %2</translation>
     </message>
     <message>
         <source>%1: no question could be converted; %2 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Keine Frage konnte umgewandelt werden; %2 wurde nicht geschrieben</translation>
     </message>
     <message>
         <source>the standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardausgabe</translation>
     </message>
     <message>
         <source>%1: error: cannot write the file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Fehler: Die Datei kann nicht geschrieben werden: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: warning: the file holds %n bytes; Start Quiz reads a bank of at most %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: Warnung: Die Datei enthält %n Byte; „Quiz starten“ liest einen Katalog von höchstens %2</numerusform>
+            <numerusform>%1: Warnung: Die Datei enthält %n Bytes; „Quiz starten“ liest einen Katalog von höchstens %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Frage von %2 nach %3 umgewandelt, %4 übersprungen</numerusform>
+            <numerusform>%1: %n Fragen von %2 nach %3 umgewandelt, %4 übersprungen</numerusform>
         </translation>
     </message>
 </context>
@@ -268,27 +268,28 @@
         <source>usage: trivolo --convert IN OUT [--to gift|aiken|trivolo]
        trivolo --check FILE</source>
         <extracomment>The bank tools&apos; usage: the program&apos;s name, the option names and the format names stay as they are; IN, OUT and FILE may be translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: trivolo --convert IN OUT [--to gift|aiken|trivolo]
+        trivolo --check FILE</translation>
     </message>
     <message>
         <source>--check and --convert cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--check und --convert können nicht zusammen verwendet werden</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; for --to</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Format „%1“ für --to</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>--check takes one file</source>
-        <translation type="unfinished"></translation>
+        <translation>--check erwartet genau eine Datei</translation>
     </message>
     <message>
         <source>--convert takes an input and an output file</source>
-        <translation type="unfinished"></translation>
+        <translation>--convert erwartet eine Eingabe- und eine Ausgabedatei</translation>
     </message>
 </context>
 <context>
@@ -739,20 +740,20 @@ Trotzdem speichern?</numerusform>
     <name>BankImport</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished">Zeile %1: %2</translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s) of the bank were skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage des Katalogs wurde übersprungen:</numerusform>
+            <numerusform>%n Fragen des Katalogs wurden übersprungen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n warning(s) on the bank:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Warnung zum Katalog:</numerusform>
+            <numerusform>%n Warnungen zum Katalog:</numerusform>
         </translation>
     </message>
 </context>
@@ -760,7 +761,7 @@ Trotzdem speichern?</numerusform>
     <name>BankLoad</name>
     <message>
         <source>question %1: %2; it is asked without its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1: %2; sie wird ohne ihr Bild gestellt</translation>
     </message>
 </context>
 <context>
@@ -833,15 +834,15 @@ Trotzdem speichern?</numerusform>
     <name>BankText</name>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Cannot read file %1</source>
-        <translation type="unfinished">Die Datei %1 kann nicht gelesen werden</translation>
+        <translation>Die Datei %1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Text greater than 32K</source>
-        <translation type="unfinished"></translation>
+        <translation>Text größer als 32K</translation>
     </message>
 </context>
 <context>
@@ -863,43 +864,43 @@ Trotzdem speichern?</numerusform>
     <name>ConvertError</name>
     <message>
         <source>File access denied: %1 is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateizugriff verweigert: %1 ist von einem anderen Programm gesperrt</translation>
     </message>
     <message>
         <source>File access denied: %1 cannot be locked, its file system does not support file locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateizugriff verweigert: %1 kann nicht gesperrt werden, da sein Dateisystem keine Dateisperren unterstützt</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele geöffnete Dateien</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateizugriff verweigert</translation>
     </message>
     <message>
         <source>Invalid drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Laufwerk</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
     </message>
 </context>
 <context>
@@ -939,140 +940,140 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>%1 is from another version of the program</source>
         <extracomment>%1 is the sound module&apos;s file path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 stammt aus einer anderen Version des Programms</translation>
     </message>
     <message>
         <source>The sound module %1 is missing; install the program again to play sounds.</source>
         <extracomment>%1 is the sound module&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiomodul %1 fehlt; installieren Sie das Programm erneut, um Töne abzuspielen.</translation>
     </message>
     <message>
         <source>The sound module could not be opened (%1); install the program again to play sounds.</source>
         <extracomment>%1 is why, the system&apos;s words for each file tried, separated by semicolons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiomodul konnte nicht geöffnet werden (%1); installieren Sie das Programm erneut, um Töne abzuspielen.</translation>
     </message>
     <message>
         <source>The sound player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audiowiedergabe konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
     <name>CueStream</name>
     <message>
         <source>It is not a wave file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es handelt sich nicht um eine WAV-Datei.</translation>
     </message>
     <message>
         <source>It has no sound channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthält keine Audiokanäle.</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>%1 is a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein FIFO, keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Gerät, keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 is not a file, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, also keine reguläre Datei</translation>
     </message>
 </context>
 <context>
     <name>GiftFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert (Zeile %2)</translation>
     </message>
     <message>
         <source>an empty answer</source>
         <extracomment>Why a question is skipped; completes &quot;question skipped: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eine leere Antwort</translation>
     </message>
     <message>
         <source>no answer is fully right (partial credit counts as wrong)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort ist vollständig richtig (Teilpunkte zählen als falsch)</translation>
     </message>
     <message>
         <source>no answer is marked right (=)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort ist als richtig markiert (=)</translation>
     </message>
     <message>
         <source>several right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrere richtige Antworten</translation>
     </message>
     <message>
         <source>fewer than two answers</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als zwei Antworten</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, more than the quiz offers (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Antwort, mehr als das Quiz anbietet (%1)</numerusform>
+            <numerusform>%n Antworten, mehr als das Quiz anbietet (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>the question stands right under the &quot;$CATEGORY:&quot; line %1 with no blank line between, so it is read as part of that line (the platforms drop it too)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frage steht direkt unter der „$CATEGORY:“-Zeile %1 ohne Leerzeile dazwischen und wird daher als Teil dieser Zeile gelesen (auch die Lernplattformen verwerfen sie)</translation>
     </message>
     <message>
         <source>a description (no answer block)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Beschreibung (kein Antwortblock)</translation>
     </message>
     <message>
         <source>the answer block has no closing &quot;}&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Antwortblock hat keine schließende „}“</translation>
     </message>
     <message>
         <source>more than one answer block</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als ein Antwortblock</translation>
     </message>
     <message>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Freitextfrage</translation>
     </message>
     <message>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine numerische Frage</translation>
     </message>
     <message>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zuordnungsfrage</translation>
     </message>
     <message>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kurzantwortfrage</translation>
     </message>
     <message>
         <source>the question has no text to show</source>
-        <translation type="unfinished"></translation>
+        <translation>die Frage hat keinen Text, der angezeigt werden kann</translation>
     </message>
     <message numerus="yes">
         <source>the question holds %n pictures; the quiz shows the first, &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Frage enthält %n Bild; das Quiz zeigt das erste, „%1“</numerusform>
+            <numerusform>die Frage enthält %n Bilder; das Quiz zeigt das erste, „%1“</numerusform>
         </translation>
     </message>
     <message>
         <source>fewer than two answers, which GIFT reads as another kind of question</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als zwei Antworten, was GIFT als eine andere Fragenart liest</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1150,17 +1151,17 @@ Trotzdem speichern?</numerusform>
     <name>Outbox</name>
     <message>
         <source>Cannot make the folder of the quizzes waiting for the results server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für die Quiz, die auf den Ergebnisserver warten, kann nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Cannot keep the quiz for the results server in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz für den Ergebnisserver kann nicht in %1 abgelegt werden: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n quiz(zes) waiting for the server</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Quiz wartet auf den Server</numerusform>
+            <numerusform>%n Quiz warten auf den Server</numerusform>
         </translation>
     </message>
 </context>
@@ -1169,17 +1170,17 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>is %1 x %2 pixels, larger than %3 x %3</source>
         <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;; %1 x %2 is the picture&apos;s size, %3 x %3 the largest allowed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist %1 × %2 Pixel groß, größer als %3 × %3</translation>
     </message>
     <message>
         <source>is not a PNG, JPEG, GIF or WebP picture that can be read</source>
         <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist kein lesbares PNG-, JPEG-, GIF- oder WebP-Bild</translation>
     </message>
     <message>
         <source>cannot be decoded (%1)</source>
         <extracomment>Completes &quot;Question 3: the picture &quot;NAME&quot; …&quot;; %1 is the image reader&apos;s own reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht dekodiert werden (%1)</translation>
     </message>
 </context>
 <context>
@@ -1187,87 +1188,87 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>names no file</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bezeichnet keine Datei</translation>
     </message>
     <message>
         <source>holds a NUL character</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>enthält ein NUL-Zeichen</translation>
     </message>
     <message>
         <source>is a URL, not a file beside the bank</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist eine URL, keine Datei neben dem Katalog</translation>
     </message>
     <message>
         <source>is an absolute path, not one relative to the bank&apos;s folder</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist ein absoluter Pfad, kein Pfad relativ zum Ordner des Katalogs</translation>
     </message>
     <message>
         <source>leaves the bank&apos;s folder (&quot;..&quot;)</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verlässt den Ordner des Katalogs („..“)</translation>
     </message>
     <message>
         <source>names the bank&apos;s folder, not a file</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bezeichnet den Ordner des Katalogs, keine Datei</translation>
     </message>
     <message>
         <source>is missing: the bank&apos;s folder cannot be found</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlt: Der Ordner des Katalogs wurde nicht gefunden</translation>
     </message>
     <message>
         <source>is a symbolic link to nothing</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist eine symbolische Verknüpfung ins Leere</translation>
     </message>
     <message>
         <source>is missing</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>leads outside the bank&apos;s folder (a symbolic link)</source>
-        <translation type="unfinished"></translation>
+        <translation>führt aus dem Ordner des Katalogs hinaus (eine symbolische Verknüpfung)</translation>
     </message>
     <message>
         <source>cannot be read</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>is a folder, not a picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ein Ordner, keine Bilddatei</translation>
     </message>
     <message>
         <source>is not a regular file (a device or a FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine reguläre Datei (ein Gerät oder ein FIFO)</translation>
     </message>
     <message numerus="yes">
         <source>is larger than 10 MB (%1 bytes)</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ist größer als 10 MB (%1 Byte)</numerusform>
+            <numerusform>ist größer als 10 MB (%1 Bytes)</numerusform>
         </translation>
     </message>
     <message>
         <source>is larger than 10 MB</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist größer als 10 MB</translation>
     </message>
     <message>
         <source>is not a PNG, JPEG, GIF or WebP picture</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist kein PNG-, JPEG-, GIF- oder WebP-Bild</translation>
     </message>
     <message>
         <source>the picture &quot;%1&quot; %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 what is wrong with it (&quot;is missing&quot;, &quot;cannot be read&quot;, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Bild „%1“ %2</translation>
     </message>
 </context>
 <context>
@@ -1275,63 +1276,63 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Click the picture or press P to see it full size.</source>
         <extracomment>Screen reader&apos;s description of a question&apos;s picture; P is the key that opens it full size</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Bild oder drücken Sie P, um es in voller Größe zu sehen.</translation>
     </message>
 </context>
 <context>
     <name>PictureWindow</name>
     <message>
         <source>Picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: %1</translation>
     </message>
 </context>
 <context>
     <name>PrintedReports</name>
     <message>
         <source>No quizzes to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Quiz zum Auswerten.</translation>
     </message>
     <message>
         <source>Quizzes: %1</source>
         <extracomment>The number of quizzes the figures are of</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Quiz: %1</translation>
     </message>
     <message>
         <source>Mean: %1    Median: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert: %1    Median: %2</translation>
     </message>
     <message>
         <source>%1 % or more</source>
         <extracomment>A band of scores: the quizzes scoring at least this percentage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% oder mehr</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A band of scores and the share of the quizzes in it, e.g. &quot;85 % or more: 40.0 %&quot;</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Results</source>
         <extracomment>The title of the printed results report</extracomment>
-        <translation type="unfinished">Ergebnisse</translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Questions</source>
         <extracomment>The title of the printed report on the questions of a bank</extracomment>
-        <translation type="unfinished">Fragen</translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Bank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog: %1</translation>
     </message>
     <message>
         <source>Review of the quiz</source>
         <extracomment>%1 is the surname, %2 the first name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rückschau auf das Quiz</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2. {1,?} {2?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1339,46 +1340,46 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation type="unfinished">Die Sounddatei „%1“ kann nicht abgespielt werden. %2</translation>
+        <translation>Die Audiodatei „%1“ kann nicht abgespielt werden. %2</translation>
     </message>
     <message>
         <source>mono</source>
         <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>stereo</source>
         <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>%1-channel</source>
         <extracomment>Completes &quot;The sound output cannot play %1 sound at %2 Hz.&quot;; %1 is the number of channels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Kanal</translation>
     </message>
     <message>
         <source>The sound output could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioausgabe konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The sound output failed while playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioausgabe ist bei der Wiedergabe ausgefallen.</translation>
     </message>
     <message>
         <source>The sound output cannot play %1 sound at %2 Hz.</source>
         <extracomment>%1 is &quot;mono&quot;, &quot;stereo&quot; or &quot;5-channel&quot;, %2 the sampling rate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioausgabe kann %1-Audio mit %2 Hz nicht wiedergeben.</translation>
     </message>
 </context>
 <context>
     <name>QuestionBank</name>
     <message>
         <source>Error : No Questions were found !</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Es wurden keine Fragen gefunden!</translation>
     </message>
     <message>
         <source>Error : The Number of Questions (%1) is different to the number of sets of Answers (%2) !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Anzahl der Fragen (%1) weicht von der Anzahl der Antwortsätze (%2) ab!!</translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1387,7 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Question %1: the picture &quot;%2&quot; %3.</source>
         <extracomment>%1 is the question&apos;s number, %2 the picture&apos;s file name, %3 why it cannot be shown (as &quot;is missing&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1: Das Bild „%2“ %3.</translation>
     </message>
 </context>
 <context>
@@ -1394,63 +1395,63 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>No.</source>
         <extracomment>The column of the question&apos;s number in the bank</extracomment>
-        <translation type="unfinished">Nr.</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestellt</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsquote</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennschärfe</translation>
     </message>
     <message>
         <source>Mean seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden (Mittel)</translation>
     </message>
     <message>
         <source>Wrong answer chosen most</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste falsche Antwort</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>most got it wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>von den meisten falsch beantwortet</translation>
     </message>
     <message>
         <source>better candidates got it wrong more</source>
-        <translation type="unfinished"></translation>
+        <translation>bessere Teilnehmer lagen öfter falsch</translation>
     </message>
     <message>
         <source>%1 (%2×)</source>
         <extracomment>A wrong answer and the number of times it was chosen, e.g. &quot;Paris (3×)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2×)</translation>
     </message>
     <message>
         <source>Unable to write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden (%2)</translation>
     </message>
 </context>
 <context>
     <name>QuestionStatisticsModel</name>
     <message>
         <source>The share answered right</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil richtiger Antworten</translation>
     </message>
     <message>
         <source>How well the question tells stronger candidates from weaker ones: the correlation of its score with the rest of the quiz (-1 to 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie gut die Frage stärkere von schwächeren Teilnehmern unterscheidet: die Korrelation ihrer Punktzahl mit dem Rest des Quiz (-1 bis 1)</translation>
     </message>
 </context>
 <context>
@@ -1751,24 +1752,24 @@ Trotzdem speichern?</numerusform>
     <name>ResultsCsv</name>
     <message>
         <source>Unable to write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden (%2)</translation>
     </message>
 </context>
 <context>
     <name>ResultsFigures</name>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n row(s)</source>
         <extracomment>The rows the filter shows, of all the rows of the results log</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Zeile</numerusform>
+            <numerusform>%1 von %n Zeilen</numerusform>
         </translation>
     </message>
 </context>
@@ -1776,9 +1777,9 @@ Trotzdem speichern?</numerusform>
     <name>ResultsLogReader</name>
     <message numerus="yes">
         <source>%n line(s) could not be read: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile konnte nicht gelesen werden: %1</numerusform>
+            <numerusform>%n Zeilen konnten nicht gelesen werden: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1787,71 +1788,71 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Trivolo report</source>
         <extracomment>The title a saved PDF report gives itself</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trivolo-Bericht</translation>
     </message>
     <message>
         <source>Unable to write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>Print Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau: %1</translation>
     </message>
 </context>
 <context>
     <name>ResultsServer</name>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Grund angegeben</translation>
     </message>
     <message>
         <source>The PostgreSQL driver of Qt&apos;s SQL module is not installed (on Debian, the package libqt6sql6-psql)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PostgreSQL-Treiber des SQL-Moduls von Qt ist nicht installiert (unter Debian das Paket libqt6sql6-psql)</translation>
     </message>
     <message>
         <source>Cannot reach the results server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver %1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
         <source>The results server %1 refused the connection&apos;s settings: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver %1 hat die Verbindungseinstellungen abgelehnt: %2</translation>
     </message>
     <message>
         <source>The results server %1 cannot say its tables&apos; version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver %1 kann die Version seiner Tabellen nicht angeben: %2</translation>
     </message>
     <message>
         <source>Cannot make the results tables on %1 (%2): %3</source>
         <extracomment>%2 is the step that failed (a migration&apos;s name, or &quot;lock&quot;, &quot;version table&quot;, &quot;version&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnistabellen auf %1 können nicht angelegt werden (%2): %3</translation>
     </message>
     <message>
         <source>Cannot make the results tables on %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnistabellen auf %1 können nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>lock</source>
         <extracomment>A step of making the results tables: taking the lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sperre</translation>
     </message>
     <message>
         <source>version table</source>
         <extracomment>A step of making the results tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versionstabelle</translation>
     </message>
     <message>
         <source>version</source>
         <extracomment>A step of making the results tables: reading their version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>The results server %1 did not take the quiz of %2 %3: %4</source>
         <extracomment>%2 is the first name, %3 the surname of the candidate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver %1 hat das Quiz von %2 %3 nicht angenommen: %4</translation>
     </message>
     <message>
         <source>The results server %1 did not give its results: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver %1 hat seine Ergebnisse nicht geliefert: %2</translation>
     </message>
 </context>
 <context>
@@ -1859,7 +1860,7 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>%1. The quiz is sent to the server directly and the results log is written as always.</source>
         <extracomment>%1 is why the quiz could not be kept in the outbox, a sentence without its full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Das Quiz wird direkt an den Server gesendet, und das Ergebnisprotokoll wird wie immer geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -2089,11 +2090,11 @@ Trotzdem speichern?</numerusform>
     <name>RoomRestrictions</name>
     <message>
         <source>A quiz is in progress. Exit and leave it unfinished? An unfinished quiz is not logged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Quiz läuft gerade. Möchten Sie das Programm beenden und das Quiz abbrechen? Ein nicht beendetes Quiz wird nicht protokolliert.</translation>
     </message>
     <message>
         <source>A quiz is in progress: the administrator does not allow leaving it before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Quiz läuft gerade: Der Administrator erlaubt nicht, es vor dem Ende zu verlassen.</translation>
     </message>
 </context>
 <context>
@@ -2101,52 +2102,52 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>The results server&apos;s address in the administrator&apos;s file is not usable: %1</source>
         <extracomment>%1 says what is wrong with the address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Ergebnisservers in der Datei des Administrators ist nicht verwendbar: %1</translation>
     </message>
     <message>
         <source>write it as postgresql://host:port/database?user=name</source>
-        <translation type="unfinished"></translation>
+        <translation>schreiben Sie sie als postgresql://host:port/database?user=name</translation>
     </message>
     <message>
         <source>it holds a password. Take the password out of the address and put it in ~/.pgpass (or the file PGPASSFILE names) of each machine&apos;s user</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält ein Passwort. Entfernen Sie das Passwort aus der Adresse und tragen Sie es auf jedem Rechner in die Datei ~/.pgpass (oder die in PGPASSFILE genannte Datei) des Benutzers ein</translation>
     </message>
     <message>
         <source>sslmode must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sslmode muss einer dieser Werte sein: %1</translation>
     </message>
     <message>
         <source>it has a setting this program does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält eine Einstellung, die dieses Programm nicht kennt: %1</translation>
     </message>
     <message>
         <source>it names no server</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keinen Server</translation>
     </message>
     <message>
         <source>it names no database (postgresql://host:port/database)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keine Datenbank (postgresql://host:port/database)</translation>
     </message>
     <message>
         <source>it names no user (?user=name)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keinen Benutzer (?user=name)</translation>
     </message>
     <message>
         <source>a name in it holds spaces or control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name darin enthält Leerzeichen oder Steuerzeichen</translation>
     </message>
     <message>
         <source>its port is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Port liegt außerhalb des gültigen Bereichs</translation>
     </message>
 </context>
 <context>
     <name>SettingsRules</name>
     <message numerus="yes">
         <source>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Einstellung %1 in %2 enthält einen Pfad mit %n Zeichen, länger als die %3, die das Programm verwenden kann; daher wird stattdessen „%4“ verwendet. Die Datei behält den langen Pfad; wählen Sie unter Datei &gt; Einstellungen eine Datei mit einem kürzeren Pfad.</numerusform>
+            <numerusform>Die Einstellung %1 in %2 enthält einen Pfad mit %n Zeichen, länger als die %3, die das Programm verwenden kann; daher wird stattdessen „%4“ verwendet. Die Datei behält den langen Pfad; wählen Sie unter Datei &gt; Einstellungen eine Datei mit einem kürzeren Pfad.</numerusform>
         </translation>
     </message>
 </context>
@@ -2155,7 +2156,7 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Unable to play the sound file &quot;%1&quot;.</source>
         <extracomment>%1 is the sound file&apos;s name</extracomment>
-        <translation>Die Sounddatei „%1“ kann nicht abgespielt werden.</translation>
+        <translation>Die Audiodatei „%1“ kann nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>
@@ -2369,7 +2370,7 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation>Die Sounddatei „%1“ kann nicht abgespielt werden. %2</translation>
+        <translation>Die Audiodatei „%1“ kann nicht abgespielt werden. %2</translation>
     </message>
 </context>
 <context>
@@ -2543,113 +2544,113 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list of program names: %1 is all names but the last, separated by commas, %2 the last</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source> Please open %1 with a text editor of your choice.</source>
         <extracomment>Follows another sentence, hence the leading space; %1 is a file&apos;s full path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Bitte öffnen Sie %1 mit einem Texteditor Ihrer Wahl.</translation>
     </message>
     <message>
         <source>No program to show text files was found: neither the desktop&apos;s opener %1 nor one of the text editors %2 is on the program search path (PATH).</source>
         <extracomment>%1 is the name of the desktop&apos;s opener program (as xdg-open), %2 a list of text editors&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Programm zum Anzeigen von Textdateien gefunden: Weder das Öffnungsprogramm des Desktops %1 noch einer der Texteditoren %2 ist im Programmsuchpfad (PATH).</translation>
     </message>
     <message>
         <source>The desktop&apos;s opener %1 could not open %2 (%3), and none of the text editors %4 is on the program search path (PATH).</source>
         <extracomment>%1 is the desktop&apos;s opener program (as xdg-open), %2 a file&apos;s full path, %3 how the opener ended (as &quot;exit status 4&quot;), %4 a list of text editors&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnungsprogramm des Desktops %1 konnte %2 nicht öffnen (%3), und keiner der Texteditoren %4 ist im Programmsuchpfad (PATH).</translation>
     </message>
     <message>
         <source>exit status %1</source>
         <extracomment>How the desktop&apos;s opener ended: %1 is its exit status, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status %1</translation>
     </message>
     <message>
         <source>it stopped before it had finished</source>
         <extracomment>How the desktop&apos;s opener ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es wurde vorzeitig beendet</translation>
     </message>
     <message>
         <source>No Log File to View.</source>
         <extracomment>Told when the settings name no results log to show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Protokolldatei zum Anzeigen.</translation>
     </message>
     <message>
         <source>Vornix&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
         <extracomment>%1 is the program&apos;s product name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Shareware-Katalog von Vornix befindet sich nicht im selben Verzeichnis wie %1. Die benötigte Datei „catalog.txt“ war in der ZIP-Datei der Distribution enthalten. Bitte entpacken Sie diese Datei und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>TrivoloBankFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
     </message>
     <message>
         <source>an empty answer, which a Trivolo answer line cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>eine leere Antwort, die eine Trivolo-Antwortzeile nicht enthalten kann</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; holds &quot;::&quot;, which a Trivolo answer line cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort „%1“ enthält „::“, was eine Trivolo-Antwortzeile nicht enthalten kann</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; begins or ends with &quot;:&quot;, which a Trivolo answer line cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort „%1“ beginnt oder endet mit „:“, was eine Trivolo-Antwortzeile nicht enthalten kann</translation>
     </message>
     <message numerus="yes">
         <source>the question line is %n characters long; the quiz shows its first %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Fragezeile ist %n Zeichen lang; das Quiz zeigt die ersten %1</numerusform>
+            <numerusform>die Fragezeile ist %n Zeichen lang; das Quiz zeigt die ersten %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line would be %1 characters long; the quiz reads only its first %2, which leave %n answer(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Antwortzeile wäre %1 Zeichen lang; das Quiz liest nur die ersten %2, womit %n Antwort bleibt</numerusform>
+            <numerusform>die Antwortzeile wäre %1 Zeichen lang; das Quiz liest nur die ersten %2, womit %n Antworten bleiben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the answer line is %1 characters long; the quiz reads only its first %2 and loses the answer(s) %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Antwortzeile ist %1 Zeichen lang; das Quiz liest nur die ersten %2 und verliert die Antwort %3</numerusform>
+            <numerusform>die Antwortzeile ist %1 Zeichen lang; das Quiz liest nur die ersten %2 und verliert die Antworten %3</numerusform>
         </translation>
     </message>
     <message>
         <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild „%1“ kann nicht in einer „I::“-Zeile angegeben werden; die Frage wird ohne das Bild geschrieben</translation>
     </message>
     <message>
         <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildzeile wäre %1 Zeichen lang, mehr als die %2, die das Quiz liest; die Frage wird ohne ihr Bild geschrieben</translation>
     </message>
 </context>
 <context>
     <name>WholeFileWriter</name>
     <message>
         <source>%1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 is neither a regular file, a FIFO nor a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder eine reguläre Datei noch ein FIFO oder ein zeichenorientiertes Gerät</translation>
     </message>
     <message>
         <source>%1 is a FIFO that no program reads from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein FIFO, aus dem kein Programm liest</translation>
     </message>
     <message>
         <source>%1: no program reads what is written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Kein Programm liest, was geschrieben wird</translation>
     </message>
 </context>
 <context>
