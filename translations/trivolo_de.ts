@@ -2283,7 +2283,7 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Surname :</source>
         <extracomment>Label of a fixed-size box of the main window (66 pixels wide) beside the candidate&apos;s surname; keep it short</extracomment>
-        <translation>Nachname:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>First Name :</source>
