@@ -1674,7 +1674,7 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Please press the &quot;%1&quot; button to start the Quiz.  Good Luck !</source>
         <extracomment>%1 is the caption of the button, &quot;Go to the First Question&quot;</extracomment>
-        <translation>Bitte klicken Sie auf „%1“, um das Quiz zu beginnen. Viel Glück!</translation>
+        <translation>Klicken Sie auf „%1“, um das Quiz zu beginnen. Viel Glück!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you got a perfect score !</source>
@@ -2454,7 +2454,7 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>(0 = No Time Limit)</source>
         <extracomment>A label of the settings dialog right of a field, with 113 pixels to the dialog&apos;s edge</extracomment>
-        <translation>(0 = kein Limit)</translation>
+        <translation>(0 = kein Zeitlimit)</translation>
     </message>
     <message>
         <source>Default Question Weighting / Score.</source>
@@ -2491,7 +2491,7 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>(in Milliseconds)</source>
         <extracomment>A label of the settings dialog right of a field, with 113 pixels to the dialog&apos;s edge</extracomment>
-        <translation>(Millisekunden)</translation>
+        <translation>(in Millisekunden)</translation>
     </message>
     <message>
         <source>OK</source>
