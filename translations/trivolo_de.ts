@@ -961,7 +961,7 @@ Trotzdem speichern?</numerusform>
     <name>CueStream</name>
     <message>
         <source>It is not a wave file.</source>
-        <translation>Es handelt sich nicht um eine WAV-Datei.</translation>
+        <translation>Sie ist keine WAV-Datei.</translation>
     </message>
     <message>
         <source>It has no sound channels.</source>
@@ -1086,17 +1086,17 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Your first name; Enter starts the quiz</source>
         <extracomment>Screen reader&apos;s description of the candidate&apos;s first name box</extracomment>
-        <translation>Ihr Vorname; mit der Eingabetaste starten Sie das Quiz</translation>
+        <translation>Ihr Vorname; die Eingabetaste startet das Quiz</translation>
     </message>
     <message>
         <source>The question on show of the questions asked</source>
         <extracomment>Screen reader&apos;s description of the box showing the question&apos;s number, as &quot; 3 / 5&quot;</extracomment>
-        <translation>Die angezeigte Frage von den gestellten Fragen</translation>
+        <translation>Nummer der angezeigten Frage und Anzahl der gestellten Fragen</translation>
     </message>
     <message>
         <source>The points scored so far and their percentage</source>
         <extracomment>Screen reader&apos;s description of the box showing the score</extracomment>
-        <translation>Die bisher erreichten Punkte und ihr Prozentsatz</translation>
+        <translation>Die bisher erreichten Punkte und ihr Anteil in Prozent</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1931,7 +1931,7 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>The page on view in a print preview, to print</source>
-        <translation>Die angezeigte Seite in einer Druckvorschau, zum Drucken</translation>
+        <translation>Öffnet die angezeigte Seite in einer Druckvorschau zum Drucken</translation>
     </message>
     <message>
         <source>Save P&amp;DF…</source>
@@ -1939,7 +1939,7 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>The page on view as a PDF file</source>
-        <translation>Die angezeigte Seite als PDF-Datei</translation>
+        <translation>Speichert die angezeigte Seite als PDF-Datei</translation>
     </message>
     <message>
         <source>Results log</source>
@@ -1951,7 +1951,7 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>Results from</source>
-        <translation>Ergebnisse aus</translation>
+        <translation>Quelle der Ergebnisse</translation>
     </message>
     <message>
         <source>Room (machine)</source>
@@ -1967,7 +1967,7 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>The answers of the quiz selected, to read, print or save as PDF</source>
-        <translation>Die Antworten des ausgewählten Quiz, zum Lesen, Drucken oder Speichern als PDF</translation>
+        <translation>Zeigt die Antworten des ausgewählten Quiz zum Lesen, Drucken oder Speichern als PDF</translation>
     </message>
     <message>
         <source>&amp;Results</source>
