@@ -208,7 +208,7 @@
     <message>
         <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
         <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation>%1: %2-Katalog, %3, %4 übersprungen, %5, %6: %7</translation>
+        <translation>%1: Katalog im Format %2, %3, %4 übersprungen, %5, %6: %7</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
@@ -625,10 +625,10 @@
 %2
 Save it anyway?</source>
         <translation>
-            <numerusform>Ein %1-Katalog kann nicht alles aus diesem Katalog aufnehmen (%n Problem):
+            <numerusform>Ein Katalog im Format %1 kann nicht alles aus diesem Katalog aufnehmen (%n Problem):
 %2
 Trotzdem speichern?</numerusform>
-            <numerusform>Ein %1-Katalog kann nicht alles aus diesem Katalog aufnehmen (%n Probleme):
+            <numerusform>Ein Katalog im Format %1 kann nicht alles aus diesem Katalog aufnehmen (%n Probleme):
 %2
 Trotzdem speichern?</numerusform>
         </translation>
@@ -727,10 +727,10 @@ Trotzdem speichern?</numerusform>
 %3
 Save it anyway?</source>
         <translation>
-            <numerusform>Beim Speichern wird %1 wieder als %2-Katalog geschrieben; dabei fällt %n Angabe weg:
+            <numerusform>Beim Speichern wird %1 wieder im Format %2 geschrieben; dabei fällt %n Angabe weg:
 %3
 Trotzdem speichern?</numerusform>
-            <numerusform>Beim Speichern wird %1 wieder als %2-Katalog geschrieben; dabei fallen %n Angaben weg:
+            <numerusform>Beim Speichern wird %1 wieder im Format %2 geschrieben; dabei fallen %n Angaben weg:
 %3
 Trotzdem speichern?</numerusform>
         </translation>
