@@ -1674,7 +1674,7 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Please press the &quot;%1&quot; button to start the Quiz.  Good Luck !</source>
         <extracomment>%1 is the caption of the button, &quot;Go to the First Question&quot;</extracomment>
-        <translation>Klicken Sie auf „%1“, um das Quiz zu beginnen. Viel Glück!</translation>
+        <translation>Klicken Sie auf „%1“, um zu beginnen. Viel Glück!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you got a perfect score !</source>
