@@ -342,7 +342,7 @@ TEST_P(LanguageWindowsTest, TheScreenReaderHearsTheWindowsInTheLanguage)
         EXPECT_GE(translated, all * 2 / 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::Values("en", "pt_BR", "it", "es", "fr"),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::Values("en", "pt_BR", "it", "es", "fr", "de"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
