@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -342,7 +343,38 @@ TEST_P(LanguageWindowsTest, TheScreenReaderHearsTheWindowsInTheLanguage)
         EXPECT_GE(translated, all * 2 / 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::Values("en", "pt_BR", "it", "es", "fr", "de"),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::Values("en", "de", "fr", "es", "it", "pt_BR"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A message box in German: the program's own question and its title, and Qt's
+// standard buttons from Qt's own German translation.
+class GermanMessageBoxTest : public LanguageWindowsTest { };
+
+TEST_P(GermanMessageBoxTest, AMessageBoxSpeaksGerman)
+{
+    const QByteArray log = "Smith,John,3/14/98,2:05:10 PM,2:09:47 PM,277.0,80%\r\n"
+                           "Jones,Ann,3/14/98,3:05:10 PM,3:09:47 PM,277.0,100%\r\n";
+    const QString existing = writeFile(QStringLiteral("results.log"), log);
+    settingsForm->Quiz_Results_Log_File_Name_Edit->setText(QStringLiteral("results.log"));
+    settingsForm->Reset_Log_File_Button->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Frage"));
+    const QString english = QStringLiteral("Empty the results log %1? Its 2 results will be lost.").arg(existing);
+    EXPECT_EQ(boxes[0].text,
+        QCoreApplication::translate(
+            "TSettings_Form", "Empty the results log %1? Its %n result(s) will be lost.", nullptr, 2)
+            .arg(existing));
+    EXPECT_NE(boxes[0].text, english);
+    EXPECT_TRUE(boxes[0].text.contains(u"2 "_qs)) << boxes[0].text.toStdString();
+
+    QMessageBox qtBox(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(drawnCaption(qtBox.button(QMessageBox::Yes)->text()), QStringLiteral("Ja"));
+    EXPECT_EQ(drawnCaption(qtBox.button(QMessageBox::No)->text()), QStringLiteral("Nein"));
+    EXPECT_EQ(drawnCaption(qtBox.button(QMessageBox::Cancel)->text()), QStringLiteral("Abbrechen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(German, GermanMessageBoxTest, ::testing::Values("de"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
