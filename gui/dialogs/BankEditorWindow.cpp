@@ -278,10 +278,13 @@ void BankEditorWindow::createActions()
     auto* toolbar = addToolBar(tr("Bank"));
     toolbar->setObjectName(QStringLiteral("Bank_ToolBar"));
     toolbar->setMovable(false);
-    auto make = [&](QAction*& action, const QString& name, const QString& text, const QKeySequence& keys,
+    // englishName, without its spaces, is the action's object name whatever
+    // the language; translated, its accessible name and tooltip.
+    auto make = [&](QAction*& action, const char* englishName, const QString& text, const QKeySequence& keys,
                     const std::function<void()>& handler) {
+        const QString name = tr(englishName);
         action = new QAction(text, this);
-        action->setObjectName(QString(name).remove(u' ') + QStringLiteral("_Action"));
+        action->setObjectName(QString(QLatin1String(englishName)).remove(u' ') + QStringLiteral("_Action"));
         // The accessible name is the action's plain name.
         action->setIconText(name);
         action->setToolTip(name);
@@ -293,28 +296,30 @@ void BankEditorWindow::createActions()
             button->setAccessibleName(name);
         connect(action, &QAction::triggered, this, [handler] { runGuarded(handler); });
     };
-    make(saveAction, tr("Save"), tr("&Save"), QKeySequence::Save, [this] { save(); });
+    make(saveAction, QT_TR_NOOP("Save"), tr("&Save"), QKeySequence::Save, [this] { save(); });
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    make(saveAsAction, tr("Save As"), tr("Save &As..."), QKeySequence(), [this] { saveAs(); });
+    make(saveAsAction, QT_TR_NOOP("Save As"), tr("Save &As..."), QKeySequence(), [this] { saveAs(); });
     toolbar->addSeparator();
-    make(undoAction, tr("Undo"), tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undoLast(); });
-    make(redoAction, tr("Redo"), tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redoLast(); });
+    make(undoAction, QT_TR_NOOP("Undo"), tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undoLast(); });
+    make(redoAction, QT_TR_NOOP("Redo"), tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+        [this] { redoLast(); });
     undoAction->setEnabled(false);
     redoAction->setEnabled(false);
     toolbar->addSeparator();
-    make(addQuestionAction, tr("Add Question"), tr("&Add Question"), QKeySequence(Qt::CTRL | Qt::Key_N),
+    make(addQuestionAction, QT_TR_NOOP("Add Question"), tr("&Add Question"), QKeySequence(Qt::CTRL | Qt::Key_N),
         [this] { addQuestion(); });
-    make(duplicateAction, tr("Duplicate Question"), tr("D&uplicate Question"), QKeySequence(Qt::CTRL | Qt::Key_D),
-        [this] { duplicateCurrent(); });
-    make(deleteAction, tr("Delete Question"), tr("&Delete Question"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+    make(duplicateAction, QT_TR_NOOP("Duplicate Question"), tr("D&uplicate Question"),
+        QKeySequence(Qt::CTRL | Qt::Key_D), [this] { duplicateCurrent(); });
+    make(deleteAction, QT_TR_NOOP("Delete Question"), tr("&Delete Question"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
         [this] { deleteCurrent(); });
-    make(moveUpAction, tr("Move Up"), tr("Move &Up"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] { moveCurrentUp(); });
-    make(moveDownAction, tr("Move Down"), tr("Move Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down),
+    make(moveUpAction, QT_TR_NOOP("Move Up"), tr("Move &Up"), QKeySequence(Qt::ALT | Qt::Key_Up),
+        [this] { moveCurrentUp(); });
+    make(moveDownAction, QT_TR_NOOP("Move Down"), tr("Move Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down),
         [this] { moveCurrentDown(); });
     toolbar->addSeparator();
-    make(tryAction, tr("Try Question"), tr("&Try Question"), QKeySequence(Qt::CTRL | Qt::Key_T),
+    make(tryAction, QT_TR_NOOP("Try Question"), tr("&Try Question"), QKeySequence(Qt::CTRL | Qt::Key_T),
         [this] { tryQuestion(); });
-    make(findAction, tr("Find"), tr("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { startFind(); });
+    make(findAction, QT_TR_NOOP("Find"), tr("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { startFind(); });
     m_findEdit = new QLineEdit(toolbar);
     m_findEdit->setObjectName(QStringLiteral("Find_Edit"));
     m_findEdit->setAccessibleName(tr("Find text"));

@@ -3,6 +3,7 @@
 #include "services/TApplication.h"
 #include "sound/TMediaPlayer.h"
 #include "support/MainWindowFixture.h"
+#include "support/MarkingTranslator.h"
 #include "util/ColourContrast.h"
 #include "util/TrivoloError.h"
 #include "widgets/TGauge.h"
@@ -22,7 +23,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 #include <map>
 
@@ -216,18 +216,6 @@ TEST_F(MainWindowTest, ErrorsEscapingAHandlerAreReportedAndTheProgramGoesOn)
     EXPECT_EQ(boxes[0].text, "Disk full.");
     EXPECT_EQ(boxes[1].text, "Cannot open file quiz.txt.");
 }
-
-// A translation that marks every text it is asked for, so a text that does
-// not go through the translation shows unmarked.
-class MarkingTranslator : public QTranslator {
-public:
-    static constexpr const char* kMark = "[tr]";
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* sourceText, const char*, int) const override
-    {
-        return QString::fromLatin1(kMark) + QString::fromUtf8(sourceText);
-    }
-};
 
 class TranslatedMainWindowTest : public MainWindowFixture {
 protected:
