@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,7 +28,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
@@ -165,8 +165,7 @@ bool isFigure(const QString& text)
     return figures.match(text).hasMatch();
 }
 
-// The texts of window, or of the one text, that come through unmarked, each
-// as "where: text". A text of several lines is marked on each: every line
+// The texts that come through unmarked, each as "where: text". A text of several lines is marked on each: every line
 // comes from a translated text of its own.
 QStringList unmarked(const std::vector<Shown>& texts, const IsData& isData = {})
 {
@@ -239,8 +238,8 @@ protected:
         next();
     }
 
-    // The bank's words, the candidate's names: what the quiz of playAQuiz
-    // shows as it is.
+    // The banks' words and the candidate's names, shown as they are in
+    // every language.
     static bool isQuizData(const QString& text)
     {
         static const QStringList data { "Capital of France?", "Capital of Spain?", "Capital of Italy?", "Paris", "Rome",
@@ -380,14 +379,24 @@ TEST_F(TranslatedWindowsTest, TheBankEditorWithABankAndAProblem)
     editor->selectQuestion(0);
     editor->checkNow();
     ASSERT_GT(editor->problemList()->count(), 0);
-    // The form shows the question selected, its answers also in the list of
-    // the right answer.
-    // The table's problem column shows a sign; the problem is its tooltip
+    // The form and the table show the bank's questions and answers; the
+    // table's problem column shows a sign; the problem is its tooltip
     // and what a screen reader reads.
     const auto bankData = [](const QString& where, const QString& text) {
         return isQuizData(text) || (where == "Question_Table column 6" && text == "\u26a0");
     };
     EXPECT_EQ(unmarkedIn(editor, bankData), QStringList());
+
+    // The question tried as the quiz asks it.
+    QStringList tried { "not shown" };
+    QTimer::singleShot(0, editor, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            tried = unmarkedIn(dialog, bankData);
+            dialog->close();
+        }
+    });
+    editor->tryAction->trigger();
+    EXPECT_EQ(tried, QStringList());
 }
 
 TEST_F(TranslatedWindowsTest, ThePictureWindow)
