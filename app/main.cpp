@@ -40,11 +40,12 @@ std::optional<int> runCommandLineTool(int& argc, char** argv, const QStringList&
     if (!isBankCommand(arguments))
         return std::nullopt;
     const QCoreApplication application(argc, argv);
-    installTranslations();
+    QStringList toolArguments = arguments;
+    installTranslations(ProgramLanguage::takeOption(toolArguments));
     std::optional<BankToolResult> result;
     try {
         // The checker decodes each picture as the quiz would.
-        result = runBankCommand(arguments,
+        result = runBankCommand(toolArguments,
             [](const QByteArray& bytes, const QString& format) { return decodePicture(bytes, format).problem; });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivolo: %s\n", error.what());
@@ -117,7 +118,8 @@ int main(int argc, char* argv[])
     std::optional<QCoreApplication> helpApplication;
     if (asksForHelp(arguments)) {
         helpApplication.emplace(argc, argv);
-        installTranslations();
+        QStringList helpArguments = arguments;
+        installTranslations(ProgramLanguage::takeOption(helpArguments));
     }
     CommandLine commandLine;
     describeBankTools(commandLine);

@@ -49,3 +49,24 @@ QStringList ProgramLanguage::candidates(const QString& option, const QString& se
 {
     return candidates(option, setting, [](const char* name) { return qEnvironmentVariable(name); });
 }
+
+QString ProgramLanguage::takeOption(QStringList& arguments)
+{
+    const QString option = QStringLiteral("--language");
+    QString language;
+    for (qsizetype i = 1; i < arguments.size();) {
+        const QString& argument = arguments.at(i);
+        if (argument == u"--")
+            break;
+        if (argument == option && i + 1 < arguments.size()) {
+            language = arguments.at(i + 1);
+            arguments.remove(i, 2);
+        } else if (argument.startsWith(option + u'=')) {
+            language = argument.mid(option.size() + 1);
+            arguments.remove(i);
+        } else {
+            ++i;
+        }
+    }
+    return language;
+}

@@ -25,6 +25,11 @@ public:
     // modifier ("de_DE.UTF-8@euro" is "de_DE"); empty for C and POSIX.
     static QString localeName(const QString& value);
 
+    // Takes "--language NAME" and "--language=NAME" out of a command line
+    // (the program's name first; nothing after "--"), for the tools that read
+    // their own arguments; the last one given counts. Empty when none.
+    static QString takeOption(QStringList& arguments);
+
     // Whether a locale name is English, for which no translation is loaded.
     static bool isEnglish(const QString& name);
 };

@@ -42,6 +42,31 @@ TEST(ProgramLanguageTest, TheLanguageFollowsTheOptionTheSettingAndTheDesktop)
     }
 }
 
+// The tools that read their own arguments get them without --language.
+TEST(ProgramLanguageTest, TheOptionIsTakenOutOfAToolsArguments)
+{
+    struct Case {
+        QStringList arguments;
+        QString language;
+        QStringList left;
+    };
+    const Case cases[] = {
+        { { "trivolo", "--check", "a.txt" }, "", { "trivolo", "--check", "a.txt" } },
+        { { "trivolo", "--language", "de", "--check", "a.txt" }, "de", { "trivolo", "--check", "a.txt" } },
+        { { "trivolo", "--check", "a.txt", "--language=fr" }, "fr", { "trivolo", "--check", "a.txt" } },
+        { { "trivolo", "--language", "de", "--language", "it", "--check", "a" }, "it", { "trivolo", "--check", "a" } },
+        { { "trivolo", "--check", "a", "--language" }, "", { "trivolo", "--check", "a", "--language" } },
+        { { "trivolo", "--convert", "--", "--language", "x" }, "",
+            { "trivolo", "--convert", "--", "--language", "x" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QStringList arguments = c.arguments;
+        EXPECT_EQ(ProgramLanguage::takeOption(arguments), c.language);
+        EXPECT_EQ(arguments, c.left);
+    }
+}
+
 TEST(ProgramLanguageTest, EnglishNeedsNoTranslation)
 {
     for (const char* name : { "en", "en_US", "en_GB" })
