@@ -1,6 +1,8 @@
 #include "dialogs/BankEditorWindow.h"
 
 #include "bank/BankQuestionTableModel.h"
+#include "bank/QuestionTrial.h"
+#include "dialogs/QuestionTrialWindow.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRules.h"
 #include "services/TApplication.h"
@@ -27,8 +29,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QRadioButton>
-#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -126,6 +126,7 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
     m_autosaveTimer->setInterval(kAutosaveIntervalMs);
     connectHandler(m_autosaveTimer, &QTimer::timeout, this, &BankEditorWindow::autosaveNow);
     m_autosaveTimer->start();
+    m_trialRandom.seedFromTimeOfDay();
 
     connect(&m_document, &BankDocument::changed, this,
         [this](int first, int last, bool structure) { runGuarded([&] { documentChanged(first, last, structure); }); });
@@ -731,38 +732,16 @@ void BankEditorWindow::tryQuestion()
     const int index = currentQuestion();
     if (index < 0)
         return;
-    const BankQuestion& question = m_document.question(index);
-    // The lines as the quiz reads them: cut to 255 characters, the answer
-    // line normalised and split, the right answer put at a random place.
-    const QString questionLine = toShortText(QStringLiteral("Q::") + question.text);
-    const QString answerLine
-        = normaliseAnswerLine(toShortText(QStringLiteral("A::") + question.answers.join(QStringLiteral("::"))));
-    const QStringList answers = splitAnswers(answersOf(answerLine));
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Try Question %1").arg(index + 1));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QLabel(questionTextOf(questionLine), &dialog);
-    text->setWordWrap(true);
-    text->setAccessibleName(tr("Question as shown"));
-    QFont big = text->font();
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    text->setFont(big);
-    layout->addWidget(text);
-    if (answers.isEmpty()) {
-        layout->addWidget(new QLabel(tr("The quiz finds no answer to offer."), &dialog));
-    } else {
-        const int right = 1 + static_cast<int>(QRandomGenerator::global()->bounded(static_cast<int>(answers.size())));
-        const QStringList placed = placeAnswers(answers, right);
-        for (qsizetype i = 0; i < placed.size(); ++i) {
-            auto* choice = new QRadioButton(placed.at(i), &dialog);
-            if (i + 1 == right)
-                choice->setToolTip(tr("The right answer"));
-            layout->addWidget(choice);
-        }
-        layout->addWidget(new QLabel(tr("The right answer is choice %1 this time.").arg(right), &dialog));
+    if (!m_trialWindow) {
+        m_trialWindow = new QuestionTrialWindow(m_settings, this);
+        connect(m_trialWindow, &QuestionTrialWindow::againRequested, this,
+            [this] { runGuarded([this] { tryQuestion(); }); });
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.exec();
+    // The question as the quiz would ask it from the bank as it stands now.
+    m_trialWindow->start(trialOfQuestion(m_document, index, m_settings.defaultTimeAllowed(),
+                             m_settings.defaultWeighting(), m_trialRandom),
+        index + 1);
+    m_trialWindow->show();
+    m_trialWindow->raise();
+    m_trialWindow->activateWindow();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "bank/BankDocument.h"
+#include "dialogs/QuestionTrialWindow.h"
+#include "quiz/QuizRandom.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -55,6 +58,11 @@ public:
     // The question selected (-1 for none).
     int currentQuestion() const;
     void selectQuestion(int index);
+
+    // Try Question's window (none before the first try) and the source of
+    // its draws, the editor's own so that a try never changes the quiz's.
+    QuestionTrialWindow* trialWindow() const { return m_trialWindow; }
+    QuizRandom& trialRandom() { return m_trialRandom; }
 
     // Checks the bank now, as the pause after typing would (tests).
     void checkNow();
@@ -120,6 +128,8 @@ private:
     QLineEdit* m_findEdit = nullptr;
     QTimer* m_checkTimer = nullptr;
     QTimer* m_autosaveTimer = nullptr;
+    QPointer<QuestionTrialWindow> m_trialWindow;
+    QuizRandom m_trialRandom;
     bool m_showing = false;
     // The user has agreed that saving this GIFT or Aiken bank rewrites it
     // without what its format's writer leaves out.

@@ -1,14 +1,19 @@
 #include "dialogs/BankEditorWindow.h"
 
+#include "dialogs/QuestionTrialWindow.h"
 #include "mainwindow/BankEditing.h"
 #include "mainwindow/TMainForm1.h"
 #include "support/QuizWindowFixture.h"
+#include "widgets/AnswerChoice.h"
+#include "widgets/TMemo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +204,73 @@ TEST_F(BankEditorWindowTest, AnAutosaveIsOfferedBackAndTheEntryPointCanBeClosed)
     // The one entry point: with the menu item disabled nothing opens it.
     mainForm->Edit_Question_Bank_Option->setEnabled(false);
     EXPECT_FALSE(mainForm->bankEditing()->open(pathOf(QStringLiteral("quizqst.txt"))));
+}
+
+TEST_F(BankEditorWindowTest, TryQuestionRevealsTheQuestionLetterByLetterWithTheCutAndThePlacing)
+{
+    // A question line of 300 characters: the quiz reads 255 of them, the
+    // prefix included. The answer line's cut drops the last answer.
+    const QByteArray text = "Which " + QByteArray(294, 'x');
+    const QByteArray answers = "Right::" + QByteArray(240, 'w') + "::Lost answer";
+    writeBank("Q::" + text + "\nT::12\nA::" + answers + "\n");
+    settings->setLetterDelayMs(2);
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    // The right answer goes to choice 2.
+    editor->trialRandom().setScriptForTesting([](int) { return 1; });
+
+    key(Qt::Key_T, Qt::ControlModifier);
+    QuestionTrialWindow* trial = editor->trialWindow();
+    ASSERT_NE(trial, nullptr);
+    EXPECT_TRUE(trial->isVisible());
+    EXPECT_EQ(trial->windowTitle(), "Try Question 1");
+    // Letter by letter: part of the text first, the choices not yet in view.
+    EXPECT_FALSE(trial->isRevealed());
+    EXPECT_EQ(trial->questionArea()->line(1), "W");
+    EXPECT_FALSE(trial->choice(1)->isVisible());
+    QTest::qWait(20);
+    const QString partway = trial->questionArea()->line(1);
+    EXPECT_GT(partway.size(), 1);
+    EXPECT_LT(partway.size(), 252);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trial->isRevealed(); }, 10000));
+
+    // Cut as the quiz cuts it, placed as the quiz places it.
+    const QString shown = QString::fromLatin1(text.left(252));
+    EXPECT_EQ(trial->questionArea()->line(1), shown);
+    EXPECT_TRUE(trial->choice(1)->isVisible());
+    EXPECT_TRUE(trial->choice(2)->isVisible());
+    EXPECT_FALSE(trial->choice(3)->isVisible());
+    EXPECT_EQ(trial->choice(1)->plainText(), QString(240, u'w'));
+    EXPECT_EQ(trial->choice(2)->plainText(), "Right");
+    EXPECT_EQ(trial->placingLabel()->text(), "The right answer, \"Right\", is on choice 2 this time.");
+    const QStringList notes = trial->notesLabel()->text().split(u'\n');
+    ASSERT_EQ(notes.size(), 2);
+    // (The English plural comes with the translations' next update.)
+    EXPECT_TRUE(notes.at(0).startsWith("The quiz reads 255 characters of a line: the last 48 letter"))
+        << notes.at(0).toStdString();
+    EXPECT_EQ(
+        notes.at(1).toStdString(), "The quiz reads 255 characters of a line: \"Lost answer\" is not offered whole.");
+
+    // The main window asks it the same way.
+    editor->close();
+    settings->setLetterDelayMs(0);
+    settings->setNumberToAsk(1);
+    scriptDraws({ 0, 1 });
+    startQuiz();
+    next();
+    EXPECT_EQ(questionShown(), shown);
+    EXPECT_EQ(shownChoices(), QStringList({ QString(240, u'w'), "Right" }));
+
+    // Try Again draws afresh and shows the bank as it stands, edits included.
+    editor->show();
+    editor->document().setQuestionText(0, QStringLiteral("Short?"));
+    editor->trialRandom().setScriptForTesting([](int) { return 0; });
+    trial->againButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trial->isRevealed(); }, 10000));
+    EXPECT_EQ(trial->questionArea()->line(1), "Short?");
+    EXPECT_EQ(trial->choice(1)->plainText(), "Right");
+    EXPECT_EQ(
+        trial->notesLabel()->text(), "The quiz reads 255 characters of a line: \"Lost answer\" is not offered whole.");
 }
 
 } // namespace
