@@ -1,16 +1,19 @@
 #include "dialogs/BankEditorWindow.h"
 
 #include "bank/BankQuestionTableModel.h"
+#include "bank/PictureFile.h"
 #include "bank/QuestionTrial.h"
 #include "dialogs/QuestionTrialWindow.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRules.h"
+#include "services/PictureLoader.h"
 #include "services/TApplication.h"
 #include "settings/QuizSettings.h"
 #include "util/ShortText.h"
 #include "util/TrivoloError.h"
 #include "util/WholeFileWriter.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/TOpenDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,12 +26,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -41,6 +47,9 @@ namespace {
 // The pause after the last keystroke before the bank is checked again.
 constexpr int kCheckPauseMs = 150;
 constexpr int kAutosaveIntervalMs = 20000;
+// The picture preview beside the form.
+constexpr int kPreviewWidth = 240;
+constexpr int kPreviewHeight = 135;
 
 std::function<BankEditorWindow::UnsavedAnswer(const QString&)>& unsavedQuestion()
 {
@@ -141,8 +150,8 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
         [this] { runGuarded([this] { showQuestion(); }); });
     // The fields' own undo would undo only their text: Ctrl+Z and
     // Ctrl+Shift+Z undo and redo the bank's edits wherever the focus is.
-    for (QWidget* field :
-        std::initializer_list<QWidget*> { m_questionEdit, m_timeEdit, m_weightingEdit, m_feedbackEdit, m_findEdit })
+    for (QWidget* field : std::initializer_list<QWidget*> {
+             m_questionEdit, m_timeEdit, m_weightingEdit, m_feedbackEdit, m_findEdit, m_pictureEdit, m_pictureAltEdit })
         field->installEventFilter(this);
     for (QLineEdit* edit : m_answerEdits)
         edit->installEventFilter(this);
@@ -235,6 +244,8 @@ void BankEditorWindow::createForm(QWidget* formArea)
         if (!m_showing)
             m_document.setWeighting(currentQuestion(), value < 0 ? std::nullopt : std::optional<int>(value));
     });
+
+    createPictureFields(formArea, form);
 
     m_feedbackEdit = new QLineEdit(formArea);
     m_feedbackEdit->setObjectName(QStringLiteral("Feedback_Edit"));
@@ -399,6 +410,7 @@ void BankEditorWindow::showQuestion()
             ? tr("Bank's (%1)").arg(*m_document.bankWeighting())
             : tr("Default (%1)").arg(m_settings.defaultWeighting()));
     setTextKeepingCursor(m_feedbackEdit, question.generalFeedback);
+    showPicture(any ? question.picture : std::nullopt, any);
     m_rightAnswer->setCurrentIndex(0);
     for (QWidget* field :
         std::initializer_list<QWidget*> { m_questionEdit, m_rightAnswer, m_timeEdit, m_weightingEdit })
@@ -505,6 +517,10 @@ void BankEditorWindow::focusField(BankDocument::Field field)
         break;
     case BankDocument::Field::Feedback:
         m_feedbackEdit->setFocus(Qt::OtherFocusReason);
+        break;
+    case BankDocument::Field::Picture:
+        m_pictureEdit->setFocus(Qt::OtherFocusReason);
+        m_pictureEdit->selectAll();
         break;
     }
 }
@@ -744,4 +760,144 @@ void BankEditorWindow::tryQuestion()
     m_trialWindow->show();
     m_trialWindow->raise();
     m_trialWindow->activateWindow();
+}
+
+// The question's picture ----------------------------------------------------
+
+void BankEditorWindow::createPictureFields(QWidget* formArea, QFormLayout* form)
+{
+    auto* row = new QHBoxLayout;
+    m_pictureEdit = new QLineEdit(formArea);
+    m_pictureEdit->setObjectName(QStringLiteral("Picture_Edit"));
+    m_pictureEdit->setAccessibleName(tr("Picture"));
+    m_pictureEdit->setAccessibleDescription(tr("A picture file in the bank's folder, named from that folder"));
+    m_pictureEdit->setPlaceholderText(tr("No picture"));
+    row->addWidget(m_pictureEdit, 1);
+    m_browseButton = new QPushButton(tr("&Browse..."), formArea);
+    m_browseButton->setObjectName(QStringLiteral("Picture_Browse_Button"));
+    m_browseButton->setAccessibleName(tr("Browse for a picture"));
+    row->addWidget(m_browseButton);
+    auto* label = new QLabel(tr("Pi&cture:"), formArea);
+    label->setBuddy(m_pictureEdit);
+    form->addRow(label, row);
+    connect(m_pictureEdit, &QLineEdit::textEdited, this,
+        [this](const QString& text) { m_document.setPictureFile(currentQuestion(), text.trimmed()); });
+    connectHandler(m_browseButton, &QPushButton::clicked, this, &BankEditorWindow::browsePicture);
+
+    m_pictureAltEdit = new QLineEdit(formArea);
+    m_pictureAltEdit->setObjectName(QStringLiteral("Picture_Alt_Edit"));
+    m_pictureAltEdit->setAccessibleName(tr("Alternative text"));
+    m_pictureAltEdit->setAccessibleDescription(tr("What a screen reader says for the picture"));
+    form->addRow(tr("Alternati&ve text:"), m_pictureAltEdit);
+    connect(m_pictureAltEdit, &QLineEdit::textEdited, this,
+        [this](const QString& text) { m_document.setPictureAlt(currentQuestion(), text); });
+
+    m_picturePreview = new QLabel(formArea);
+    m_picturePreview->setObjectName(QStringLiteral("Picture_Preview"));
+    m_picturePreview->setAccessibleName(tr("Picture preview"));
+    m_picturePreview->setFixedSize(kPreviewWidth, kPreviewHeight);
+    m_picturePreview->setAlignment(Qt::AlignCenter);
+    m_picturePreview->setWordWrap(true);
+    m_picturePreview->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    form->addRow(QString(), m_picturePreview);
+
+    // Decoded off the window's thread with the quiz's own limits, so a
+    // large or broken file never stalls the typing.
+    m_pictureLoader = new PictureLoader(this);
+    connect(m_pictureLoader, &PictureLoader::loaded, this, [this](const QImage& image, const QString& problem) {
+        m_previewPending = false;
+        if (!problem.isEmpty() || image.isNull()) {
+            m_picturePreview->setPixmap(QPixmap());
+            m_picturePreview->setText(tr("Not shown: %1").arg(pictureProblemText(m_previewFile, problem)));
+            return;
+        }
+        QPixmap pixmap = QPixmap::fromImage(image);
+        if (pixmap.width() > kPreviewWidth - 4 || pixmap.height() > kPreviewHeight - 4)
+            pixmap
+                = pixmap.scaled(kPreviewWidth - 4, kPreviewHeight - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_picturePreview->setPixmap(pixmap);
+    });
+}
+
+QString BankEditorWindow::pictureFolder() const
+{
+    return m_document.fileName().isEmpty() ? QString() : QFileInfo(m_document.fileName()).absolutePath();
+}
+
+void BankEditorWindow::showPicture(const std::optional<QuestionPicture>& picture, bool any)
+{
+    // The bank reads both without the spaces around them, so a space being
+    // typed at the end stays in the field.
+    for (const auto& [edit, text] : { std::pair { m_pictureEdit, picture ? picture->file : QString() },
+             std::pair { m_pictureAltEdit, picture ? picture->alt : QString() } })
+        if (edit->text().trimmed() != text)
+            edit->setText(text);
+    const bool holdsPictures = any && m_document.format() != BankFormat::Aiken;
+    m_pictureEdit->setEnabled(holdsPictures);
+    m_pictureAltEdit->setEnabled(holdsPictures && picture.has_value());
+    const QString folder = pictureFolder();
+    m_browseButton->setEnabled(holdsPictures && !folder.isEmpty());
+    m_browseButton->setToolTip(
+        folder.isEmpty() ? tr("Save the bank first: a picture is named from the bank's folder.") : QString());
+    m_picturePreview->setAccessibleName(picture && !picture->alt.isEmpty() ? picture->alt : tr("Picture preview"));
+
+    const QString file = picture ? picture->file : QString();
+    if (file == m_previewFile && folder == m_previewFolder)
+        return;
+    m_previewFile = file;
+    m_previewFolder = folder;
+    m_picturePreview->setPixmap(QPixmap());
+    if (file.isEmpty()) {
+        m_pictureLoader->cancel();
+        m_previewPending = false;
+        m_picturePreview->setText(tr("No picture"));
+        return;
+    }
+    m_picturePreview->setText(tr("Loading..."));
+    m_previewPending = true;
+    m_pictureLoader->load(folder.isEmpty() ? QDir::currentPath() : folder, file);
+}
+
+bool BankEditorWindow::isPreviewLoaded() const
+{
+    return !m_previewPending;
+}
+
+void BankEditorWindow::browsePicture()
+{
+    const int index = currentQuestion();
+    const QString folder = pictureFolder();
+    if (index < 0 || folder.isEmpty())
+        return;
+    if (!m_pictureDialog)
+        m_pictureDialog = new TOpenDialog(this);
+    const QString current = m_pictureEdit->text().trimmed();
+    QString chosenName;
+    auto acceptable = [&](const QString& chosen) {
+        // Named from the bank's folder, by the rules the quiz loads it by.
+        const QString relative = QDir(folder).relativeFilePath(chosen);
+        QString problem = picturePathProblem(relative);
+        if (problem.isEmpty())
+            problem = readPictureFile(folder, relative, false).problem;
+        if (!problem.isEmpty()) {
+            Show_Error_Box(tr("%1. A question's picture is a PNG, JPEG, GIF or WebP file in the bank's folder %2 "
+                              "or a folder inside it.")
+                               .arg(pictureProblemText(relative, problem), QDir::toNativeSeparators(folder)));
+            return false;
+        }
+        chosenName = relative;
+        return true;
+    };
+    // The dialog makes a confirmed file's folder the current directory, as
+    // the settings' pickers want; a picture must not move what relative
+    // names in the settings refer to.
+    const QString currentDirectory = QDir::currentPath();
+    const bool chosen = m_pictureDialog->Execute(acceptable,
+        { tr("Pictures (*.png *.jpg *.jpeg *.gif *.webp)"), tr("All files (*)") },
+        current.isEmpty() ? folder + u'/' : QDir(folder).filePath(current));
+    QDir::setCurrent(currentDirectory);
+    if (!chosen)
+        return;
+    m_document.setPictureFile(index, chosenName);
+    m_pictureAltEdit->setFocus(Qt::OtherFocusReason);
 }

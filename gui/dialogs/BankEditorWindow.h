@@ -12,6 +12,10 @@
 class BankQuestionTableModel;
 class QAction;
 class QComboBox;
+class QFormLayout;
+class PictureLoader;
+class QPushButton;
+class TOpenDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -63,6 +67,11 @@ public:
     // its draws, the editor's own so that a try never changes the quiz's.
     QuestionTrialWindow* trialWindow() const { return m_trialWindow; }
     QuizRandom& trialRandom() { return m_trialRandom; }
+    // The picture's preview, and whether the picture named last has been
+    // read (or found wanting) by the loader.
+    QLabel* picturePreview() const { return m_picturePreview; }
+    PictureLoader* pictureLoader() const { return m_pictureLoader; }
+    bool isPreviewLoaded() const;
 
     // Checks the bank now, as the pause after typing would (tests).
     void checkNow();
@@ -111,6 +120,12 @@ private:
     void findNext();
     void tryQuestion();
     void removeAutosave();
+    void createPictureFields(QWidget* formArea, QFormLayout* form);
+    void showPicture(const std::optional<QuestionPicture>& picture, bool any);
+    void browsePicture();
+    // The bank's folder, which pictures are named from; empty for a new
+    // bank not saved yet.
+    QString pictureFolder() const;
 
     const QuizSettings& m_settings;
     BankDocument m_document;
@@ -123,6 +138,16 @@ private:
     QSpinBox* m_timeEdit = nullptr;
     QSpinBox* m_weightingEdit = nullptr;
     QLineEdit* m_feedbackEdit = nullptr;
+    QLineEdit* m_pictureEdit = nullptr;
+    QPushButton* m_browseButton = nullptr;
+    QLineEdit* m_pictureAltEdit = nullptr;
+    QLabel* m_picturePreview = nullptr;
+    PictureLoader* m_pictureLoader = nullptr;
+    TOpenDialog* m_pictureDialog = nullptr;
+    // The picture the preview shows or waits for, and its folder.
+    QString m_previewFile;
+    QString m_previewFolder;
+    bool m_previewPending = false;
     QLabel* m_questionCounter = nullptr;
     QLabel* m_answerCounter = nullptr;
     QLineEdit* m_findEdit = nullptr;

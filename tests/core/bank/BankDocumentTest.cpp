@@ -396,3 +396,86 @@ TEST(BankDocumentPictureTest, AQuestionsPictureLineGoesWithIt)
     EXPECT_FALSE(document.question(0).picture) << "no picture line is left behind for another question";
     EXPECT_FALSE(document.bytes().contains("I::")) << document.bytes().constData();
 }
+
+TEST(BankDocumentPictureTest, APictureIsGivenChangedAndTakenAwayAsItsOwnLineEachStepUndone)
+{
+    const QByteArray original = "# pictures\r\nQ::Where?\r\nT::20\r\nA::here::there\r\n\r\nQ::Which?\r\n"
+                                "I::old.png::Old\r\nA::this::that\r\n";
+    BankDocument document;
+    document.openBytes(original, QStringLiteral("bank.txt"));
+
+    // A picture given: its line goes under the question's, in the file's
+    // line ends; the alternative text is a step of its own.
+    document.setPictureFile(0, QStringLiteral("maps/europe.png"));
+    document.setPictureAlt(0, QStringLiteral("A map"));
+    document.setPictureAlt(0, QStringLiteral("A map of Europe"));
+    const QByteArray given = "# pictures\r\nQ::Where?\r\nI::maps/europe.png::A map of Europe\r\nT::20\r\n"
+                             "A::here::there\r\n\r\nQ::Which?\r\nI::old.png::Old\r\nA::this::that\r\n";
+    EXPECT_EQ(document.bytes(), given);
+    ASSERT_TRUE(document.question(0).picture);
+    EXPECT_EQ(document.question(0).picture->alt, QStringLiteral("A map of Europe"));
+    EXPECT_EQ(document.undoText(), QStringLiteral("Edit Alternative Text"));
+    EXPECT_EQ(document.placeOfLine(3).field, BankDocument::Field::Picture);
+
+    // Changed in place (typing merges into one step), then taken away.
+    document.setPictureFile(1, QStringLiteral("n"));
+    document.setPictureFile(1, QStringLiteral("new.gif"));
+    document.setPictureFile(1, QString());
+    const QByteArray changed = "# pictures\r\nQ::Where?\r\nI::maps/europe.png::A map of Europe\r\nT::20\r\n"
+                               "A::here::there\r\n\r\nQ::Which?\r\nA::this::that\r\n";
+    EXPECT_EQ(document.bytes(), changed);
+    EXPECT_FALSE(document.question(1).picture);
+    // Without a picture there is no alternative text to set.
+    document.setPictureAlt(1, QStringLiteral("nothing"));
+    EXPECT_EQ(document.bytes(), changed);
+
+    // Typing into the picture's field, to the last letter taken away, is
+    // one step; so is typing its alternative text.
+    document.undo();
+    EXPECT_EQ(document.bytes(), given);
+    document.undo();
+    EXPECT_EQ(document.bytes(),
+        "# pictures\r\nQ::Where?\r\nI::maps/europe.png\r\nT::20\r\nA::here::there\r\n\r\nQ::Which?\r\n"
+        "I::old.png::Old\r\nA::this::that\r\n");
+    document.undo();
+    EXPECT_EQ(document.bytes(), original) << "every untouched byte as read";
+    EXPECT_FALSE(document.canUndo());
+    for (int i = 0; i < 3; ++i)
+        document.redo();
+    EXPECT_EQ(document.bytes(), changed);
+}
+
+TEST(BankDocumentPictureTest, AGiftQuestionsPictureIsWrittenAsItsImageAndAikenHoldsNone)
+{
+    BankDocument gift;
+    gift.openBytes("::Q1:: Where? {=here ~there}\n", QStringLiteral("bank.gift"));
+    gift.setPictureFile(0, QStringLiteral("red square.png"));
+    gift.setPictureAlt(0, QStringLiteral("Red"));
+    BankDocument again;
+    again.openBytes(gift.bytes(), QStringLiteral("again.gift"));
+    ASSERT_TRUE(again.question(0).picture) << gift.bytes().constData();
+    EXPECT_EQ(again.question(0).picture->file, QStringLiteral("red square.png"));
+    EXPECT_EQ(again.question(0).picture->alt, QStringLiteral("Red"));
+    EXPECT_EQ(again.question(0).text, QStringLiteral("Where?"));
+
+    BankDocument aiken;
+    aiken.openBytes("Where?\nA. here\nB. there\nANSWER: A\n", QStringLiteral("bank.aiken"));
+    aiken.setPictureFile(0, QStringLiteral("red.png"));
+    EXPECT_FALSE(aiken.question(0).picture);
+    EXPECT_FALSE(aiken.canUndo());
+}
+
+TEST(BankDocumentPictureTest, APictureThatBreaksARuleIsAProblemOnItsLine)
+{
+    QTemporaryDir folder;
+    BankDocument document;
+    document.openBytes("Q::Where?\nA::here::there\n", folder.filePath(QStringLiteral("bank.txt")));
+    document.setPictureFile(0, QStringLiteral("../outside.png"));
+    const BankCheckReport report = document.check();
+    ASSERT_FALSE(report.issues.empty());
+    EXPECT_EQ(report.issues.front().line, 2);
+    EXPECT_EQ(report.issues.front().kind, BankIssue::Kind::Error);
+    EXPECT_TRUE(report.issues.front().text.contains(QStringLiteral("../outside.png")))
+        << report.issues.front().text.toStdString();
+    EXPECT_EQ(document.placeOfLine(2).field, BankDocument::Field::Picture);
+}

@@ -6,15 +6,19 @@
 #include "support/QuizWindowFixture.h"
 #include "widgets/AnswerChoice.h"
 #include "widgets/TMemo.h"
+#include "widgets/TOpenDialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -271,6 +275,72 @@ TEST_F(BankEditorWindowTest, TryQuestionRevealsTheQuestionLetterByLetterWithTheC
     EXPECT_EQ(trial->choice(1)->plainText(), "Right");
     EXPECT_EQ(
         trial->notesLabel()->text(), "The quiz reads 255 characters of a line: \"Lost answer\" is not offered whole.");
+}
+
+TEST_F(BankEditorWindowTest, APictureIsChosenInTheBanksFolderPreviewedAndSavedAsItsLine)
+{
+    writeBank("Q::Where?\nA::here::there\n");
+    QImage red(400, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(pathOf(QStringLiteral("red.png"))));
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside.png"));
+    ASSERT_TRUE(red.save(outside));
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* pictureEdit = editor->findChild<QLineEdit*>(QStringLiteral("Picture_Edit"));
+    auto* altEdit = editor->findChild<QLineEdit*>(QStringLiteral("Picture_Alt_Edit"));
+    auto* browse = editor->findChild<QPushButton*>(QStringLiteral("Picture_Browse_Button"));
+    ASSERT_TRUE(pictureEdit && altEdit && browse);
+    EXPECT_EQ(pictureEdit->accessibleName(), "Picture");
+    EXPECT_EQ(altEdit->accessibleName(), "Alternative text");
+    EXPECT_FALSE(altEdit->isEnabled()) << "no picture, no alternative text";
+
+    // A file outside the bank's folder is refused, saying why.
+    TOpenDialog::setNextAnswer(outside);
+    browse->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().kind, ShownMessageBox::Kind::Error);
+    EXPECT_TRUE(boxes.front().text.contains("leaves the bank's folder")) << boxes.front().text.toStdString();
+    EXPECT_FALSE(editor->document().question(0).picture);
+    EXPECT_FALSE(editor->isWindowModified());
+
+    // One inside it is named from the folder and previewed, scaled to fit.
+    const QString currentDirectory = QDir::currentPath();
+    TOpenDialog::setNextAnswer(QStringLiteral("red.png"));
+    browse->click();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(QDir::currentPath(), currentDirectory);
+    EXPECT_EQ(pictureEdit->text(), "red.png");
+    EXPECT_EQ(focusedName(), "Alternative text");
+    keys(QStringLiteral("A red band"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isPreviewLoaded(); }, 10000));
+    const QPixmap preview = editor->picturePreview()->pixmap();
+    ASSERT_FALSE(preview.isNull()) << editor->picturePreview()->text().toStdString();
+    EXPECT_LE(preview.width(), editor->picturePreview()->width());
+    EXPECT_EQ(preview.width(), 4 * preview.height());
+    EXPECT_EQ(editor->picturePreview()->accessibleName(), "A red band");
+
+    // A name typed that breaks a rule is listed among the problems at once,
+    // on the picture's line, and the preview says why it shows nothing.
+    pictureEdit->setFocus();
+    pictureEdit->selectAll();
+    keys(QStringLiteral("missing.png"));
+    editor->checkNow();
+    QListWidget* problems = editor->problemList();
+    ASSERT_GE(problems->count(), 1);
+    EXPECT_TRUE(problems->item(0)->text().startsWith("Line 2: error: ")) << problems->item(0)->text().toStdString();
+    EXPECT_TRUE(problems->item(0)->text().contains("missing.png"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isPreviewLoaded(); }, 10000));
+    EXPECT_TRUE(editor->picturePreview()->text().contains("missing.png"));
+
+    // Undone, the picture chosen is back; saved, it is the question's line.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pictureEdit->text(), "red.png");
+    editor->checkNow();
+    EXPECT_EQ(problems->item(0)->text(), "No problems: Start Quiz can use the bank.");
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(bankBytes(), "Q::Where?\nI::red.png::A red band\nA::here::there\n");
 }
 
 } // namespace
