@@ -4,6 +4,7 @@
 #include "bank/BankText.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuestionPicture.h"
+#include "quiz/QuizRules.h"
 #include "util/FileUtils.h"
 #include "util/ShortText.h"
 #include "util/TextDecoding.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr qint64 kEditorReadLimit = 4 * 1024 * 1024;
 
 // Merge keys: one per question and field.
-constexpr int kFieldKeys = 12;
+constexpr int kFieldKeys = 17;
 constexpr int kTextKey = 0;
 constexpr int kAnswersKey = 1;
 constexpr int kFirstAnswerKey = 2;
@@ -32,6 +33,7 @@ constexpr int kWeightingKey = 8;
 constexpr int kFeedbackKey = 9;
 constexpr int kPictureKey = 10;
 constexpr int kPictureAltKey = 11;
+constexpr int kFirstAnswerFeedbackKey = 12;
 
 QString prefixOf(const QString& line, const QString& fallback)
 {
@@ -629,6 +631,17 @@ void BankDocument::setFeedback(int index, const QString& text)
     BankQuestion edited = question(index);
     edited.generalFeedback = text;
     editQuestion(tr("Edit Feedback"), index, kFeedbackKey, edited);
+}
+
+void BankDocument::setAnswerFeedback(int index, int answer, const QString& text)
+{
+    if (index < 0 || index >= questionCount() || m_format != BankFormat::Gift || answer < 0
+        || answer >= question(index).answers.size() || answer >= kMaxAnswers)
+        return;
+    BankQuestion edited = question(index);
+    edited.feedback.resize(edited.answers.size());
+    edited.feedback[answer] = text;
+    editQuestion(tr("Edit Feedback of Answer %1").arg(answer + 1), index, kFirstAnswerFeedbackKey + answer, edited);
 }
 
 void BankDocument::setPictureFile(int index, const QString& file)

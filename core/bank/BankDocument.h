@@ -84,6 +84,10 @@ public:
     void setWeighting(int index, std::optional<int> weighting);
     // GIFT's feedback on the question as a whole.
     void setFeedback(int index, const QString& text);
+    // GIFT's feedback on answer number answer (from 0, the right one first),
+    // shown once a candidate has chosen it; an answer not given yet takes
+    // none.
+    void setAnswerFeedback(int index, int answer, const QString& text);
     // The question's picture, named relative to the bank's folder: an empty
     // file name takes the picture away. A Trivolo question gets, changes or
     // loses its own "I::" line (a bank-wide picture above the first question

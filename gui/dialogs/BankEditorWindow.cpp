@@ -155,6 +155,8 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
         field->installEventFilter(this);
     for (QLineEdit* edit : m_answerEdits)
         edit->installEventFilter(this);
+    for (QLineEdit* edit : m_answerFeedbackEdits)
+        edit->installEventFilter(this);
     resize(1100, 640);
 }
 
@@ -203,10 +205,24 @@ void BankEditorWindow::createForm(QWidget* formArea)
         auto* edit = new QLineEdit(formArea);
         edit->setObjectName(QStringLiteral("Answer_%1_Edit").arg(i + 1));
         edit->setAccessibleName(tr("Answer %1").arg(i + 1));
-        form->addRow(i == 0 ? tr("Answer &1 (right):") : tr("Answer &%1:").arg(i + 1), edit);
+        // A GIFT bank's feedback on the answer, beside it.
+        auto* feedback = new QLineEdit(formArea);
+        feedback->setObjectName(QStringLiteral("Answer_%1_Feedback_Edit").arg(i + 1));
+        feedback->setAccessibleName(tr("Feedback on answer %1").arg(i + 1));
+        feedback->setPlaceholderText(tr("Feedback on answer %1").arg(i + 1));
+        feedback->hide();
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit, 3);
+        row->addWidget(feedback, 2);
+        auto* label = new QLabel(i == 0 ? tr("Answer &1 (right):") : tr("Answer &%1:").arg(i + 1), formArea);
+        label->setBuddy(edit);
+        form->addRow(label, row);
         connect(edit, &QLineEdit::textEdited, this,
             [this, i](const QString& text) { m_document.setAnswer(currentQuestion(), i, text); });
+        connect(feedback, &QLineEdit::textEdited, this,
+            [this, i](const QString& text) { m_document.setAnswerFeedback(currentQuestion(), i, text); });
         m_answerEdits[static_cast<std::size_t>(i)] = edit;
+        m_answerFeedbackEdits[static_cast<std::size_t>(i)] = feedback;
     }
     m_answerCounter = new QLabel(formArea);
     m_answerCounter->setAccessibleName(tr("Answer line length"));
@@ -250,6 +266,7 @@ void BankEditorWindow::createForm(QWidget* formArea)
     m_feedbackEdit = new QLineEdit(formArea);
     m_feedbackEdit->setObjectName(QStringLiteral("Feedback_Edit"));
     m_feedbackEdit->setAccessibleName(tr("Feedback"));
+    m_feedbackEdit->setPlaceholderText(tr("Feedback on the question as a whole"));
     form->addRow(tr("&Feedback:"), m_feedbackEdit);
     connect(m_feedbackEdit, &QLineEdit::textEdited, this,
         [this](const QString& text) { m_document.setFeedback(currentQuestion(), text); });
@@ -418,6 +435,12 @@ void BankEditorWindow::showQuestion()
     for (QLineEdit* edit : m_answerEdits)
         edit->setEnabled(any);
     m_feedbackEdit->setEnabled(any && m_document.format() == BankFormat::Gift);
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit* feedback = m_answerFeedbackEdits[static_cast<std::size_t>(i)];
+        setTextKeepingCursor(feedback, question.feedback.value(i));
+        feedback->setVisible(m_document.format() == BankFormat::Gift);
+        feedback->setEnabled(any && i < question.answers.size());
+    }
     m_showing = false;
     updateCounters();
 }

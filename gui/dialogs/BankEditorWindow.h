@@ -134,6 +134,7 @@ private:
     QListWidget* m_problems = nullptr;
     QLineEdit* m_questionEdit = nullptr;
     std::array<QLineEdit*, 5> m_answerEdits {};
+    std::array<QLineEdit*, 5> m_answerFeedbackEdits {};
     QComboBox* m_rightAnswer = nullptr;
     QSpinBox* m_timeEdit = nullptr;
     QSpinBox* m_weightingEdit = nullptr;

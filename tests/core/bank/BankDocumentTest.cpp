@@ -479,3 +479,42 @@ TEST(BankDocumentPictureTest, APictureThatBreaksARuleIsAProblemOnItsLine)
         << report.issues.front().text.toStdString();
     EXPECT_EQ(document.placeOfLine(2).field, BankDocument::Field::Picture);
 }
+
+TEST(BankDocumentFeedbackTest, AGiftAnswersFeedbackIsEditedWithItsAnswerAndWrittenAfterIt)
+{
+    BankDocument document;
+    document.openBytes(
+        "::Q1:: Where? {=here#Yes, here. ~there ~nowhere####Think of a map.}\n", QStringLiteral("bank.gift"));
+    ASSERT_EQ(document.question(0).feedback, QStringList({ "Yes, here.", "", "" }));
+
+    document.setAnswerFeedback(0, 1, QStringLiteral("No"));
+    document.setAnswerFeedback(0, 1, QStringLiteral("No, not there."));
+    EXPECT_EQ(document.undoText(), QStringLiteral("Edit Feedback of Answer 2"));
+    // The feedback goes with its answer when another is made the right one.
+    document.setRightAnswer(0, 1);
+    EXPECT_EQ(document.question(0).answers, QStringList({ "there", "here", "nowhere" }));
+    EXPECT_EQ(document.question(0).feedback, QStringList({ "No, not there.", "Yes, here.", "" }));
+    // An answer that is not there takes none.
+    document.setAnswerFeedback(0, 3, QStringLiteral("ignored"));
+    EXPECT_EQ(document.question(0).feedback.size(), 3);
+
+    // Written as GIFT writes it, and read back the same.
+    BankDocument again;
+    again.openBytes(document.bytes(), QStringLiteral("again.gift"));
+    EXPECT_EQ(again.question(0).feedback, document.question(0).feedback) << document.bytes().constData();
+    EXPECT_EQ(again.question(0).generalFeedback, QStringLiteral("Think of a map."));
+    EXPECT_TRUE(document.bytes().contains("#No, not there.")) << document.bytes().constData();
+
+    document.undo();
+    document.undo();
+    EXPECT_EQ(document.question(0).feedback, QStringList({ "Yes, here.", "", "" }));
+    EXPECT_FALSE(document.canUndo()) << "typing the feedback was one step";
+    document.redo();
+    EXPECT_EQ(document.question(0).feedback, QStringList({ "Yes, here.", "No, not there.", "" }));
+
+    // A Trivolo bank has no place for feedback.
+    BankDocument trivolo;
+    trivolo.openBytes("Q::Where?\nA::here::there\n", QStringLiteral("bank.txt"));
+    trivolo.setAnswerFeedback(0, 0, QStringLiteral("Yes"));
+    EXPECT_FALSE(trivolo.canUndo());
+}

@@ -343,4 +343,50 @@ TEST_F(BankEditorWindowTest, APictureIsChosenInTheBanksFolderPreviewedAndSavedAs
     EXPECT_EQ(bankBytes(), "Q::Where?\nI::red.png::A red band\nA::here::there\n");
 }
 
+TEST_F(BankEditorWindowTest, AGiftAnswersFeedbackIsTypedBesideItSavedAndUndone)
+{
+    const QString bank = pathOf(QStringLiteral("bank.gift"));
+    {
+        QFile file(bank);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("::Q1:: Where? {=here#Yes, here. ~there}\n");
+    }
+    settings->setQuestionBankFile(bank);
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* first = editor->findChild<QLineEdit*>(QStringLiteral("Answer_1_Feedback_Edit"));
+    auto* second = editor->findChild<QLineEdit*>(QStringLiteral("Answer_2_Feedback_Edit"));
+    auto* third = editor->findChild<QLineEdit*>(QStringLiteral("Answer_3_Feedback_Edit"));
+    ASSERT_TRUE(first && second && third);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(first->text(), "Yes, here.");
+    EXPECT_FALSE(third->isEnabled()) << "no third answer";
+
+    // By keys: from answer 2 to its feedback.
+    editor->findChild<QLineEdit*>(QStringLiteral("Answer_2_Edit"))->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Feedback on answer 2");
+    keys(QStringLiteral("No, not there."));
+    EXPECT_TRUE(editor->isWindowModified());
+    answerYes = true; // the rewrite of the GIFT file is agreed to
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isWindowModified());
+    QFile file(bank);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.contains("=here#Yes, here.")) << saved.constData();
+    EXPECT_TRUE(saved.contains("~there#No, not there.")) << saved.constData();
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(second->text(), "");
+    EXPECT_EQ(editor->document().question(0).feedback.value(1), "");
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(second->text(), "No, not there.");
+
+    // A Trivolo bank shows no feedback fields.
+    writeBank("Q::One?\nA::a::b\n");
+    EXPECT_TRUE(editor->openBank(pathOf(QStringLiteral("quizqst.txt"))));
+    EXPECT_FALSE(second->isVisible());
+}
+
 } // namespace
