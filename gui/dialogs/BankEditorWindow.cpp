@@ -9,6 +9,7 @@
 #include "services/PictureLoader.h"
 #include "services/TApplication.h"
 #include "settings/QuizSettings.h"
+#include "util/FileLocations.h"
 #include "util/ShortText.h"
 #include "util/TrivoloError.h"
 #include "util/WholeFileWriter.h"
@@ -352,14 +353,14 @@ bool BankEditorWindow::openBank(const QString& fileName)
         Show_Error_Box(tr("The question bank %1 cannot be opened: %2").arg(fileName, error.message()));
         return false;
     }
-    const QString autosave = fileName.isEmpty() ? QString() : autosaveFileName(fileName);
-    if (!autosave.isEmpty() && QFileInfo::exists(autosave)) {
+    const QString autosave = autosaveFileName(fileName);
+    if (QFileInfo::exists(autosave)) {
         QFile file(autosave);
         const QByteArray saved = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         if (saved != m_document.bytes()
-            && Ask_Question_Box(
-                tr("Changes to %1 from %2 were not saved. Restore them?")
-                    .arg(QFileInfo(fileName).fileName(), QFileInfo(autosave).lastModified().toString(Qt::ISODate)))) {
+            && Ask_Question_Box(tr("Changes to %1 from %2 were not saved. Restore them?")
+                                    .arg(fileName.isEmpty() ? tr("a new bank") : QFileInfo(fileName).fileName(),
+                                        QFileInfo(autosave).lastModified().toString(Qt::ISODate)))) {
             m_document.restoreBytes(saved);
         } else {
             QFile::remove(autosave);
@@ -385,6 +386,10 @@ bool BankEditorWindow::isEditing(const QString& fileName) const
 
 QString BankEditorWindow::autosaveFileName(const QString& fileName)
 {
+    // A new bank not saved yet has no folder of its own: its autosave goes
+    // where a bank named without a folder would.
+    if (fileName.isEmpty())
+        return FileLocations::current().dataFile(QStringLiteral(".new-bank.autosave"));
     const QFileInfo info(fileName);
     return info.dir().filePath(u'.' + info.fileName() + QStringLiteral(".autosave"));
 }
@@ -667,7 +672,7 @@ void BankEditorWindow::closeEvent(QCloseEvent* event)
 
 void BankEditorWindow::autosaveNow()
 {
-    if (m_document.fileName().isEmpty() || !m_document.isModified())
+    if (!m_document.isModified())
         return;
     try {
         writeWholeFile(autosaveFileName(m_document.fileName()),
@@ -680,8 +685,19 @@ void BankEditorWindow::autosaveNow()
 
 void BankEditorWindow::removeAutosave()
 {
-    if (!m_document.fileName().isEmpty())
-        QFile::remove(autosaveFileName(m_document.fileName()));
+    QFile::remove(autosaveFileName(m_document.fileName()));
+}
+
+bool BankEditorWindow::commitDataAtLogout(bool interactionAllowed)
+{
+    if (!m_document.isModified())
+        return true;
+    // Written first, so that the changes outlive the session whatever
+    // follows: a save refused, a Cancel the session ignores, no leave to ask.
+    autosaveNow();
+    if (!interactionAllowed)
+        return true;
+    return maySaveChanges();
 }
 
 void BankEditorWindow::addQuestion()

@@ -77,7 +77,17 @@ public:
     void checkNow();
     // Writes the autosave now, as its timer would (tests).
     void autosaveNow();
-    // The autosave beside fileName: ".name.autosave".
+    // The desktop session is ending (its session manager asks the program to
+    // commit its data). With unsaved changes the autosave is written first,
+    // so nothing is lost whatever follows; then, when the session lets the
+    // program talk to the user, the question about the changes is asked.
+    // False when the user cancels (or a save fails): the logout is to be
+    // cancelled. A session manager cannot be made outside a session, so the
+    // handler (BankEditing) reads it and calls this, which the tests call.
+    bool commitDataAtLogout(bool interactionAllowed);
+    // The autosave beside fileName: ".name.autosave"; for a new bank not
+    // saved yet (empty), ".new-bank.autosave" where a bank named without a
+    // folder would be.
     static QString autosaveFileName(const QString& fileName);
 
     // The actions, also reachable by their accessible names.

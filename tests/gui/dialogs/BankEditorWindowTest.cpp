@@ -389,4 +389,85 @@ TEST_F(BankEditorWindowTest, AGiftAnswersFeedbackIsTypedBesideItSavedAndUndone)
     EXPECT_FALSE(second->isVisible());
 }
 
+// The session manager's request itself cannot be made outside a desktop
+// session; its handler reads whether it may talk to the user and calls this.
+TEST_F(BankEditorWindowTest, AtLogoutChangesAreAutosavedAndAskedAboutWhereTheSessionAllows)
+{
+    writeBank("Q::One?\nA::a::b\n");
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    const QString autosave = pathOf(QStringLiteral(".quizqst.txt.autosave"));
+    QStringList asked;
+    BankEditorWindow::UnsavedAnswer answer = BankEditorWindow::UnsavedAnswer::Cancel;
+    BankEditorWindow::setUnsavedQuestionForTesting([&](const QString& text) {
+        asked.append(text);
+        return answer;
+    });
+
+    // Nothing to save: the logout goes on, and nothing is written or asked.
+    EXPECT_TRUE(editor->commitDataAtLogout(true));
+    EXPECT_FALSE(QFile::exists(autosave));
+
+    // No leave to ask: the changes go to the autosave and the logout goes on.
+    editor->document().setQuestionText(0, QStringLiteral("Uno?"));
+    EXPECT_TRUE(editor->commitDataAtLogout(false));
+    EXPECT_TRUE(asked.isEmpty());
+    QFile written(autosave);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "Q::Uno?\nA::a::b\n");
+    written.close();
+    EXPECT_EQ(bankBytes(), "Q::One?\nA::a::b\n");
+    EXPECT_TRUE(editor->isWindowModified());
+
+    // Asked, Cancel cancels the logout and keeps the autosave.
+    EXPECT_FALSE(editor->commitDataAtLogout(true));
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(QFile::exists(autosave));
+    EXPECT_EQ(bankBytes(), "Q::One?\nA::a::b\n");
+
+    // Save saves, and the autosave goes.
+    answer = BankEditorWindow::UnsavedAnswer::Save;
+    EXPECT_TRUE(editor->commitDataAtLogout(true));
+    EXPECT_EQ(bankBytes(), "Q::Uno?\nA::a::b\n");
+    EXPECT_FALSE(QFile::exists(autosave));
+    EXPECT_FALSE(editor->isWindowModified());
+
+    // Discard lets the logout go on without them.
+    editor->document().setQuestionText(0, QStringLiteral("Eins?"));
+    answer = BankEditorWindow::UnsavedAnswer::Discard;
+    EXPECT_TRUE(editor->commitDataAtLogout(true));
+    EXPECT_EQ(bankBytes(), "Q::Uno?\nA::a::b\n");
+    EXPECT_FALSE(QFile::exists(autosave));
+}
+
+TEST_F(BankEditorWindowTest, ANewBankNotSavedYetIsAutosavedTooAndOfferedBack)
+{
+    BankEditorWindow::setUnsavedQuestionForTesting(
+        [](const QString&) { return BankEditorWindow::UnsavedAnswer::Cancel; });
+    ASSERT_TRUE(mainForm->bankEditing()->open(QString()));
+    BankEditorWindow* editor = mainForm->bankEditing()->editor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->fileName().isEmpty());
+    editor->document().setQuestionText(0, QStringLiteral("Mine?"));
+    EXPECT_TRUE(editor->commitDataAtLogout(false));
+    const QString autosave = BankEditorWindow::autosaveFileName(QString());
+    ASSERT_TRUE(QFile::exists(autosave)) << autosave.toStdString();
+
+    // The next run offers it back.
+    makeWindows();
+    showMainWindow();
+    answerYes = true;
+    ASSERT_TRUE(mainForm->bankEditing()->open(QString()));
+    editor = mainForm->bankEditing()->editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->document().question(0).text, "Mine?");
+    EXPECT_TRUE(editor->isWindowModified());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes.back().text.startsWith("Changes to a new bank from ")) << boxes.back().text.toStdString();
+    BankEditorWindow::setUnsavedQuestionForTesting(
+        [](const QString&) { return BankEditorWindow::UnsavedAnswer::Discard; });
+    EXPECT_TRUE(editor->maySaveChanges());
+    EXPECT_FALSE(QFile::exists(autosave));
+}
+
 } // namespace
