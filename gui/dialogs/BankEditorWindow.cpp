@@ -210,7 +210,7 @@ void BankEditorWindow::createForm(QWidget* formArea)
         auto* feedback = new QLineEdit(formArea);
         feedback->setObjectName(QStringLiteral("Answer_%1_Feedback_Edit").arg(i + 1));
         feedback->setAccessibleName(tr("Feedback on answer %1").arg(i + 1));
-        feedback->setPlaceholderText(tr("Feedback on answer %1").arg(i + 1));
+        feedback->setPlaceholderText(tr("Feedback"));
         feedback->hide();
         auto* row = new QHBoxLayout;
         row->addWidget(edit, 3);
