@@ -1,5 +1,7 @@
 #include "bank/BankDocument.h"
 
+#include "bank/QuestionTrial.h"
+#include "quiz/QuizRandom.h"
 #include "util/TrivoloError.h"
 
 #include <QDir>
@@ -517,4 +519,41 @@ TEST(BankDocumentFeedbackTest, AGiftAnswersFeedbackIsEditedWithItsAnswerAndWritt
     trivolo.openBytes("Q::Where?\nA::here::there\n", QStringLiteral("bank.txt"));
     trivolo.setAnswerFeedback(0, 0, QStringLiteral("Yes"));
     EXPECT_FALSE(trivolo.canUndo());
+}
+
+TEST(QuestionTrialTest, AQuestionIsTriedAsStartQuizReadsTheBankAsItStands)
+{
+    QuizRandom random;
+    random.setScriptForTesting([](int n) { return n - 1; });
+
+    // The bank-wide time and the quiz's default weighting; the right answer
+    // on the place drawn.
+    BankDocument trivolo;
+    trivolo.openBytes("T::20\nQ::One?\nA::a::b::c\nQ::Two?\nS::3\nA::x::y\n", QStringLiteral("bank.txt"));
+    QuestionTrial trial = trialOfQuestion(trivolo, 1, 5, 1, random);
+    EXPECT_TRUE(trial.problem.isEmpty()) << trial.problem.toStdString();
+    EXPECT_EQ(trial.shown.text, QStringLiteral("Two?"));
+    EXPECT_EQ(trial.shown.choices, QStringList({ "y", "x" }));
+    EXPECT_EQ(trial.shown.rightPlace, 2);
+    EXPECT_EQ(trial.timeAllowed, 20);
+    EXPECT_EQ(trial.weighting, 3);
+    EXPECT_TRUE(trial.cutNotes().isEmpty());
+
+    // A line that Start Quiz refuses anywhere in the bank is said.
+    trivolo.openBytes("Q::One?\nT::abc\nA::a::b\nQ::Two?\nA::x::y\n", QStringLiteral("bank.txt"));
+    trial = trialOfQuestion(trivolo, 1, 5, 1, random);
+    EXPECT_EQ(trial.problem, QStringLiteral("Start Quiz refuses the bank: 'abc' is not a valid integer value"));
+
+    // A GIFT question goes through the import's Trivolo lines; one the
+    // import skips says why.
+    BankDocument gift;
+    gift.openBytes("::A:: Where? {=here#Yes ~there}\n\n::B:: Odd? {=a\\: ~c}\n", QStringLiteral("bank.gift"));
+    trial = trialOfQuestion(gift, 0, 5, 1, random);
+    EXPECT_TRUE(trial.problem.isEmpty()) << trial.problem.toStdString();
+    EXPECT_EQ(trial.shown.text, QStringLiteral("Where?"));
+    EXPECT_EQ(trial.shown.choices, QStringList({ "there", "here" }));
+    ASSERT_EQ(gift.questionCount(), 2);
+    trial = trialOfQuestion(gift, 1, 5, 1, random);
+    EXPECT_TRUE(trial.problem.startsWith(QStringLiteral("The quiz skips this question: ")))
+        << trial.problem.toStdString();
 }
