@@ -664,6 +664,8 @@ void BankEditorWindow::closeEvent(QCloseEvent* event)
 {
     bool allowed = false;
     runGuarded([&] { allowed = maySaveChanges(); });
+    if (allowed && m_trialWindow)
+        m_trialWindow->close();
     if (allowed)
         event->accept();
     else

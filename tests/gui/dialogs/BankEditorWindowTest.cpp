@@ -255,8 +255,9 @@ TEST_F(BankEditorWindowTest, TryQuestionRevealsTheQuestionLetterByLetterWithTheC
     EXPECT_EQ(
         notes.at(1).toStdString(), "The quiz reads 255 characters of a line: \"Lost answer\" is not offered whole.");
 
-    // The main window asks it the same way.
+    // The main window asks it the same way. (Closing the editor closes the try.)
     editor->close();
+    EXPECT_FALSE(trial->isVisible());
     settings->setLetterDelayMs(0);
     settings->setNumberToAsk(1);
     scriptDraws({ 0, 1 });
