@@ -2,13 +2,16 @@
 // limit (32,758 bytes): the edit itself (one step of the document's undo
 // stack), the check that the problem list shows (the same checker as
 // --check), and the save's bytes. The editor checks once typing pauses, so a
-// keystroke costs the edit; the check runs at most once per pause.
+// keystroke costs the edit; the check runs at most once per pause. Try
+// Question reads the whole bank as Start Quiz does before it shows one.
 //
 //   bank_editor_bench [keystrokes, default 500]
 
 #include "bank/BankDocument.h"
 #include "bank/BankQuestionTableModel.h"
 #include "bank/BankText.h"
+#include "bank/QuestionTrial.h"
+#include "quiz/QuizRandom.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,10 +56,18 @@ int main(int argc, char* argv[])
         (void)document.bytes();
     const double bytesMs = clock.nsecsElapsed() / 1e6 / kChecks;
 
+    QuizRandom random;
+    random.seed(1);
+    clock.restart();
+    for (int i = 0; i < kChecks; ++i)
+        (void)trialOfQuestion(document, question, 5, 1, random);
+    const double tryMs = clock.nsecsElapsed() / 1e6 / kChecks;
+
     std::printf("bank: %lld bytes, %d questions\n", static_cast<long long>(bank.size()), document.questionCount());
     std::printf("edit per keystroke: %.3f ms (worst %.3f ms) over %d keystrokes\n", editMs, worstEdit, keystrokes);
     std::printf("check of the whole bank (problem list): %.3f ms\n", checkMs);
     std::printf("bytes of the bank (save, autosave): %.3f ms\n", bytesMs);
     std::printf("keystroke with the check after it: %.3f ms\n", editMs + checkMs);
+    std::printf("Try Question (the bank read as Start Quiz reads it): %.3f ms\n", tryMs);
     return 0;
 }

@@ -1,8 +1,9 @@
 // The editor's bank document on raw bytes and a run of edits chosen by the
-// input: a Trivolo bank opened and not edited gives back its bytes as they
-// were; after any edits the question count follows the adds and deletes;
-// undoing every edit gives back the bytes as they were, and redoing them all
-// the bytes after the edits; the checker takes every state.
+// input, pictures and each answer's feedback among them: a Trivolo bank
+// opened and not edited gives back its bytes as they were; after any edits
+// the question count follows the adds and deletes; undoing every edit gives
+// back the bytes as they were, and redoing them all the bytes after the
+// edits; the checker takes every state.
 #include "FuzzInput.h"
 #include "bank/BankDocument.h"
 #include "bank/BankText.h"
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int count = document.questionCount();
         const int index = count == 0 ? 0 : steps[i + 1] % count;
         const QString text = QStringLiteral("t%1\u00e9").arg(steps[i + 2]);
-        switch (steps[i] % 9) {
+        switch (steps[i] % 12) {
         case 0:
             document.setQuestionText(index, text);
             break;
@@ -62,6 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 7:
             document.moveQuestion(index, steps[i + 2] % 2 == 0);
             FUZZ_CHECK(document.questionCount() == count);
+            break;
+        case 9:
+            document.setPictureFile(index, steps[i + 2] % 3 == 0 ? QString() : text + QStringLiteral(".png"));
+            break;
+        case 10:
+            document.setPictureAlt(index, text);
+            break;
+        case 11:
+            document.setAnswerFeedback(index, steps[i + 2] % 5, text);
             break;
         default:
             document.duplicateQuestion(index);

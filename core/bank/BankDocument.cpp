@@ -4,6 +4,7 @@
 #include "bank/BankText.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuestionPicture.h"
+#include "quiz/QuizRules.h"
 #include "util/FileUtils.h"
 #include "util/ShortText.h"
 #include "util/TextDecoding.h"
@@ -23,13 +24,16 @@ namespace {
 constexpr qint64 kEditorReadLimit = 4 * 1024 * 1024;
 
 // Merge keys: one per question and field.
-constexpr int kFieldKeys = 10;
+constexpr int kFieldKeys = 17;
 constexpr int kTextKey = 0;
 constexpr int kAnswersKey = 1;
 constexpr int kFirstAnswerKey = 2;
 constexpr int kTimeKey = 7;
 constexpr int kWeightingKey = 8;
 constexpr int kFeedbackKey = 9;
+constexpr int kPictureKey = 10;
+constexpr int kPictureAltKey = 11;
+constexpr int kFirstAnswerFeedbackKey = 12;
 
 QString prefixOf(const QString& line, const QString& fallback)
 {
@@ -53,6 +57,11 @@ QStringList withoutTrailingEmpty(QStringList answers)
     while (!answers.isEmpty() && answers.last().isEmpty())
         answers.removeLast();
     return answers;
+}
+
+bool samePicture(const std::optional<QuestionPicture>& a, const std::optional<QuestionPicture>& b)
+{
+    return bool(a) == bool(b) && (!a || (a->file == b->file && a->alt == b->alt));
 }
 
 bool isBlank(const QString& line)
@@ -409,6 +418,15 @@ BankDocument::State BankDocument::editedQuestion(int index, const BankQuestion& 
         else if (now)
             inserts.emplace_back(anchor + 1, prefix + now->text);
     };
+    if (!samePicture(old.picture, edited.picture)) {
+        if (places.picture >= 0 && edited.picture)
+            replaceLine(next, places.picture,
+                prefixOf(lineText(places.picture), QStringLiteral("I::")) + pictureLineText(*edited.picture));
+        else if (places.picture >= 0)
+            removals.push_back(places.picture);
+        else if (edited.picture && places.question >= 0)
+            inserts.emplace_back(anchor + 1, QStringLiteral("I::") + pictureLineText(*edited.picture));
+    }
     valueLine(places.weighting, old.weighting, edited.weighting, QStringLiteral("S::"));
     valueLine(places.time, old.time, edited.time, QStringLiteral("T::"));
     if (edited.text != old.text || places.question < 0) {
@@ -531,7 +549,8 @@ void BankDocument::editQuestion(const QString& text, int index, int field, const
     if (old.text == edited.text && old.answers == edited.answers && old.generalFeedback == edited.generalFeedback
         && old.feedback == edited.feedback && bool(old.time) == bool(edited.time)
         && (!old.time || old.time->text == edited.time->text) && bool(old.weighting) == bool(edited.weighting)
-        && (!old.weighting || old.weighting->text == edited.weighting->text))
+        && (!old.weighting || old.weighting->text == edited.weighting->text)
+        && samePicture(old.picture, edited.picture))
         return;
     apply(text, editedQuestion(index, edited), field < 0 ? -1 : index * kFieldKeys + field, index, index, false);
 }
@@ -612,6 +631,45 @@ void BankDocument::setFeedback(int index, const QString& text)
     BankQuestion edited = question(index);
     edited.generalFeedback = text;
     editQuestion(tr("Edit Feedback"), index, kFeedbackKey, edited);
+}
+
+void BankDocument::setAnswerFeedback(int index, int answer, const QString& text)
+{
+    if (index < 0 || index >= questionCount() || m_format != BankFormat::Gift || answer < 0
+        || answer >= question(index).answers.size() || answer >= kMaxAnswers)
+        return;
+    BankQuestion edited = question(index);
+    edited.feedback.resize(edited.answers.size());
+    edited.feedback[answer] = text;
+    editQuestion(tr("Edit Feedback of Answer %1").arg(answer + 1), index, kFirstAnswerFeedbackKey + answer, edited);
+}
+
+void BankDocument::setPictureFile(int index, const QString& file)
+{
+    if (index < 0 || index >= questionCount() || m_format == BankFormat::Aiken)
+        return;
+    // A bank-wide picture is the bank's, not the question's to take away.
+    if (file.isEmpty() && m_format == BankFormat::Trivolo
+        && m_state.places[static_cast<std::size_t>(index)].picture < 0)
+        return;
+    BankQuestion edited = question(index);
+    if (file.isEmpty()) {
+        edited.picture.reset();
+    } else {
+        QuestionPicture picture = edited.picture.value_or(QuestionPicture { QString(), QString(), edited.line });
+        picture.file = file;
+        edited.picture = picture;
+    }
+    editQuestion(tr("Set Picture"), index, kPictureKey, edited);
+}
+
+void BankDocument::setPictureAlt(int index, const QString& alt)
+{
+    if (index < 0 || index >= questionCount() || !question(index).picture)
+        return;
+    BankQuestion edited = question(index);
+    edited.picture->alt = alt;
+    editQuestion(tr("Edit Alternative Text"), index, kPictureAltKey, edited);
 }
 
 void BankDocument::insertQuestion(int at, const BankQuestion& question)
@@ -914,6 +972,8 @@ BankDocument::Place BankDocument::placeOfLine(int line) const
             return Place { question, Field::Time };
         if (index == p.weighting)
             return Place { question, Field::Weighting };
+        if (index == p.picture)
+            return Place { question, Field::Picture };
         if (p.first() >= 0 && p.first() <= index)
             place.question = question;
     }

@@ -33,7 +33,7 @@ class BankDocument : public QObject {
 public:
     enum class Encoding { Utf8, Windows1252 };
     // The parts of a question the form shows.
-    enum class Field { Question, Answers, Time, Weighting, Feedback };
+    enum class Field { Question, Answers, Time, Weighting, Feedback, Picture };
     // Where a line of the bank is shown: a question (-1 for none) and a field.
     struct Place {
         int question = -1;
@@ -84,6 +84,17 @@ public:
     void setWeighting(int index, std::optional<int> weighting);
     // GIFT's feedback on the question as a whole.
     void setFeedback(int index, const QString& text);
+    // GIFT's feedback on answer number answer (from 0, the right one first),
+    // shown once a candidate has chosen it; an answer not given yet takes
+    // none.
+    void setAnswerFeedback(int index, int answer, const QString& text);
+    // The question's picture, named relative to the bank's folder: an empty
+    // file name takes the picture away. A Trivolo question gets, changes or
+    // loses its own "I::" line (a bank-wide picture above the first question
+    // is the bank's and stays); an Aiken bank holds no pictures.
+    void setPictureFile(int index, const QString& file);
+    // Its alternative text; a question without a picture takes none.
+    void setPictureAlt(int index, const QString& alt);
     void insertQuestion(int at, const BankQuestion& question);
     void duplicateQuestion(int index);
     void removeQuestion(int index);

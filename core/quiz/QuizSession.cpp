@@ -3,6 +3,7 @@
 #include "quiz/CountdownMilestones.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
+#include "quiz/ShownQuestion.h"
 #include "util/TrivoloError.h"
 
 #include <algorithm>
@@ -176,16 +177,17 @@ QuizSession::Question QuizSession::drawNext()
     question.number = m_quizState.Questions_Asked;
     question.timeAllowed = info.Time_Allowed;
     question.score = scoreTexts(m_quizState, false);
-    question.text = questionTextOf(m_bank.questionLines.value(drawn));
+    const ShownQuestion shown = shownQuestion(m_bank, drawn, *m_random);
+    question.text = shown.text;
     if (static_cast<std::size_t>(drawn) < m_bank.pictures.size()) {
         question.picture = m_bank.pictures[static_cast<std::size_t>(drawn)];
         question.pictureFolder = m_bank.pictureFolder;
     }
 
-    const QStringList answers = splitAnswers(answersOf(m_bank.answerLines.value(drawn)));
+    const QStringList& answers = shown.answers;
     m_quizState.Answer_Count = static_cast<qint32>(answers.size());
-    m_quizState.Correct_Answer_Num = m_random->below(m_quizState.Answer_Count) + 1;
-    question.choices = placeAnswers(answers, m_quizState.Correct_Answer_Num);
+    m_quizState.Correct_Answer_Num = shown.rightPlace;
+    question.choices = shown.choices;
     question.last = m_quizState.Questions_Asked == m_quizState.Questions_To_Ask;
     question.nextCaption = question.last ? finishCaption() : nextQuestionCaption();
 

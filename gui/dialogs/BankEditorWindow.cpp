@@ -1,14 +1,20 @@
 #include "dialogs/BankEditorWindow.h"
 
 #include "bank/BankQuestionTableModel.h"
+#include "bank/PictureFile.h"
+#include "bank/QuestionTrial.h"
+#include "dialogs/QuestionTrialWindow.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRules.h"
+#include "services/PictureLoader.h"
 #include "services/TApplication.h"
 #include "settings/QuizSettings.h"
+#include "util/FileLocations.h"
 #include "util/ShortText.h"
 #include "util/TrivoloError.h"
 #include "util/WholeFileWriter.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/TOpenDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -22,14 +28,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QRadioButton>
-#include <QRandomGenerator>
+#include <QPixmap>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -42,6 +49,9 @@ namespace {
 // The pause after the last keystroke before the bank is checked again.
 constexpr int kCheckPauseMs = 150;
 constexpr int kAutosaveIntervalMs = 20000;
+// The picture preview beside the form.
+constexpr int kPreviewWidth = 240;
+constexpr int kPreviewHeight = 135;
 
 std::function<BankEditorWindow::UnsavedAnswer(const QString&)>& unsavedQuestion()
 {
@@ -140,6 +150,7 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
     m_autosaveTimer->setInterval(kAutosaveIntervalMs);
     connectHandler(m_autosaveTimer, &QTimer::timeout, this, &BankEditorWindow::autosaveNow);
     m_autosaveTimer->start();
+    m_trialRandom.seedFromTimeOfDay();
 
     connect(&m_document, &BankDocument::changed, this,
         [this](int first, int last, bool structure) { runGuarded([&] { documentChanged(first, last, structure); }); });
@@ -154,10 +165,12 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
         [this] { runGuarded([this] { showQuestion(); }); });
     // The fields' own undo would undo only their text: Ctrl+Z and
     // Ctrl+Shift+Z undo and redo the bank's edits wherever the focus is.
-    for (QWidget* field :
-        std::initializer_list<QWidget*> { m_questionEdit, m_timeEdit, m_weightingEdit, m_feedbackEdit, m_findEdit })
+    for (QWidget* field : std::initializer_list<QWidget*> {
+             m_questionEdit, m_timeEdit, m_weightingEdit, m_feedbackEdit, m_findEdit, m_pictureEdit, m_pictureAltEdit })
         field->installEventFilter(this);
     for (QLineEdit* edit : m_answerEdits)
+        edit->installEventFilter(this);
+    for (QLineEdit* edit : m_answerFeedbackEdits)
         edit->installEventFilter(this);
     resize(1100, 640);
 }
@@ -207,10 +220,24 @@ void BankEditorWindow::createForm(QWidget* formArea)
         auto* edit = new QLineEdit(formArea);
         edit->setObjectName(QStringLiteral("Answer_%1_Edit").arg(i + 1));
         edit->setAccessibleName(tr("Answer %1").arg(i + 1));
-        form->addRow(i == 0 ? tr("Answer &1 (right):") : tr("Answer &%1:").arg(i + 1), edit);
+        // A GIFT bank's feedback on the answer, beside it.
+        auto* feedback = new QLineEdit(formArea);
+        feedback->setObjectName(QStringLiteral("Answer_%1_Feedback_Edit").arg(i + 1));
+        feedback->setAccessibleName(tr("Feedback on answer %1").arg(i + 1));
+        feedback->setPlaceholderText(tr("Feedback"));
+        feedback->hide();
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit, 3);
+        row->addWidget(feedback, 2);
+        auto* label = new QLabel(i == 0 ? tr("Answer &1 (right):") : tr("Answer &%1:").arg(i + 1), formArea);
+        label->setBuddy(edit);
+        form->addRow(label, row);
         connect(edit, &QLineEdit::textEdited, this,
             [this, i](const QString& text) { m_document.setAnswer(currentQuestion(), i, text); });
+        connect(feedback, &QLineEdit::textEdited, this,
+            [this, i](const QString& text) { m_document.setAnswerFeedback(currentQuestion(), i, text); });
         m_answerEdits[static_cast<std::size_t>(i)] = edit;
+        m_answerFeedbackEdits[static_cast<std::size_t>(i)] = feedback;
     }
     m_answerCounter = new QLabel(formArea);
     m_answerCounter->setAccessibleName(tr("Answer line length"));
@@ -249,9 +276,12 @@ void BankEditorWindow::createForm(QWidget* formArea)
             m_document.setWeighting(currentQuestion(), value < 0 ? std::nullopt : std::optional<int>(value));
     });
 
+    createPictureFields(formArea, form);
+
     m_feedbackEdit = new QLineEdit(formArea);
     m_feedbackEdit->setObjectName(QStringLiteral("Feedback_Edit"));
     m_feedbackEdit->setAccessibleName(tr("Feedback"));
+    m_feedbackEdit->setPlaceholderText(tr("Feedback on the question as a whole"));
     form->addRow(tr("&Feedback:"), m_feedbackEdit);
     connect(m_feedbackEdit, &QLineEdit::textEdited, this,
         [this](const QString& text) { m_document.setFeedback(currentQuestion(), text); });
@@ -342,14 +372,14 @@ bool BankEditorWindow::openBank(const QString& fileName)
         Show_Error_Box(tr("The question bank %1 cannot be opened: %2").arg(fileName, error.message()));
         return false;
     }
-    const QString autosave = fileName.isEmpty() ? QString() : autosaveFileName(fileName);
-    if (!autosave.isEmpty() && QFileInfo::exists(autosave)) {
+    const QString autosave = autosaveFileName(fileName);
+    if (QFileInfo::exists(autosave)) {
         QFile file(autosave);
         const QByteArray saved = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         if (saved != m_document.bytes()
-            && Ask_Question_Box(
-                tr("Changes to %1 from %2 were not saved. Restore them?")
-                    .arg(QFileInfo(fileName).fileName(), QFileInfo(autosave).lastModified().toString(Qt::ISODate)))) {
+            && Ask_Question_Box(tr("Changes to %1 from %2 were not saved. Restore them?")
+                                    .arg(fileName.isEmpty() ? tr("a new bank") : QFileInfo(fileName).fileName(),
+                                        QFileInfo(autosave).lastModified().toString(Qt::ISODate)))) {
             m_document.restoreBytes(saved);
         } else {
             QFile::remove(autosave);
@@ -375,6 +405,10 @@ bool BankEditorWindow::isEditing(const QString& fileName) const
 
 QString BankEditorWindow::autosaveFileName(const QString& fileName)
 {
+    // A new bank not saved yet has no folder of its own: its autosave goes
+    // where a bank named without a folder would.
+    if (fileName.isEmpty())
+        return FileLocations::current().dataFile(QStringLiteral(".new-bank.autosave"));
     const QFileInfo info(fileName);
     return info.dir().filePath(u'.' + info.fileName() + QStringLiteral(".autosave"));
 }
@@ -417,6 +451,7 @@ void BankEditorWindow::showQuestion()
             ? tr("Bank's (%1)").arg(*m_document.bankWeighting())
             : tr("Default (%1)").arg(m_settings.defaultWeighting()));
     setTextKeepingCursor(m_feedbackEdit, question.generalFeedback);
+    showPicture(any ? question.picture : std::nullopt, any);
     m_rightAnswer->setCurrentIndex(0);
     for (QWidget* field :
         std::initializer_list<QWidget*> { m_questionEdit, m_rightAnswer, m_timeEdit, m_weightingEdit })
@@ -424,6 +459,12 @@ void BankEditorWindow::showQuestion()
     for (QLineEdit* edit : m_answerEdits)
         edit->setEnabled(any);
     m_feedbackEdit->setEnabled(any && m_document.format() == BankFormat::Gift);
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit* feedback = m_answerFeedbackEdits[static_cast<std::size_t>(i)];
+        setTextKeepingCursor(feedback, question.feedback.value(i));
+        feedback->setVisible(m_document.format() == BankFormat::Gift);
+        feedback->setEnabled(any && i < question.answers.size());
+    }
     m_showing = false;
     updateCounters();
 }
@@ -525,6 +566,10 @@ void BankEditorWindow::focusField(BankDocument::Field field)
         break;
     case BankDocument::Field::Feedback:
         m_feedbackEdit->setFocus(Qt::OtherFocusReason);
+        break;
+    case BankDocument::Field::Picture:
+        m_pictureEdit->setFocus(Qt::OtherFocusReason);
+        m_pictureEdit->selectAll();
         break;
     }
 }
@@ -639,6 +684,8 @@ void BankEditorWindow::closeEvent(QCloseEvent* event)
 {
     bool allowed = false;
     runGuarded([&] { allowed = maySaveChanges(); });
+    if (allowed && m_trialWindow)
+        m_trialWindow->close();
     if (allowed)
         event->accept();
     else
@@ -647,7 +694,7 @@ void BankEditorWindow::closeEvent(QCloseEvent* event)
 
 void BankEditorWindow::autosaveNow()
 {
-    if (m_document.fileName().isEmpty() || !m_document.isModified())
+    if (!m_document.isModified())
         return;
     try {
         writeWholeFile(autosaveFileName(m_document.fileName()),
@@ -660,8 +707,19 @@ void BankEditorWindow::autosaveNow()
 
 void BankEditorWindow::removeAutosave()
 {
-    if (!m_document.fileName().isEmpty())
-        QFile::remove(autosaveFileName(m_document.fileName()));
+    QFile::remove(autosaveFileName(m_document.fileName()));
+}
+
+bool BankEditorWindow::commitDataAtLogout(bool interactionAllowed)
+{
+    if (!m_document.isModified())
+        return true;
+    // Written first, so that the changes outlive the session whatever
+    // follows: a save refused, a Cancel the session ignores, no leave to ask.
+    autosaveNow();
+    if (!interactionAllowed)
+        return true;
+    return maySaveChanges();
 }
 
 void BankEditorWindow::addQuestion()
@@ -751,38 +809,156 @@ void BankEditorWindow::tryQuestion()
     const int index = currentQuestion();
     if (index < 0)
         return;
-    const BankQuestion& question = m_document.question(index);
-    // The lines as the quiz reads them: cut to 255 characters, the answer
-    // line normalised and split, the right answer put at a random place.
-    const QString questionLine = toShortText(QStringLiteral("Q::") + question.text);
-    const QString answerLine
-        = normaliseAnswerLine(toShortText(QStringLiteral("A::") + question.answers.join(QStringLiteral("::"))));
-    const QStringList answers = splitAnswers(answersOf(answerLine));
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Try Question %1").arg(index + 1));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QLabel(questionTextOf(questionLine), &dialog);
-    text->setWordWrap(true);
-    text->setAccessibleName(tr("Question as shown"));
-    QFont big = text->font();
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    text->setFont(big);
-    layout->addWidget(text);
-    if (answers.isEmpty()) {
-        layout->addWidget(new QLabel(tr("The quiz finds no answer to offer."), &dialog));
-    } else {
-        const int right = 1 + static_cast<int>(QRandomGenerator::global()->bounded(static_cast<int>(answers.size())));
-        const QStringList placed = placeAnswers(answers, right);
-        for (qsizetype i = 0; i < placed.size(); ++i) {
-            auto* choice = new QRadioButton(placed.at(i), &dialog);
-            if (i + 1 == right)
-                choice->setToolTip(tr("The right answer"));
-            layout->addWidget(choice);
-        }
-        layout->addWidget(new QLabel(tr("The right answer is choice %1 this time.").arg(right), &dialog));
+    if (!m_trialWindow) {
+        m_trialWindow = new QuestionTrialWindow(m_settings, this);
+        connect(m_trialWindow, &QuestionTrialWindow::againRequested, this,
+            [this] { runGuarded([this] { tryQuestion(); }); });
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.exec();
+    // The question as the quiz would ask it from the bank as it stands now.
+    m_trialWindow->start(trialOfQuestion(m_document, index, m_settings.defaultTimeAllowed(),
+                             m_settings.defaultWeighting(), m_trialRandom),
+        index + 1);
+    m_trialWindow->show();
+    m_trialWindow->raise();
+    m_trialWindow->activateWindow();
+}
+
+// The question's picture ----------------------------------------------------
+
+void BankEditorWindow::createPictureFields(QWidget* formArea, QFormLayout* form)
+{
+    auto* row = new QHBoxLayout;
+    m_pictureEdit = new QLineEdit(formArea);
+    m_pictureEdit->setObjectName(QStringLiteral("Picture_Edit"));
+    m_pictureEdit->setAccessibleName(tr("Picture"));
+    m_pictureEdit->setAccessibleDescription(tr("A picture file in the bank's folder, named from that folder"));
+    m_pictureEdit->setPlaceholderText(tr("No picture"));
+    row->addWidget(m_pictureEdit, 1);
+    m_browseButton = new QPushButton(tr("&Browse..."), formArea);
+    m_browseButton->setObjectName(QStringLiteral("Picture_Browse_Button"));
+    m_browseButton->setAccessibleName(tr("Browse for a picture"));
+    row->addWidget(m_browseButton);
+    auto* label = new QLabel(tr("Pi&cture:"), formArea);
+    label->setBuddy(m_pictureEdit);
+    form->addRow(label, row);
+    connect(m_pictureEdit, &QLineEdit::textEdited, this,
+        [this](const QString& text) { m_document.setPictureFile(currentQuestion(), text.trimmed()); });
+    connectHandler(m_browseButton, &QPushButton::clicked, this, &BankEditorWindow::browsePicture);
+
+    m_pictureAltEdit = new QLineEdit(formArea);
+    m_pictureAltEdit->setObjectName(QStringLiteral("Picture_Alt_Edit"));
+    m_pictureAltEdit->setAccessibleName(tr("Alternative text"));
+    m_pictureAltEdit->setAccessibleDescription(tr("What a screen reader says for the picture"));
+    form->addRow(tr("Alternati&ve text:"), m_pictureAltEdit);
+    connect(m_pictureAltEdit, &QLineEdit::textEdited, this,
+        [this](const QString& text) { m_document.setPictureAlt(currentQuestion(), text); });
+
+    m_picturePreview = new QLabel(formArea);
+    m_picturePreview->setObjectName(QStringLiteral("Picture_Preview"));
+    m_picturePreview->setAccessibleName(tr("Picture preview"));
+    m_picturePreview->setFixedSize(kPreviewWidth, kPreviewHeight);
+    m_picturePreview->setAlignment(Qt::AlignCenter);
+    m_picturePreview->setWordWrap(true);
+    m_picturePreview->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    form->addRow(QString(), m_picturePreview);
+
+    // Decoded off the window's thread with the quiz's own limits, so a
+    // large or broken file never stalls the typing.
+    m_pictureLoader = new PictureLoader(this);
+    connect(m_pictureLoader, &PictureLoader::loaded, this, [this](const QImage& image, const QString& problem) {
+        m_previewPending = false;
+        if (!problem.isEmpty() || image.isNull()) {
+            m_picturePreview->setPixmap(QPixmap());
+            m_picturePreview->setText(tr("Not shown: %1").arg(pictureProblemText(m_previewFile, problem)));
+            return;
+        }
+        QPixmap pixmap = QPixmap::fromImage(image);
+        if (pixmap.width() > kPreviewWidth - 4 || pixmap.height() > kPreviewHeight - 4)
+            pixmap
+                = pixmap.scaled(kPreviewWidth - 4, kPreviewHeight - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_picturePreview->setPixmap(pixmap);
+    });
+}
+
+QString BankEditorWindow::pictureFolder() const
+{
+    return m_document.fileName().isEmpty() ? QString() : QFileInfo(m_document.fileName()).absolutePath();
+}
+
+void BankEditorWindow::showPicture(const std::optional<QuestionPicture>& picture, bool any)
+{
+    // The bank reads both without the spaces around them, so a space being
+    // typed at the end stays in the field.
+    for (const auto& [edit, text] : { std::pair { m_pictureEdit, picture ? picture->file : QString() },
+             std::pair { m_pictureAltEdit, picture ? picture->alt : QString() } })
+        if (edit->text().trimmed() != text)
+            edit->setText(text);
+    const bool holdsPictures = any && m_document.format() != BankFormat::Aiken;
+    m_pictureEdit->setEnabled(holdsPictures);
+    m_pictureAltEdit->setEnabled(holdsPictures && picture.has_value());
+    const QString folder = pictureFolder();
+    m_browseButton->setEnabled(holdsPictures && !folder.isEmpty());
+    m_browseButton->setToolTip(
+        folder.isEmpty() ? tr("Save the bank first: a picture is named from the bank's folder.") : QString());
+    m_picturePreview->setAccessibleName(picture && !picture->alt.isEmpty() ? picture->alt : tr("Picture preview"));
+
+    const QString file = picture ? picture->file : QString();
+    if (file == m_previewFile && folder == m_previewFolder)
+        return;
+    m_previewFile = file;
+    m_previewFolder = folder;
+    m_picturePreview->setPixmap(QPixmap());
+    if (file.isEmpty()) {
+        m_pictureLoader->cancel();
+        m_previewPending = false;
+        m_picturePreview->setText(tr("No picture"));
+        return;
+    }
+    m_picturePreview->setText(tr("Loading..."));
+    m_previewPending = true;
+    m_pictureLoader->load(folder.isEmpty() ? QDir::currentPath() : folder, file);
+}
+
+bool BankEditorWindow::isPreviewLoaded() const
+{
+    return !m_previewPending;
+}
+
+void BankEditorWindow::browsePicture()
+{
+    const int index = currentQuestion();
+    const QString folder = pictureFolder();
+    if (index < 0 || folder.isEmpty())
+        return;
+    if (!m_pictureDialog)
+        m_pictureDialog = new TOpenDialog(this);
+    const QString current = m_pictureEdit->text().trimmed();
+    QString chosenName;
+    auto acceptable = [&](const QString& chosen) {
+        // Named from the bank's folder, by the rules the quiz loads it by.
+        const QString relative = QDir(folder).relativeFilePath(chosen);
+        QString problem = picturePathProblem(relative);
+        if (problem.isEmpty())
+            problem = readPictureFile(folder, relative, false).problem;
+        if (!problem.isEmpty()) {
+            Show_Error_Box(tr("%1. A question's picture is a PNG, JPEG, GIF or WebP file in the bank's folder %2 "
+                              "or a folder inside it.")
+                               .arg(pictureProblemText(relative, problem), QDir::toNativeSeparators(folder)));
+            return false;
+        }
+        chosenName = relative;
+        return true;
+    };
+    // The dialog makes a confirmed file's folder the current directory, as
+    // the settings' pickers want; a picture must not move what relative
+    // names in the settings refer to.
+    const QString currentDirectory = QDir::currentPath();
+    const bool chosen = m_pictureDialog->Execute(acceptable,
+        { tr("Pictures (*.png *.jpg *.jpeg *.gif *.webp)"), tr("All files (*)") },
+        current.isEmpty() ? folder + u'/' : QDir(folder).filePath(current));
+    QDir::setCurrent(currentDirectory);
+    if (!chosen)
+        return;
+    m_document.setPictureFile(index, chosenName);
+    m_pictureAltEdit->setFocus(Qt::OtherFocusReason);
 }

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "bank/BankDocument.h"
+#include "dialogs/QuestionTrialWindow.h"
+#include "quiz/QuizRandom.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 
 class BankQuestionTableModel;
 class QAction;
 class QComboBox;
+class QFormLayout;
+class PictureLoader;
+class QPushButton;
+class TOpenDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -56,11 +63,31 @@ public:
     int currentQuestion() const;
     void selectQuestion(int index);
 
+    // Try Question's window (none before the first try) and the source of
+    // its draws, the editor's own so that a try never changes the quiz's.
+    QuestionTrialWindow* trialWindow() const { return m_trialWindow; }
+    QuizRandom& trialRandom() { return m_trialRandom; }
+    // The picture's preview, and whether the picture named last has been
+    // read (or found wanting) by the loader.
+    QLabel* picturePreview() const { return m_picturePreview; }
+    PictureLoader* pictureLoader() const { return m_pictureLoader; }
+    bool isPreviewLoaded() const;
+
     // Checks the bank now, as the pause after typing would (tests).
     void checkNow();
     // Writes the autosave now, as its timer would (tests).
     void autosaveNow();
-    // The autosave beside fileName: ".name.autosave".
+    // The desktop session is ending (its session manager asks the program to
+    // commit its data). With unsaved changes the autosave is written first,
+    // so nothing is lost whatever follows; then, when the session lets the
+    // program talk to the user, the question about the changes is asked.
+    // False when the user cancels (or a save fails): the logout is to be
+    // cancelled. A session manager cannot be made outside a session, so the
+    // handler (BankEditing) reads it and calls this, which the tests call.
+    bool commitDataAtLogout(bool interactionAllowed);
+    // The autosave beside fileName: ".name.autosave"; for a new bank not
+    // saved yet (empty), ".new-bank.autosave" where a bank named without a
+    // folder would be.
     static QString autosaveFileName(const QString& fileName);
 
     // The actions, also reachable by their accessible names.
@@ -103,6 +130,12 @@ private:
     void findNext();
     void tryQuestion();
     void removeAutosave();
+    void createPictureFields(QWidget* formArea, QFormLayout* form);
+    void showPicture(const std::optional<QuestionPicture>& picture, bool any);
+    void browsePicture();
+    // The bank's folder, which pictures are named from; empty for a new
+    // bank not saved yet.
+    QString pictureFolder() const;
 
     const QuizSettings& m_settings;
     BankDocument m_document;
@@ -111,15 +144,28 @@ private:
     QListWidget* m_problems = nullptr;
     QLineEdit* m_questionEdit = nullptr;
     std::array<QLineEdit*, 5> m_answerEdits {};
+    std::array<QLineEdit*, 5> m_answerFeedbackEdits {};
     QComboBox* m_rightAnswer = nullptr;
     QSpinBox* m_timeEdit = nullptr;
     QSpinBox* m_weightingEdit = nullptr;
     QLineEdit* m_feedbackEdit = nullptr;
+    QLineEdit* m_pictureEdit = nullptr;
+    QPushButton* m_browseButton = nullptr;
+    QLineEdit* m_pictureAltEdit = nullptr;
+    QLabel* m_picturePreview = nullptr;
+    PictureLoader* m_pictureLoader = nullptr;
+    TOpenDialog* m_pictureDialog = nullptr;
+    // The picture the preview shows or waits for, and its folder.
+    QString m_previewFile;
+    QString m_previewFolder;
+    bool m_previewPending = false;
     QLabel* m_questionCounter = nullptr;
     QLabel* m_answerCounter = nullptr;
     QLineEdit* m_findEdit = nullptr;
     QTimer* m_checkTimer = nullptr;
     QTimer* m_autosaveTimer = nullptr;
+    QPointer<QuestionTrialWindow> m_trialWindow;
+    QuizRandom m_trialRandom;
     bool m_showing = false;
     // The user has agreed that saving this GIFT or Aiken bank rewrites it
     // without what its format's writer leaves out.

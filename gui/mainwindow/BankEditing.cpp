@@ -2,16 +2,39 @@
 
 #include "dialogs/BankEditorWindow.h"
 #include "mainwindow/TMainForm1.h"
+#include "services/TApplication.h"
 #include "util/FileLocations.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QSessionManager>
 
 BankEditing::BankEditing(TMainForm1& window, QAction& editAction)
     : QObject(&window)
     , m_window(window)
     , m_editAction(editAction)
 {
+#if QT_CONFIG(sessionmanager)
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager& manager) { runGuarded([&] { commitData(manager); }); });
+#endif
 }
+
+#if QT_CONFIG(sessionmanager)
+void BankEditing::commitData(QSessionManager& manager)
+{
+    if (!m_editor || !m_editor->document().isModified())
+        return;
+    // Asks the session manager for leave to talk to the user, waiting for it.
+    const bool interaction = manager.allowsInteraction();
+    const bool goOn = m_editor->commitDataAtLogout(interaction);
+    if (interaction)
+        manager.release();
+    if (!goOn)
+        manager.cancel();
+}
+#endif
 
 BankEditing::~BankEditing()
 {

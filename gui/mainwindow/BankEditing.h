@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class BankEditorWindow;
 class QAction;
+class QSessionManager;
 class TMainForm1;
 
 // The main window's side of the question bank editor: File > "Edit Question
@@ -13,7 +15,9 @@ class TMainForm1;
 // which does nothing while the menu item is disabled (so a restriction that
 // disables the item closes every way in). The editor is a window of its own;
 // the main window stays usable. Starting a quiz on the bank being edited, or
-// closing the main window, first asks to save the editor's changes.
+// closing the main window, first asks to save the editor's changes; so does
+// the end of the desktop session, where its session manager allows it, and
+// where it does not the changes go to the editor's autosave.
 class BankEditing : public QObject {
     Q_OBJECT
 
@@ -36,6 +40,11 @@ public:
     bool maySaveBeforeClosing();
 
 private:
+#if QT_CONFIG(sessionmanager)
+    // The desktop session is ending: see BankEditorWindow::commitDataAtLogout.
+    void commitData(QSessionManager& manager);
+#endif
+
     TMainForm1& m_window;
     QAction& m_editAction;
     QPointer<BankEditorWindow> m_editor;

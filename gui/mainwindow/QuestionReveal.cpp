@@ -1,5 +1,6 @@
 #include "mainwindow/QuestionReveal.h"
 
+#include "quiz/LetterReveal.h"
 #include "settings/QuizSettings.h"
 #include "widgets/TMemo.h"
 
@@ -20,13 +21,9 @@ void Show_Question_Text(TMemo* memo, const QuizSettings& settings, const QString
     // A screen reader reads the whole question at once, not letter by letter.
     memo->setTextAhead({ QStringLiteral(" "), text });
     const auto revealed = qScopeGuard([memo] { memo->setTextAhead({}); });
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        shown += text.at(i);
-        // A letter outside the basic plane is one letter, not two halves.
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
-            shown += text.at(++i);
-        memo->setLines({ QStringLiteral(" "), shown });
+    LetterReveal reveal(text);
+    while (!reveal.done()) {
+        memo->setLines({ QStringLiteral(" "), reveal.step() });
         Delay_Millisec(settings.letterDelayMs());
     }
 }

@@ -50,7 +50,11 @@ bool TOpenDialog::Execute(
 bool TOpenDialog::run(
     const std::function<bool(const QString&)>& acceptable, const QStringList& nameFilters, const QString& startFile)
 {
-    const QString folder = startFile.isEmpty() ? initialDirectory() : QFileInfo(startFile).absolutePath();
+    // A start "file" ending in a slash is the folder to start in, with no name.
+    const bool startFolder = startFile.endsWith(u'/');
+    const QString folder = startFile.isEmpty() ? initialDirectory()
+        : startFolder                          ? QDir(startFile).absolutePath()
+                                               : QFileInfo(startFile).absolutePath();
     if (g_nextAnswer.set) {
         const std::optional<QString> answer = std::move(g_nextAnswer.fileName);
         g_nextAnswer = {};
@@ -66,7 +70,7 @@ bool TOpenDialog::run(
     if (!nameFilters.isEmpty())
         dialog.setNameFilters(nameFilters);
     dialog.setDirectory(folder);
-    if (!startFile.isEmpty())
+    if (!startFile.isEmpty() && !startFolder)
         dialog.selectFile(QFileInfo(startFile).fileName());
     else if (!m_fileName.isEmpty())
         dialog.selectFile(initialName());

@@ -28,7 +28,8 @@ public:
     bool Execute(const std::function<bool(const QString& chosen)>& acceptable = {});
     // The same, the dialog listing the files of nameFilters (Qt's "Name
     // (*.a *.b)" form; the first is chosen) and starting at startFile, in its
-    // folder, instead of the file chosen last: the question bank's picker.
+    // folder, instead of the file chosen last: the question bank's picker (a
+    // startFile ending in "/" is a folder to start in with no name given).
     bool Execute(const std::function<bool(const QString& chosen)>& acceptable, const QStringList& nameFilters,
         const QString& startFile);
     // The full path of the file chosen last.

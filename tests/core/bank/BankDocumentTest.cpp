@@ -1,5 +1,7 @@
 #include "bank/BankDocument.h"
 
+#include "bank/QuestionTrial.h"
+#include "quiz/QuizRandom.h"
 #include "util/TrivoloError.h"
 
 #include <QDir>
@@ -395,4 +397,163 @@ TEST(BankDocumentPictureTest, AQuestionsPictureLineGoesWithIt)
     ASSERT_EQ(document.questionCount(), 1);
     EXPECT_FALSE(document.question(0).picture) << "no picture line is left behind for another question";
     EXPECT_FALSE(document.bytes().contains("I::")) << document.bytes().constData();
+}
+
+TEST(BankDocumentPictureTest, APictureIsGivenChangedAndTakenAwayAsItsOwnLineEachStepUndone)
+{
+    const QByteArray original = "# pictures\r\nQ::Where?\r\nT::20\r\nA::here::there\r\n\r\nQ::Which?\r\n"
+                                "I::old.png::Old\r\nA::this::that\r\n";
+    BankDocument document;
+    document.openBytes(original, QStringLiteral("bank.txt"));
+
+    // A picture given: its line goes under the question's, in the file's
+    // line ends; the alternative text is a step of its own.
+    document.setPictureFile(0, QStringLiteral("maps/europe.png"));
+    document.setPictureAlt(0, QStringLiteral("A map"));
+    document.setPictureAlt(0, QStringLiteral("A map of Europe"));
+    const QByteArray given = "# pictures\r\nQ::Where?\r\nI::maps/europe.png::A map of Europe\r\nT::20\r\n"
+                             "A::here::there\r\n\r\nQ::Which?\r\nI::old.png::Old\r\nA::this::that\r\n";
+    EXPECT_EQ(document.bytes(), given);
+    ASSERT_TRUE(document.question(0).picture);
+    EXPECT_EQ(document.question(0).picture->alt, QStringLiteral("A map of Europe"));
+    EXPECT_EQ(document.undoText(), QStringLiteral("Edit Alternative Text"));
+    EXPECT_EQ(document.placeOfLine(3).field, BankDocument::Field::Picture);
+
+    // Changed in place (typing merges into one step), then taken away.
+    document.setPictureFile(1, QStringLiteral("n"));
+    document.setPictureFile(1, QStringLiteral("new.gif"));
+    document.setPictureFile(1, QString());
+    const QByteArray changed = "# pictures\r\nQ::Where?\r\nI::maps/europe.png::A map of Europe\r\nT::20\r\n"
+                               "A::here::there\r\n\r\nQ::Which?\r\nA::this::that\r\n";
+    EXPECT_EQ(document.bytes(), changed);
+    EXPECT_FALSE(document.question(1).picture);
+    // Without a picture there is no alternative text to set.
+    document.setPictureAlt(1, QStringLiteral("nothing"));
+    EXPECT_EQ(document.bytes(), changed);
+
+    // Typing into the picture's field, to the last letter taken away, is
+    // one step; so is typing its alternative text.
+    document.undo();
+    EXPECT_EQ(document.bytes(), given);
+    document.undo();
+    EXPECT_EQ(document.bytes(),
+        "# pictures\r\nQ::Where?\r\nI::maps/europe.png\r\nT::20\r\nA::here::there\r\n\r\nQ::Which?\r\n"
+        "I::old.png::Old\r\nA::this::that\r\n");
+    document.undo();
+    EXPECT_EQ(document.bytes(), original) << "every untouched byte as read";
+    EXPECT_FALSE(document.canUndo());
+    for (int i = 0; i < 3; ++i)
+        document.redo();
+    EXPECT_EQ(document.bytes(), changed);
+}
+
+TEST(BankDocumentPictureTest, AGiftQuestionsPictureIsWrittenAsItsImageAndAikenHoldsNone)
+{
+    BankDocument gift;
+    gift.openBytes("::Q1:: Where? {=here ~there}\n", QStringLiteral("bank.gift"));
+    gift.setPictureFile(0, QStringLiteral("red square.png"));
+    gift.setPictureAlt(0, QStringLiteral("Red"));
+    BankDocument again;
+    again.openBytes(gift.bytes(), QStringLiteral("again.gift"));
+    ASSERT_TRUE(again.question(0).picture) << gift.bytes().constData();
+    EXPECT_EQ(again.question(0).picture->file, QStringLiteral("red square.png"));
+    EXPECT_EQ(again.question(0).picture->alt, QStringLiteral("Red"));
+    EXPECT_EQ(again.question(0).text, QStringLiteral("Where?"));
+
+    BankDocument aiken;
+    aiken.openBytes("Where?\nA. here\nB. there\nANSWER: A\n", QStringLiteral("bank.aiken"));
+    aiken.setPictureFile(0, QStringLiteral("red.png"));
+    EXPECT_FALSE(aiken.question(0).picture);
+    EXPECT_FALSE(aiken.canUndo());
+}
+
+TEST(BankDocumentPictureTest, APictureThatBreaksARuleIsAProblemOnItsLine)
+{
+    QTemporaryDir folder;
+    BankDocument document;
+    document.openBytes("Q::Where?\nA::here::there\n", folder.filePath(QStringLiteral("bank.txt")));
+    document.setPictureFile(0, QStringLiteral("../outside.png"));
+    const BankCheckReport report = document.check();
+    ASSERT_FALSE(report.issues.empty());
+    EXPECT_EQ(report.issues.front().line, 2);
+    EXPECT_EQ(report.issues.front().kind, BankIssue::Kind::Error);
+    EXPECT_TRUE(report.issues.front().text.contains(QStringLiteral("../outside.png")))
+        << report.issues.front().text.toStdString();
+    EXPECT_EQ(document.placeOfLine(2).field, BankDocument::Field::Picture);
+}
+
+TEST(BankDocumentFeedbackTest, AGiftAnswersFeedbackIsEditedWithItsAnswerAndWrittenAfterIt)
+{
+    BankDocument document;
+    document.openBytes(
+        "::Q1:: Where? {=here#Yes, here. ~there ~nowhere####Think of a map.}\n", QStringLiteral("bank.gift"));
+    ASSERT_EQ(document.question(0).feedback, QStringList({ "Yes, here.", "", "" }));
+
+    document.setAnswerFeedback(0, 1, QStringLiteral("No"));
+    document.setAnswerFeedback(0, 1, QStringLiteral("No, not there."));
+    EXPECT_EQ(document.undoText(), QStringLiteral("Edit Feedback of Answer 2"));
+    // The feedback goes with its answer when another is made the right one.
+    document.setRightAnswer(0, 1);
+    EXPECT_EQ(document.question(0).answers, QStringList({ "there", "here", "nowhere" }));
+    EXPECT_EQ(document.question(0).feedback, QStringList({ "No, not there.", "Yes, here.", "" }));
+    // An answer that is not there takes none.
+    document.setAnswerFeedback(0, 3, QStringLiteral("ignored"));
+    EXPECT_EQ(document.question(0).feedback.size(), 3);
+
+    // Written as GIFT writes it, and read back the same.
+    BankDocument again;
+    again.openBytes(document.bytes(), QStringLiteral("again.gift"));
+    EXPECT_EQ(again.question(0).feedback, document.question(0).feedback) << document.bytes().constData();
+    EXPECT_EQ(again.question(0).generalFeedback, QStringLiteral("Think of a map."));
+    EXPECT_TRUE(document.bytes().contains("#No, not there.")) << document.bytes().constData();
+
+    document.undo();
+    document.undo();
+    EXPECT_EQ(document.question(0).feedback, QStringList({ "Yes, here.", "", "" }));
+    EXPECT_FALSE(document.canUndo()) << "typing the feedback was one step";
+    document.redo();
+    EXPECT_EQ(document.question(0).feedback, QStringList({ "Yes, here.", "No, not there.", "" }));
+
+    // A Trivolo bank has no place for feedback.
+    BankDocument trivolo;
+    trivolo.openBytes("Q::Where?\nA::here::there\n", QStringLiteral("bank.txt"));
+    trivolo.setAnswerFeedback(0, 0, QStringLiteral("Yes"));
+    EXPECT_FALSE(trivolo.canUndo());
+}
+
+TEST(QuestionTrialTest, AQuestionIsTriedAsStartQuizReadsTheBankAsItStands)
+{
+    QuizRandom random;
+    random.setScriptForTesting([](int n) { return n - 1; });
+
+    // The bank-wide time and the quiz's default weighting; the right answer
+    // on the place drawn.
+    BankDocument trivolo;
+    trivolo.openBytes("T::20\nQ::One?\nA::a::b::c\nQ::Two?\nS::3\nA::x::y\n", QStringLiteral("bank.txt"));
+    QuestionTrial trial = trialOfQuestion(trivolo, 1, 5, 1, random);
+    EXPECT_TRUE(trial.problem.isEmpty()) << trial.problem.toStdString();
+    EXPECT_EQ(trial.shown.text, QStringLiteral("Two?"));
+    EXPECT_EQ(trial.shown.choices, QStringList({ "y", "x" }));
+    EXPECT_EQ(trial.shown.rightPlace, 2);
+    EXPECT_EQ(trial.timeAllowed, 20);
+    EXPECT_EQ(trial.weighting, 3);
+    EXPECT_TRUE(trial.cutNotes().isEmpty());
+
+    // A line that Start Quiz refuses anywhere in the bank is said.
+    trivolo.openBytes("Q::One?\nT::abc\nA::a::b\nQ::Two?\nA::x::y\n", QStringLiteral("bank.txt"));
+    trial = trialOfQuestion(trivolo, 1, 5, 1, random);
+    EXPECT_EQ(trial.problem, QStringLiteral("Start Quiz refuses the bank: 'abc' is not a valid integer value"));
+
+    // A GIFT question goes through the import's Trivolo lines; one the
+    // import skips says why.
+    BankDocument gift;
+    gift.openBytes("::A:: Where? {=here#Yes ~there}\n\n::B:: Odd? {=a\\: ~c}\n", QStringLiteral("bank.gift"));
+    trial = trialOfQuestion(gift, 0, 5, 1, random);
+    EXPECT_TRUE(trial.problem.isEmpty()) << trial.problem.toStdString();
+    EXPECT_EQ(trial.shown.text, QStringLiteral("Where?"));
+    EXPECT_EQ(trial.shown.choices, QStringList({ "there", "here" }));
+    ASSERT_EQ(gift.questionCount(), 2);
+    trial = trialOfQuestion(gift, 1, 5, 1, random);
+    EXPECT_TRUE(trial.problem.startsWith(QStringLiteral("The quiz skips this question: ")))
+        << trial.problem.toStdString();
 }

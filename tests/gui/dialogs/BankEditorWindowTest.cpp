@@ -1,15 +1,24 @@
 #include "dialogs/BankEditorWindow.h"
 
+#include "dialogs/QuestionTrialWindow.h"
 #include "mainwindow/BankEditing.h"
 #include "mainwindow/TMainForm1.h"
 #include "support/QuizWindowFixture.h"
+#include "widgets/AnswerChoice.h"
+#include "widgets/TMemo.h"
+#include "widgets/TOpenDialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -199,6 +208,267 @@ TEST_F(BankEditorWindowTest, AnAutosaveIsOfferedBackAndTheEntryPointCanBeClosed)
     // The one entry point: with the menu item disabled nothing opens it.
     mainForm->Edit_Question_Bank_Option->setEnabled(false);
     EXPECT_FALSE(mainForm->bankEditing()->open(pathOf(QStringLiteral("quizqst.txt"))));
+}
+
+TEST_F(BankEditorWindowTest, TryQuestionRevealsTheQuestionLetterByLetterWithTheCutAndThePlacing)
+{
+    // A question line of 300 characters: the quiz reads 255 of them, the
+    // prefix included. The answer line's cut drops the last answer.
+    const QByteArray text = "Which " + QByteArray(294, 'x');
+    const QByteArray answers = "Right::" + QByteArray(240, 'w') + "::Lost answer";
+    writeBank("Q::" + text + "\nT::12\nA::" + answers + "\n");
+    settings->setLetterDelayMs(2);
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    // The right answer goes to choice 2.
+    editor->trialRandom().setScriptForTesting([](int) { return 1; });
+
+    key(Qt::Key_T, Qt::ControlModifier);
+    QuestionTrialWindow* trial = editor->trialWindow();
+    ASSERT_NE(trial, nullptr);
+    EXPECT_TRUE(trial->isVisible());
+    EXPECT_EQ(trial->windowTitle(), "Try Question 1");
+    // Letter by letter: part of the text first, the choices not yet in view.
+    EXPECT_FALSE(trial->isRevealed());
+    EXPECT_EQ(trial->questionArea()->line(1), "W");
+    EXPECT_FALSE(trial->choice(1)->isVisible());
+    QTest::qWait(20);
+    const QString partway = trial->questionArea()->line(1);
+    EXPECT_GT(partway.size(), 1);
+    EXPECT_LT(partway.size(), 252);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trial->isRevealed(); }, 10000));
+
+    // Cut as the quiz cuts it, placed as the quiz places it.
+    const QString shown = QString::fromLatin1(text.left(252));
+    EXPECT_EQ(trial->questionArea()->line(1), shown);
+    EXPECT_TRUE(trial->choice(1)->isVisible());
+    EXPECT_TRUE(trial->choice(2)->isVisible());
+    EXPECT_FALSE(trial->choice(3)->isVisible());
+    EXPECT_EQ(trial->choice(1)->plainText(), QString(240, u'w'));
+    EXPECT_EQ(trial->choice(2)->plainText(), "Right");
+    EXPECT_EQ(trial->placingLabel()->text(), "The right answer, \"Right\", is on choice 2 this time.");
+    const QStringList notes = trial->notesLabel()->text().split(u'\n');
+    ASSERT_EQ(notes.size(), 2);
+    // (The English plural comes with the translations' next update.)
+    EXPECT_TRUE(notes.at(0).startsWith("The quiz reads 255 characters of a line: the last 48 letter"))
+        << notes.at(0).toStdString();
+    EXPECT_EQ(
+        notes.at(1).toStdString(), "The quiz reads 255 characters of a line: \"Lost answer\" is not offered whole.");
+
+    // The main window asks it the same way. (Closing the editor closes the try.)
+    editor->close();
+    EXPECT_FALSE(trial->isVisible());
+    settings->setLetterDelayMs(0);
+    settings->setNumberToAsk(1);
+    scriptDraws({ 0, 1 });
+    startQuiz();
+    next();
+    EXPECT_EQ(questionShown(), shown);
+    EXPECT_EQ(shownChoices(), QStringList({ QString(240, u'w'), "Right" }));
+
+    // Try Again draws afresh and shows the bank as it stands, edits included.
+    editor->show();
+    editor->document().setQuestionText(0, QStringLiteral("Short?"));
+    editor->trialRandom().setScriptForTesting([](int) { return 0; });
+    trial->againButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trial->isRevealed(); }, 10000));
+    EXPECT_EQ(trial->questionArea()->line(1), "Short?");
+    EXPECT_EQ(trial->choice(1)->plainText(), "Right");
+    EXPECT_EQ(
+        trial->notesLabel()->text(), "The quiz reads 255 characters of a line: \"Lost answer\" is not offered whole.");
+}
+
+TEST_F(BankEditorWindowTest, APictureIsChosenInTheBanksFolderPreviewedAndSavedAsItsLine)
+{
+    writeBank("Q::Where?\nA::here::there\n");
+    QImage red(400, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(pathOf(QStringLiteral("red.png"))));
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside.png"));
+    ASSERT_TRUE(red.save(outside));
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* pictureEdit = editor->findChild<QLineEdit*>(QStringLiteral("Picture_Edit"));
+    auto* altEdit = editor->findChild<QLineEdit*>(QStringLiteral("Picture_Alt_Edit"));
+    auto* browse = editor->findChild<QPushButton*>(QStringLiteral("Picture_Browse_Button"));
+    ASSERT_TRUE(pictureEdit && altEdit && browse);
+    EXPECT_EQ(pictureEdit->accessibleName(), "Picture");
+    EXPECT_EQ(altEdit->accessibleName(), "Alternative text");
+    EXPECT_FALSE(altEdit->isEnabled()) << "no picture, no alternative text";
+
+    // A file outside the bank's folder is refused, saying why.
+    TOpenDialog::setNextAnswer(outside);
+    browse->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().kind, ShownMessageBox::Kind::Error);
+    EXPECT_TRUE(boxes.front().text.contains("leaves the bank's folder")) << boxes.front().text.toStdString();
+    EXPECT_FALSE(editor->document().question(0).picture);
+    EXPECT_FALSE(editor->isWindowModified());
+
+    // One inside it is named from the folder and previewed, scaled to fit.
+    const QString currentDirectory = QDir::currentPath();
+    TOpenDialog::setNextAnswer(QStringLiteral("red.png"));
+    browse->click();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(QDir::currentPath(), currentDirectory);
+    EXPECT_EQ(pictureEdit->text(), "red.png");
+    EXPECT_EQ(focusedName(), "Alternative text");
+    keys(QStringLiteral("A red band"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isPreviewLoaded(); }, 10000));
+    const QPixmap preview = editor->picturePreview()->pixmap();
+    ASSERT_FALSE(preview.isNull()) << editor->picturePreview()->text().toStdString();
+    EXPECT_LE(preview.width(), editor->picturePreview()->width());
+    EXPECT_EQ(preview.width(), 4 * preview.height());
+    EXPECT_EQ(editor->picturePreview()->accessibleName(), "A red band");
+
+    // A name typed that breaks a rule is listed among the problems at once,
+    // on the picture's line, and the preview says why it shows nothing.
+    pictureEdit->setFocus();
+    pictureEdit->selectAll();
+    keys(QStringLiteral("missing.png"));
+    editor->checkNow();
+    QListWidget* problems = editor->problemList();
+    ASSERT_GE(problems->count(), 1);
+    EXPECT_TRUE(problems->item(0)->text().startsWith("Line 2: error: ")) << problems->item(0)->text().toStdString();
+    EXPECT_TRUE(problems->item(0)->text().contains("missing.png"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isPreviewLoaded(); }, 10000));
+    EXPECT_TRUE(editor->picturePreview()->text().contains("missing.png"));
+
+    // Undone, the picture chosen is back; saved, it is the question's line.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pictureEdit->text(), "red.png");
+    editor->checkNow();
+    EXPECT_EQ(problems->item(0)->text(), "No problems: Start Quiz can use the bank.");
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(bankBytes(), "Q::Where?\nI::red.png::A red band\nA::here::there\n");
+}
+
+TEST_F(BankEditorWindowTest, AGiftAnswersFeedbackIsTypedBesideItSavedAndUndone)
+{
+    const QString bank = pathOf(QStringLiteral("bank.gift"));
+    {
+        QFile file(bank);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("::Q1:: Where? {=here#Yes, here. ~there}\n");
+    }
+    settings->setQuestionBankFile(bank);
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* first = editor->findChild<QLineEdit*>(QStringLiteral("Answer_1_Feedback_Edit"));
+    auto* second = editor->findChild<QLineEdit*>(QStringLiteral("Answer_2_Feedback_Edit"));
+    auto* third = editor->findChild<QLineEdit*>(QStringLiteral("Answer_3_Feedback_Edit"));
+    ASSERT_TRUE(first && second && third);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(first->text(), "Yes, here.");
+    EXPECT_FALSE(third->isEnabled()) << "no third answer";
+
+    // By keys: from answer 2 to its feedback.
+    editor->findChild<QLineEdit*>(QStringLiteral("Answer_2_Edit"))->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Feedback on answer 2");
+    keys(QStringLiteral("No, not there."));
+    EXPECT_TRUE(editor->isWindowModified());
+    answerYes = true; // the rewrite of the GIFT file is agreed to
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isWindowModified());
+    QFile file(bank);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.contains("=here#Yes, here.")) << saved.constData();
+    EXPECT_TRUE(saved.contains("~there#No, not there.")) << saved.constData();
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(second->text(), "");
+    EXPECT_EQ(editor->document().question(0).feedback.value(1), "");
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(second->text(), "No, not there.");
+
+    // A Trivolo bank shows no feedback fields.
+    writeBank("Q::One?\nA::a::b\n");
+    EXPECT_TRUE(editor->openBank(pathOf(QStringLiteral("quizqst.txt"))));
+    EXPECT_FALSE(second->isVisible());
+}
+
+// The session manager's request itself cannot be made outside a desktop
+// session; its handler reads whether it may talk to the user and calls this.
+TEST_F(BankEditorWindowTest, AtLogoutChangesAreAutosavedAndAskedAboutWhereTheSessionAllows)
+{
+    writeBank("Q::One?\nA::a::b\n");
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    const QString autosave = pathOf(QStringLiteral(".quizqst.txt.autosave"));
+    QStringList asked;
+    BankEditorWindow::UnsavedAnswer answer = BankEditorWindow::UnsavedAnswer::Cancel;
+    BankEditorWindow::setUnsavedQuestionForTesting([&](const QString& text) {
+        asked.append(text);
+        return answer;
+    });
+
+    // Nothing to save: the logout goes on, and nothing is written or asked.
+    EXPECT_TRUE(editor->commitDataAtLogout(true));
+    EXPECT_FALSE(QFile::exists(autosave));
+
+    // No leave to ask: the changes go to the autosave and the logout goes on.
+    editor->document().setQuestionText(0, QStringLiteral("Uno?"));
+    EXPECT_TRUE(editor->commitDataAtLogout(false));
+    EXPECT_TRUE(asked.isEmpty());
+    QFile written(autosave);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "Q::Uno?\nA::a::b\n");
+    written.close();
+    EXPECT_EQ(bankBytes(), "Q::One?\nA::a::b\n");
+    EXPECT_TRUE(editor->isWindowModified());
+
+    // Asked, Cancel cancels the logout and keeps the autosave.
+    EXPECT_FALSE(editor->commitDataAtLogout(true));
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(QFile::exists(autosave));
+    EXPECT_EQ(bankBytes(), "Q::One?\nA::a::b\n");
+
+    // Save saves, and the autosave goes.
+    answer = BankEditorWindow::UnsavedAnswer::Save;
+    EXPECT_TRUE(editor->commitDataAtLogout(true));
+    EXPECT_EQ(bankBytes(), "Q::Uno?\nA::a::b\n");
+    EXPECT_FALSE(QFile::exists(autosave));
+    EXPECT_FALSE(editor->isWindowModified());
+
+    // Discard lets the logout go on without them.
+    editor->document().setQuestionText(0, QStringLiteral("Eins?"));
+    answer = BankEditorWindow::UnsavedAnswer::Discard;
+    EXPECT_TRUE(editor->commitDataAtLogout(true));
+    EXPECT_EQ(bankBytes(), "Q::Uno?\nA::a::b\n");
+    EXPECT_FALSE(QFile::exists(autosave));
+}
+
+TEST_F(BankEditorWindowTest, ANewBankNotSavedYetIsAutosavedTooAndOfferedBack)
+{
+    BankEditorWindow::setUnsavedQuestionForTesting(
+        [](const QString&) { return BankEditorWindow::UnsavedAnswer::Cancel; });
+    ASSERT_TRUE(mainForm->bankEditing()->open(QString()));
+    BankEditorWindow* editor = mainForm->bankEditing()->editor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->fileName().isEmpty());
+    editor->document().setQuestionText(0, QStringLiteral("Mine?"));
+    EXPECT_TRUE(editor->commitDataAtLogout(false));
+    const QString autosave = BankEditorWindow::autosaveFileName(QString());
+    ASSERT_TRUE(QFile::exists(autosave)) << autosave.toStdString();
+
+    // The next run offers it back.
+    makeWindows();
+    showMainWindow();
+    answerYes = true;
+    ASSERT_TRUE(mainForm->bankEditing()->open(QString()));
+    editor = mainForm->bankEditing()->editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->document().question(0).text, "Mine?");
+    EXPECT_TRUE(editor->isWindowModified());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes.back().text.startsWith("Changes to a new bank from ")) << boxes.back().text.toStdString();
+    BankEditorWindow::setUnsavedQuestionForTesting(
+        [](const QString&) { return BankEditorWindow::UnsavedAnswer::Discard; });
+    EXPECT_TRUE(editor->maySaveChanges());
+    EXPECT_FALSE(QFile::exists(autosave));
 }
 
 } // namespace
