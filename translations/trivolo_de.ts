@@ -369,6 +369,18 @@
             <numerusform>%n Kommentarzeilen der Datei werden beim Speichern nicht übernommen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Edit Feedback of Answer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Alternative Text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BankEditorWindow</name>
@@ -654,26 +666,6 @@ Trotzdem speichern?</numerusform>
         <translation>„%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Try Question %1</source>
-        <translation>Frage %1 testen</translation>
-    </message>
-    <message>
-        <source>Question as shown</source>
-        <translation>Frage, wie sie angezeigt wird</translation>
-    </message>
-    <message>
-        <source>The quiz finds no answer to offer.</source>
-        <translation>Das Quiz findet keine Antwort, die es anbieten kann.</translation>
-    </message>
-    <message>
-        <source>The right answer</source>
-        <translation>Die richtige Antwort</translation>
-    </message>
-    <message>
-        <source>The right answer is choice %1 this time.</source>
-        <translation>Die richtige Antwort ist diesmal Auswahl %1.</translation>
-    </message>
-    <message>
         <source>Question banks (%1)</source>
         <translation>Fragenkataloge (%1)</translation>
     </message>
@@ -734,6 +726,82 @@ Trotzdem speichern?</numerusform>
 %3
 Trotzdem speichern?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Feedback on answer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback on the question as a whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a new bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture file in the bank&apos;s folder, named from that folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse for a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pi&amp;cture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternative text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What a screen reader says for the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternati&amp;ve text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the bank first: a picture is named from the bank&apos;s folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. A question&apos;s picture is a PNG, JPEG, GIF or WebP file in the bank&apos;s folder %2 or a folder inside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.gif *.webp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1524,79 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>How well the question tells stronger candidates from weaker ones: the correlation of its score with the rest of the quiz (-1 to 1)</source>
         <translation>Wie gut die Frage stärkere von schwächeren Teilnehmern unterscheidet: die Korrelation ihrer Punktzahl mit dem Rest des Quiz (-1 bis 1)</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionTrial</name>
+    <message numerus="yes">
+        <source>The quiz reads 255 characters of a line: the last %n letter(s) of the question are not shown.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The quiz reads 255 characters of a line: %1 is not offered whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No question is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quiz skips this question: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Quiz refuses the bank: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quiz finds no answer line for this question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quiz finds no answer to offer.</source>
+        <translation type="unfinished">Das Quiz findet keine Antwort, die es anbieten kann.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionTrialWindow</name>
+    <message>
+        <source>Question : </source>
+        <translation type="unfinished">Frage: </translation>
+    </message>
+    <message>
+        <source>Question as shown</source>
+        <translation type="unfinished">Frage, wie sie angezeigt wird</translation>
+    </message>
+    <message>
+        <source>Select Your Answer : </source>
+        <translation type="unfinished">Wählen Sie Ihre Antwort: </translation>
+    </message>
+    <message>
+        <source>Try &amp;Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Question %1</source>
+        <translation type="unfinished">Frage %1 testen</translation>
+    </message>
+    <message>
+        <source>Time limit %1 s, weighting %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time limit, weighting %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right answer, &quot;%1&quot;, is on choice %2 this time.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

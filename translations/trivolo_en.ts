@@ -240,6 +240,16 @@ Save it anyway?</numerusform>
     </message>
 </context>
 <context>
+    <name>QuestionTrial</name>
+    <message numerus="yes">
+        <source>The quiz reads 255 characters of a line: the last %n letter(s) of the question are not shown.</source>
+        <translation>
+            <numerusform>The quiz reads 255 characters of a line: the last %n letter of the question is not shown.</numerusform>
+            <numerusform>The quiz reads 255 characters of a line: the last %n letters of the question are not shown.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QuestionsView</name>
     <message numerus="yes">
         <source>%n record(s) of %1 could not be read.</source>

@@ -1,5 +1,6 @@
 #include "dialogs/BankEditorWindow.h"
 #include "dialogs/PictureWindow.h"
+#include "dialogs/QuestionTrialWindow.h"
 #include "dialogs/ResultsWindow.h"
 #include "dialogs/ReviewWindow.h"
 #include "dialogs/TAboutBox.h"
@@ -387,16 +388,13 @@ TEST_F(TranslatedWindowsTest, TheBankEditorWithABankAndAProblem)
     };
     EXPECT_EQ(unmarkedIn(editor, bankData), QStringList());
 
-    // The question tried as the quiz asks it.
-    QStringList tried { "not shown" };
-    QTimer::singleShot(0, editor, [&] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            tried = unmarkedIn(dialog, bankData);
-            dialog->close();
-        }
-    });
+    // The question tried as the quiz asks it, once revealed.
     editor->tryAction->trigger();
-    EXPECT_EQ(tried, QStringList());
+    QuestionTrialWindow* trial = editor->trialWindow();
+    ASSERT_NE(trial, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trial->isRevealed(); }, 10000));
+    EXPECT_EQ(unmarkedIn(trial, bankData), QStringList());
+    trial->close();
 }
 
 TEST_F(TranslatedWindowsTest, ThePictureWindow)
