@@ -35,7 +35,7 @@ QString errorText(const QSqlError& error)
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.driverText().trimmed();
-    return text.isEmpty() ? QStringLiteral("no reason given") : text;
+    return text.isEmpty() ? QCoreApplication::translate("ResultsServer", "no reason given") : text;
 }
 
 } // namespace
@@ -71,8 +71,8 @@ void ResultsServer::open()
 {
     close();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-        throw TrivoloError(QStringLiteral("The PostgreSQL driver of Qt's SQL module is not installed "
-                                          "(on Debian, the package libqt6sql6-psql)"));
+        throw TrivoloError(
+            tr("The PostgreSQL driver of Qt's SQL module is not installed (on Debian, the package libqt6sql6-psql)"));
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
         database.setHostName(m_address.host);
@@ -89,8 +89,7 @@ void ResultsServer::open()
             const QString why = errorText(database.lastError());
             database = QSqlDatabase();
             close();
-            throw TrivoloError(QStringLiteral("Cannot reach the results server ") + m_address.displayName()
-                + QStringLiteral(": ") + why);
+            throw TrivoloError(tr("Cannot reach the results server %1: %2").arg(m_address.displayName(), why));
         }
         QSqlQuery timeout(database);
         if (!timeout.exec(QStringLiteral("SET statement_timeout = ") + QString::number(kTimeoutSeconds * 1000))) {
@@ -98,8 +97,8 @@ void ResultsServer::open()
             timeout = QSqlQuery();
             database = QSqlDatabase();
             close();
-            throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
-                + QStringLiteral(" refused the connection's settings: ") + why);
+            throw TrivoloError(
+                tr("The results server %1 refused the connection's settings: %2").arg(m_address.displayName(), why));
         }
     }
     try {
@@ -114,8 +113,8 @@ int ResultsServer::schemaVersion()
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     const auto fail = [&] {
-        return TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
-            + QStringLiteral(" cannot say its tables' version: ") + errorText(query.lastError()));
+        return TrivoloError(tr("The results server %1 cannot say its tables' version: %2")
+                                .arg(m_address.displayName(), errorText(query.lastError())));
     };
     if (!query.exec(QStringLiteral("SELECT to_regclass('trivolo_schema_version') IS NOT NULL")) || !query.next())
         throw fail();
@@ -139,21 +138,24 @@ void ResultsServer::migrate()
     const auto fail = [&](const QString& what, const QSqlQuery& query) {
         const QString why = errorText(query.lastError());
         database.rollback();
-        throw TrivoloError(QStringLiteral("Cannot make the results tables on ") + m_address.displayName()
-            + QStringLiteral(" (") + what + QStringLiteral("): ") + why);
+        //: %2 is the step that failed (a migration's name, or "lock", "version table", "version")
+        throw TrivoloError(tr("Cannot make the results tables on %1 (%2): %3").arg(m_address.displayName(), what, why));
     };
     if (!database.transaction())
-        throw TrivoloError(QStringLiteral("Cannot make the results tables on ") + m_address.displayName()
-            + QStringLiteral(": ") + errorText(database.lastError()));
+        throw TrivoloError(tr("Cannot make the results tables on %1: %2")
+                               .arg(m_address.displayName(), errorText(database.lastError())));
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(") + QString::number(kSchemaLock) + u')'))
-        fail(QStringLiteral("lock"), query);
+        //: A step of making the results tables: taking the lock
+        fail(tr("lock"), query);
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS trivolo_schema_version ("
                                    "version integer PRIMARY KEY, name text NOT NULL, "
                                    "applied_at timestamptz NOT NULL DEFAULT now())")))
-        fail(QStringLiteral("version table"), query);
+        //: A step of making the results tables
+        fail(tr("version table"), query);
     if (!query.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM trivolo_schema_version")) || !query.next())
-        fail(QStringLiteral("version"), query);
+        //: A step of making the results tables: reading their version
+        fail(tr("version"), query);
     const int current = query.value(0).toInt();
     for (const SchemaMigration& migration : migrations) {
         if (migration.version <= current)
@@ -169,8 +171,8 @@ void ResultsServer::migrate()
             fail(migration.name, query);
     }
     if (!database.commit())
-        throw TrivoloError(QStringLiteral("Cannot make the results tables on ") + m_address.displayName()
-            + QStringLiteral(": ") + errorText(database.lastError()));
+        throw TrivoloError(tr("Cannot make the results tables on %1: %2")
+                               .arg(m_address.displayName(), errorText(database.lastError())));
 }
 
 bool ResultsServer::send(const QuizRecord& record)
@@ -180,9 +182,9 @@ bool ResultsServer::send(const QuizRecord& record)
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     const auto refuse = [&](const QString& why) {
         database.rollback();
-        return TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
-            + QStringLiteral(" did not take the quiz of ") + record.firstName + u' ' + record.surname
-            + QStringLiteral(": ") + why);
+        //: %2 is the first name, %3 the surname of the candidate
+        return TrivoloError(tr("The results server %1 did not take the quiz of %2 %3: %4")
+                                .arg(m_address.displayName(), record.firstName, record.surname, why));
     };
     if (!database.transaction())
         throw refuse(errorText(database.lastError()));
@@ -253,8 +255,8 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
     query.addBindValue(bank);
     query.addBindValue(bank);
     if (!query.exec())
-        throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
-            + QStringLiteral(" did not give its results: ") + errorText(query.lastError()));
+        throw TrivoloError(tr("The results server %1 did not give its results: %2")
+                               .arg(m_address.displayName(), errorText(query.lastError())));
     QList<QuizRecord> records;
     while (query.next()) {
         QuizRecord record;

@@ -227,7 +227,7 @@ QString AdminConfig::restrictionReason(Action action) const
     if (allows(action))
         return {};
     const Resolved resolved = resolve(kRestrictionsGroup, actionKey(action));
-    return QStringLiteral("Turned off by the administrator (%1).").arg(resolved.valueFrom->name);
+    return tr("Turned off by the administrator (%1).").arg(resolved.valueFrom->name);
 }
 
 QString AdminConfig::immutableReason(const QString& groupName, const QString& key) const
@@ -235,7 +235,7 @@ QString AdminConfig::immutableReason(const QString& groupName, const QString& ke
     const Resolved resolved = resolve(groupName, key);
     if (!resolved.fixedBy)
         return {};
-    return QStringLiteral("Set by the administrator (%1); it cannot be changed here.").arg(resolved.fixedBy->name);
+    return tr("Set by the administrator (%1); it cannot be changed here.").arg(resolved.fixedBy->name);
 }
 
 bool AdminConfig::isImmutable(const QString& groupName, const QString& key) const
