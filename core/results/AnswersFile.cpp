@@ -3,16 +3,6 @@
 #include "results/ResultsLogLine.h"
 #include "util/FileUtils.h"
 
-QString answersNameField(const QString& text)
-{
-    if (!text.isEmpty()) {
-        const QChar first = text.front();
-        if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r')
-            return u'\'' + text;
-    }
-    return text;
-}
-
 QString answersFileName()
 {
     return QStringLiteral("trivolo-answers.csv");
@@ -61,8 +51,8 @@ QByteArray answersCsvRecords(const QList<AnswerRecord>& records)
     QByteArray out;
     for (const AnswerRecord& record : records) {
         const QStringList fields { record.start.date().toString(Qt::ISODate),
-            record.start.time().toString(QStringLiteral("HH:mm:ss")), answersNameField(record.surname),
-            answersNameField(record.firstName), record.bankFile, record.bankHash,
+            record.start.time().toString(QStringLiteral("HH:mm:ss")), spreadsheetTextField(record.surname),
+            spreadsheetTextField(record.firstName), record.bankFile, record.bankHash,
             record.questionNumber > 0 ? QString::number(record.questionNumber) : QString(), record.questionText,
             record.chosen, answerOutcomeText(record.outcome), record.rightAnswer, QString::number(record.pointsEarned),
             QString::number(record.pointsPossible),

@@ -70,11 +70,6 @@ QByteArray answersHeaderLine();
 // ran out", "quiz left".
 QString answerOutcomeText(AnswerOutcome outcome);
 
-// A name as the file writes it: one that a spreadsheet would take for a
-// formula (=, +, -, @ or a control character first) gets an apostrophe
-// before it, which spreadsheets read as "text follows".
-QString answersNameField(const QString& name);
-
 // The records, each with its CR LF, without the header.
 QByteArray answersCsvRecords(const QList<AnswerRecord>& records);
 

@@ -1,5 +1,6 @@
 #include "results/AnswersTable.h"
 
+#include "results/ResultsLogLine.h"
 #include "util/FileUtils.h"
 #include "util/TrivoloError.h"
 
@@ -310,8 +311,8 @@ QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QStrin
         return records;
     const std::size_t needed = *neededFields;
     // Compared as the file's bytes first: most records are someone else's.
-    const QByteArray surnameBytes = answersNameField(surname).toUtf8();
-    const QByteArray firstNameBytes = answersNameField(firstName).toUtf8();
+    const QByteArray surnameBytes = spreadsheetTextField(surname).toUtf8();
+    const QByteArray firstNameBytes = spreadsheetTextField(firstName).toUtf8();
     const auto same = [](std::string_view field, const QByteArray& text) {
         return field == std::string_view(text.constData(), static_cast<std::size_t>(text.size()));
     };

@@ -219,9 +219,12 @@ QByteArray questionStatisticsCsv(const std::vector<const QuestionFigures*>& ques
         return std::isnan(value) ? QString() : QString::number(value, 'f', decimals);
     };
     for (const QuestionFigures* figures : questions) {
-        const QStringList fields { QString::number(figures->number), figures->text, QString::number(figures->asked),
-            QString::number(figures->right), number(figures->facility, 3), number(figures->discrimination, 3),
-            number(figures->meanSeconds, 1), figures->commonWrong,
+        // The texts as spreadsheets are to take them, never as formulas; the
+        // figures (a discrimination may be negative) as numbers.
+        const QStringList fields { QString::number(figures->number), spreadsheetTextField(figures->text),
+            QString::number(figures->asked), QString::number(figures->right), number(figures->facility, 3),
+            number(figures->discrimination, 3), number(figures->meanSeconds, 1),
+            spreadsheetTextField(figures->commonWrong),
             figures->commonWrongCount > 0 ? QString::number(figures->commonWrongCount) : QString(),
             noteOf(*figures, false) };
         for (qsizetype i = 0; i < fields.size(); ++i) {

@@ -14,7 +14,7 @@ QByteArray resultsCsv(const std::vector<const ResultsRow*>& rows)
         for (int column = 0; column < ResultsRow::ColumnCount; ++column) {
             if (column > 0)
                 out += ',';
-            out += csvField(row->field(column).toString()).toUtf8();
+            out += csvField(spreadsheetTextField(row->fieldText(column))).toUtf8();
         }
         out += "\r\n";
     }

@@ -10,7 +10,9 @@ class QIODevice;
 // Exporting rows of the results log as a comma-separated file (RFC 4180):
 // UTF-8, a header line, CR LF after every record, a field in double quotes
 // with its quotes doubled when it holds a comma, a quote or a line break.
-// The texts are those of the log, as the results window shows them.
+// The texts are those of the log, as the results window shows them, except
+// that a cell a spreadsheet would run as a formula gets an apostrophe first
+// (spreadsheetTextField); the log itself is never changed.
 
 // The header and the records of rows, in their order.
 QByteArray resultsCsv(const std::vector<const ResultsRow*>& rows);

@@ -63,6 +63,16 @@ QString csvField(const QString& text)
     return u'"' + quoted + u'"';
 }
 
+QString spreadsheetTextField(const QString& text)
+{
+    if (!text.isEmpty()) {
+        const QChar first = text.front();
+        if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r')
+            return u'\'' + text;
+    }
+    return text;
+}
+
 QString timeFormatWithoutZone(const QString& format)
 {
     QString result;

@@ -33,5 +33,13 @@ QString logSecondsTaken(qint64 milliseconds, const QLocale& locale);
 // doubled, when it holds a comma, a double quote or a line break; else as is.
 QString csvField(const QString& text);
 
+// A cell of a comma-separated file written for spreadsheets (the answers
+// file's names, every cell of the results' export): a text a spreadsheet
+// would run as a formula, one starting with =, +, -, @, a tab or a carriage
+// return, gets an apostrophe before it, which spreadsheets read as "text
+// follows" and do not show. Anything else is returned as it is. Quoting
+// (csvField) comes after it.
+QString spreadsheetTextField(const QString& text);
+
 // The locale's long time format without its time-zone part.
 QString timeFormatWithoutZone(const QString& format);

@@ -79,15 +79,31 @@ AdminConfig AdminConfig::fromFile(const QString& path)
     return fromContents(file.readAll(), path);
 }
 
+AdminConfig AdminConfig::fromFiles(const QStringList& paths)
+{
+    QList<AdminConfig> files;
+    for (const QString& path : paths)
+        files.append(fromFile(path));
+    return cascade(files);
+}
+
+AdminConfig AdminConfig::cascade(const QList<AdminConfig>& files)
+{
+    AdminConfig config;
+    for (const AdminConfig& file : files)
+        config.m_files.append(file.m_files);
+    return config;
+}
+
 AdminConfig AdminConfig::current()
 {
-    return fromFile(FileLocations::current().adminConfigFile());
+    return fromFiles(FileLocations::current().adminConfigFiles());
 }
 
 AdminConfig AdminConfig::fromContents(const QByteArray& contents, const QString& fileName)
 {
-    AdminConfig config;
-    config.m_fileName = fileName;
+    File file;
+    file.name = fileName;
     Group* current = nullptr;
     QString text = decodeUtf8OrWindows1252(contents);
     if (text.startsWith(QChar(0xFEFF)))
@@ -96,18 +112,23 @@ AdminConfig AdminConfig::fromContents(const QByteArray& contents, const QString&
         const QString line = rawLine.trimmed().toString();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
+        // "[$i]" before the first group fixes the whole file.
+        if (line == kImmutableMark && current == nullptr && file.groups.isEmpty()) {
+            file.immutable = true;
+            continue;
+        }
         if (line.startsWith(u'[')) {
             const qsizetype close = line.indexOf(u']');
             const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed();
             const bool immutable = close >= 0 && line.mid(close + 1).trimmed().startsWith(kImmutableMark);
             current = nullptr;
-            for (Group& group : config.m_groups) {
+            for (Group& group : file.groups) {
                 if (sameName(group.name, name))
                     current = &group;
             }
             if (!current) {
-                config.m_groups.append({ name, false, {} });
-                current = &config.m_groups.last();
+                file.groups.append({ name, false, {} });
+                current = &file.groups.last();
             }
             current->immutable = current->immutable || immutable;
             continue;
@@ -132,28 +153,68 @@ AdminConfig AdminConfig::fromContents(const QByteArray& contents, const QString&
         if (!known)
             current->entries.append(entry);
     }
+    AdminConfig config;
+    config.m_files.append(file);
     return config;
 }
 
-const AdminConfig::Group* AdminConfig::group(const QString& name) const
+const AdminConfig::Entry* AdminConfig::Group::entry(const QString& key) const
 {
-    for (const Group& group : m_groups) {
+    for (const Entry& entry : entries) {
+        if (sameName(entry.key, key))
+            return &entry;
+    }
+    return nullptr;
+}
+
+const AdminConfig::Group* AdminConfig::File::group(const QString& name) const
+{
+    for (const Group& group : groups) {
         if (sameName(group.name, name))
             return &group;
     }
     return nullptr;
 }
 
-const AdminConfig::Entry* AdminConfig::entry(const QString& groupName, const QString& key) const
+bool AdminConfig::File::fixesGroup(const QString& name) const
 {
-    const Group* found = group(groupName);
-    if (!found)
-        return nullptr;
-    for (const Entry& entry : found->entries) {
-        if (sameName(entry.key, key))
-            return &entry;
+    if (immutable)
+        return true;
+    const Group* found = group(name);
+    return found && found->immutable;
+}
+
+AdminConfig::Resolved AdminConfig::resolve(const QString& groupName, const QString& key) const
+{
+    Resolved resolved;
+    for (const File& file : m_files) {
+        const Group* group = file.group(groupName);
+        const Entry* entry = group ? group->entry(key) : nullptr;
+        if (entry && !resolved.value) {
+            resolved.value = entry->value;
+            resolved.valueFrom = &file;
+        }
+        // Fixed here: no less important file has a say, not even where this
+        // one leaves the entry out (its group or file is fixed).
+        if (file.fixesGroup(groupName) || (entry && entry->immutable)) {
+            resolved.fixedBy = &file;
+            break;
+        }
     }
-    return nullptr;
+    return resolved;
+}
+
+QString AdminConfig::fileName() const
+{
+    return m_files.isEmpty() ? QString() : m_files.constFirst().name;
+}
+
+QStringList AdminConfig::fileNames() const
+{
+    QStringList names;
+    for (const File& file : m_files)
+        names.append(file.name);
+    return names;
 }
 
 bool AdminConfig::allows(Action action) const
@@ -165,30 +226,29 @@ QString AdminConfig::restrictionReason(Action action) const
 {
     if (allows(action))
         return {};
-    return tr("Turned off by the administrator (%1).").arg(m_fileName);
+    const Resolved resolved = resolve(kRestrictionsGroup, actionKey(action));
+    return tr("Turned off by the administrator (%1).").arg(resolved.valueFrom->name);
 }
 
-QString AdminConfig::immutableReason() const
+QString AdminConfig::immutableReason(const QString& groupName, const QString& key) const
 {
-    return tr("Set by the administrator (%1); it cannot be changed here.").arg(m_fileName);
+    const Resolved resolved = resolve(groupName, key);
+    if (!resolved.fixedBy)
+        return {};
+    return tr("Set by the administrator (%1); it cannot be changed here.").arg(resolved.fixedBy->name);
 }
 
 bool AdminConfig::isImmutable(const QString& groupName, const QString& key) const
 {
-    return immutableValue(groupName, key).has_value();
+    return resolve(groupName, key).fixedBy != nullptr;
 }
 
 std::optional<std::optional<QString>> AdminConfig::immutableValue(const QString& groupName, const QString& key) const
 {
-    const Group* found = group(groupName);
-    if (!found)
+    const Resolved resolved = resolve(groupName, key);
+    if (!resolved.fixedBy)
         return std::nullopt;
-    const Entry* fixed = entry(groupName, key);
-    if (fixed && (fixed->immutable || found->immutable))
-        return std::optional<QString>(fixed->value);
-    if (found->immutable)
-        return std::optional<QString>();
-    return std::nullopt;
+    return resolved.value;
 }
 
 bool AdminConfig::managesSettings(const QString& groupName) const
@@ -197,24 +257,22 @@ bool AdminConfig::managesSettings(const QString& groupName) const
         if (!allows(action))
             return true;
     }
-    const Group* found = group(groupName);
-    if (!found)
-        return false;
-    if (found->immutable)
-        return true;
-    for (const Entry& entry : found->entries) {
-        if (entry.immutable)
+    for (const File& file : m_files) {
+        if (file.fixesGroup(groupName))
             return true;
+        if (const Group* found = file.group(groupName)) {
+            for (const Entry& entry : found->entries) {
+                if (entry.immutable)
+                    return true;
+            }
+        }
     }
     return false;
 }
 
 std::optional<QString> AdminConfig::value(const QString& groupName, const QString& key) const
 {
-    const Entry* found = entry(groupName, key);
-    if (!found)
-        return std::nullopt;
-    return found->value;
+    return resolve(groupName, key).value;
 }
 
 bool AdminConfig::boolValue(const QString& groupName, const QString& key, bool defaultValue) const
@@ -228,9 +286,15 @@ bool AdminConfig::boolValue(const QString& groupName, const QString& key, bool d
 QStringList AdminConfig::keys(const QString& groupName) const
 {
     QStringList names;
-    if (const Group* found = group(groupName)) {
-        for (const Entry& entry : found->entries)
-            names.append(entry.key);
+    for (const File& file : m_files) {
+        if (const Group* found = file.group(groupName)) {
+            for (const Entry& entry : found->entries) {
+                if (!names.contains(entry.key, Qt::CaseInsensitive))
+                    names.append(entry.key);
+            }
+        }
+        if (file.fixesGroup(groupName))
+            break;
     }
     return names;
 }

@@ -8,23 +8,32 @@
 #include <optional>
 
 // The administrator's configuration of a machine, read once at the start and
-// never written: installed, the trivolo/trivolo.ini of the system
-// configuration folders (XDG_CONFIG_DIRS, /etc/xdg by default), the same file
-// that gives a new user's starting values; run from a folder of its own,
-// trivolo-admin.ini beside the program (see FileLocations). Candidates cannot
-// write either where the machine is set up for a room.
+// never written: every trivolo/trivolo.ini of the system configuration
+// folders (XDG_CONFIG_DIRS, /etc/xdg by default), the same files that give a
+// new user's starting values, however the program runs; run from a folder
+// of its own, also trivolo-admin.ini beside the program (see FileLocations).
+// Candidates cannot write them where the machine is set up for a room.
 //
-// It holds groups of "key=value" entries, as the settings file does (names
-// match regardless of case, ";" and "#" start comments), and follows the
-// desktops' lock-down conventions:
+// Each file holds groups of "key=value" entries, as the settings file does
+// (names match regardless of case, ";" and "#" start comments), and follows
+// the desktops' lock-down conventions:
 //
 // - [Action Restrictions]: "name=false" turns an action off (false, 0, no and
 //   off all mean false; anything else, or no entry, leaves it allowed).
 // - Immutable entries: "key[$i]=value" fixes one entry, "[group][$i]" every
-//   entry of the group, those it leaves out at the program's defaults. The
-//   user's own settings file cannot change a fixed entry, and a save leaves
-//   the user's line of it as it is.
+//   entry of the group, those it leaves out at the program's defaults, and a
+//   "[$i]" line before the first group every entry of the file. The user's
+//   own settings file cannot change a fixed entry, and a save leaves the
+//   user's line of it as it is.
 // - [window] full_screen=true starts the main window full screen.
+//
+// The files form a cascade, the first system folder listed being the most
+// important and trivolo-admin.ini the least: an entry is taken from the most
+// important file that holds it, and an entry, group or file fixed in one
+// file cannot be changed by any file less important than it (nor by the
+// user's). Restrictions combine the same way: a "false" of a more important
+// file cannot be turned back on by a less important one, and a fixed
+// [Action Restrictions] group leaves the restrictions to its own file.
 //
 // Other groups are read through value() and boolValue(), so a feature with
 // keys of its own needs nothing more here.
@@ -51,22 +60,30 @@ public:
     // No configuration: everything allowed, nothing fixed.
     AdminConfig() = default;
     // The configuration file at path; none when path is empty or the file
-    // cannot be read (a machine without one).
+    // is not a regular file that can be read (a machine without one).
     static AdminConfig fromFile(const QString& path);
     static AdminConfig fromContents(const QByteArray& contents, const QString& fileName);
-    // The running program's (FileLocations::current().adminConfigFile()).
+    // The cascade of files, the most important first (see above); those
+    // without a file are left out.
+    static AdminConfig cascade(const QList<AdminConfig>& files);
+    // The files at paths, the most important first, as a cascade.
+    static AdminConfig fromFiles(const QStringList& paths);
+    // The running program's (FileLocations::current().adminConfigFiles()).
     static AdminConfig current();
 
-    // The file it was read from; empty when there is none.
-    const QString& fileName() const { return m_fileName; }
-    bool exists() const { return !m_fileName.isEmpty(); }
+    // The most important file read; empty when there is none.
+    QString fileName() const;
+    // Every file read, the most important first.
+    QStringList fileNames() const;
+    bool exists() const { return !m_files.isEmpty(); }
 
     bool allows(Action action) const;
-    // Why an action is off, for its tooltip and accessible description;
-    // empty when it is allowed.
+    // Why an action is off, naming the file that turned it off, for its
+    // tooltip and accessible description; empty when it is allowed.
     QString restrictionReason(Action action) const;
-    // Why a setting cannot be changed, for the field that shows it.
-    QString immutableReason() const;
+    // Why group/key cannot be changed, naming the file that fixed it, for
+    // the control that shows it; empty when it is not fixed.
+    QString immutableReason(const QString& group, const QString& key) const;
 
     // Whether the administrator fixed group/key (by the entry or its group).
     bool isImmutable(const QString& group, const QString& key) const;
@@ -75,7 +92,7 @@ public:
     // empty optional inside, standing for the program's default.
     std::optional<std::optional<QString>> immutableValue(const QString& group, const QString& key) const;
     // Whether anything of the user's settings is managed: an entry of group
-    // fixed, or any action turned off.
+    // fixed in any file, or any action turned off.
     bool managesSettings(const QString& group) const;
 
     // Any entry, fixed or not; no value when missing.
@@ -83,7 +100,8 @@ public:
     // An entry read as a switch: true, 1, yes, on; false, 0, no, off;
     // defaultValue for anything else or no entry.
     bool boolValue(const QString& group, const QString& key, bool defaultValue) const;
-    // The keys of a group as written, in the file's order.
+    // The keys of a group as written, in the files' order, the most
+    // important file's first; a key once only.
     QStringList keys(const QString& group) const;
 
     bool startsFullScreen() const;
@@ -98,10 +116,24 @@ private:
         QString name;
         bool immutable = false;
         QList<Entry> entries;
+        const Entry* entry(const QString& key) const;
     };
-    const Group* group(const QString& name) const;
-    const Entry* entry(const QString& group, const QString& key) const;
+    struct File {
+        QString name;
+        bool immutable = false; // "[$i]" before its first group
+        QList<Group> groups;
+        const Group* group(const QString& name) const;
+        // Whether nothing of group can be changed by a less important file.
+        bool fixesGroup(const QString& name) const;
+    };
+    // group/key through the cascade: its value (none: the program's
+    // default) and the files it comes from and is fixed by.
+    struct Resolved {
+        std::optional<QString> value;
+        const File* valueFrom = nullptr;
+        const File* fixedBy = nullptr;
+    };
+    Resolved resolve(const QString& group, const QString& key) const;
 
-    QString m_fileName;
-    QList<Group> m_groups;
+    QList<File> m_files; // the most important first
 };

@@ -211,7 +211,10 @@ std::optional<QString> IniFile::lookUp(const QString& section, const QString& ke
 {
     if (const std::optional<std::optional<QString>> fixed = m_admin.immutableValue(section, key))
         return *fixed;
-    return iniValue(contentsForReading(), section, key);
+    std::optional<QString> own = iniValue(contentsForReading(), section, key);
+    if (!own && m_starting)
+        return m_admin.value(section, key);
+    return own;
 }
 
 void IniFile::holdContents()

@@ -58,6 +58,10 @@ public:
     // without a value), whatever this file holds; a write of one is left
     // out, so the file's own line stays as it is.
     void setFixedEntries(AdminConfig admin) { m_admin = std::move(admin); }
+    // For a user without a file of their own: a key this file lacks is read
+    // from the administrator's configuration (the starting values), through
+    // its cascade.
+    void setStartingFromFixedEntries(bool starting) { m_starting = starting; }
 
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, qint32 value);
@@ -72,6 +76,7 @@ private:
     QString m_fileName;
     std::optional<QByteArray> m_heldContents;
     AdminConfig m_admin;
+    bool m_starting = false;
 };
 
 // The file's contents with section/key set to value, everything else kept.

@@ -71,30 +71,39 @@ QString resultsLogPath(const QuizSettings& settings)
 
 namespace {
 
-// The file a load reads: the user's, or the administrator's starting values
-// for a user without one.
-QString settingsFileToRead()
+// The file a load reads, the user's, with the administrator's configuration;
+// a user without a file of their own starts from the administrator's values.
+IniFile settingsFileToRead(const AdminConfig& admin)
 {
     const FileLocations locations = FileLocations::current();
-    const QString path = locations.settingsFile();
-    const QString starting = locations.startingSettingsFile();
-    return !starting.isEmpty() && !QFileInfo::exists(path) ? starting : path;
+    IniFile ini(locations.settingsFile());
+    ini.setFixedEntries(admin);
+    ini.setStartingFromFixedEntries(
+        !locations.startingSettingsFile().isEmpty() && !QFileInfo::exists(locations.settingsFile()));
+    return ini;
 }
 
 } // namespace
 
+QString lockedFieldReason(const AdminConfig& admin, QuizSettings::Field field)
+{
+    for (const auto& [key, fixed] : kFieldKeys) {
+        if (fixed == field)
+            return admin.immutableReason(kSection, *key);
+    }
+    return {};
+}
+
 QString storedLanguage()
 {
-    IniFile ini(settingsFileToRead());
-    ini.setFixedEntries(AdminConfig::current());
+    const IniFile ini = settingsFileToRead(AdminConfig::current());
     return ini.readStoredText(kSection, kLanguage).value_or(QString()).trimmed();
 }
 
 StoredSettings loadSettingsFile()
 {
-    IniFile ini(settingsFileToRead());
     const AdminConfig admin = AdminConfig::current();
-    ini.setFixedEntries(admin);
+    IniFile ini = settingsFileToRead(admin);
     ini.holdContents();
 
     StoredSettings stored;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/AdminConfig.h"
 #include "settings/QuizSettings.h"
 #include "settings/WindowPlacement.h"
 
@@ -35,13 +36,18 @@ struct StoredSettings {
 };
 
 // Reads the file once for all the values; a user without a settings file of
-// their own starts from the administrator's, when there is one. Never fails:
+// their own starts from the administrator's values, when there are any (of
+// every system folder's file, the most important first). Never fails:
 // anything unreadable is a default. The window's numbers keep their low 16
 // bits, the settings are brought into their ranges; a path longer than 255
 // characters is not used (cut, it would name another file): its setting
 // holds the default and problems says so. An entry the administrator fixed
 // is read from the administrator's configuration, never from the user's file.
 StoredSettings loadSettingsFile();
+
+// Why the administrator's configuration fixes field, naming the file that
+// fixed it, for the control that shows it; empty when it is not fixed.
+QString lockedFieldReason(const AdminConfig& admin, QuizSettings::Field field);
 
 // The settings file's Language_Option key ("de", "pt_BR"), or the
 // administrator's fixed one; empty when neither gives one.

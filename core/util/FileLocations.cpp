@@ -88,27 +88,37 @@ QString FileLocations::startingSettingsFile() const
 
 QString FileLocations::systemSettingsFile() const
 {
-    // The first of the system folders (XDG_CONFIG_DIRS, /etc/xdg by default)
-    // that holds one; the user's own folder comes first in the list and is
-    // not a starting point.
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        if (QDir::cleanPath(folder) == QDir::cleanPath(own))
-            continue;
-        const QString candidate = joined(joined(folder, kFolderName), kSettingsName);
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return {};
+    const QStringList files = systemSettingsFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
 }
 
-QString FileLocations::adminConfigFile() const
+QStringList FileLocations::systemSettingsFiles() const
 {
-    const QString system = systemSettingsFile();
-    if (installed() || !system.isEmpty())
-        return system;
+    // The system folders (XDG_CONFIG_DIRS, /etc/xdg by default) that hold
+    // one, each once; the user's own folder comes first in the list and is
+    // not one of them.
+    const QString own = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QStringList folders;
+    QStringList files;
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        const QString clean = QDir::cleanPath(folder);
+        if (clean == own || folders.contains(clean))
+            continue;
+        folders.append(clean);
+        const QString candidate = joined(joined(folder, kFolderName), kSettingsName);
+        if (QFileInfo(candidate).isFile())
+            files.append(candidate);
+    }
+    return files;
+}
+
+QStringList FileLocations::adminConfigFiles() const
+{
+    QStringList files = systemSettingsFiles();
     const QString candidate = m_programFolder + QStringLiteral("trivolo-admin.ini");
-    return !m_programFolder.isEmpty() && QFileInfo(candidate).isFile() ? candidate : QString();
+    if (!installed() && !m_programFolder.isEmpty() && QFileInfo(candidate).isFile())
+        files.append(candidate);
+    return files;
 }
 
 QString FileLocations::dataFile(const QString& name) const

@@ -40,18 +40,23 @@ public:
 
     // The settings file this run reads and writes.
     QString settingsFile() const;
-    // The administrator's settings file a user without one of their own
-    // starts from; empty when there is none or when running from a folder of
-    // its own.
+    // The most important of the administrator's settings files a user
+    // without one of their own starts from (the values of all of them, as
+    // settings/AdminConfig combines them); empty when there is none or when
+    // running from a folder of its own.
     QString startingSettingsFile() const;
     // The first of the system folders' trivolo/trivolo.ini; empty when none.
     QString systemSettingsFile() const;
-    // The administrator's configuration (see settings/AdminConfig): the
-    // system folders' trivolo/trivolo.ini, however the program runs, so a
-    // copy of it in a folder of its own does not escape a managed machine's
-    // rules; else, from a folder of its own, "trivolo-admin.ini" beside the
-    // program. Empty when there is none.
-    QString adminConfigFile() const;
+    // Every trivolo/trivolo.ini of the system folders (XDG_CONFIG_DIRS,
+    // /etc/xdg by default), in the folders' order, the most important first.
+    QStringList systemSettingsFiles() const;
+    // The administrator's configuration (see settings/AdminConfig), the most
+    // important file first: the system folders' files, however the program
+    // runs, then, from a folder of its own, "trivolo-admin.ini" beside the
+    // program, the least important, so a copy of the program in a folder of
+    // its own cannot escape a managed machine's rules. Empty when there is
+    // none.
+    QStringList adminConfigFiles() const;
 
     // A bank or log name as the file operations are to get it: unchanged from
     // a folder of its own; installed, a relative name is taken against the

@@ -207,7 +207,7 @@ void TSettings_Form::applyAdminConfig(const AdminConfig& admin)
     // A fixed value says so before an action turned off does: its field
     // cannot change either way.
     const auto fixedOr = [&](Field field, const QString& reason) {
-        return m_settings.isLocked(field) ? admin.immutableReason() : reason;
+        return m_settings.isLocked(field) ? lockedFieldReason(admin, field) : reason;
     };
     const QString chooseBank = fixedOr(Field::QuestionBankFile, admin.restrictionReason(Action::ChooseBank));
     restrict(Select_Quiz_Q_and_A_File_Button, chooseBank);

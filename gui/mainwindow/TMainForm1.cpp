@@ -336,10 +336,14 @@ bool TMainForm1::fullScreenFixed() const
 void TMainForm1::showViewState()
 {
     Full_Screen_Option->setChecked(isFullScreen());
-    restrictMenuItem(Full_Screen_Option, fullScreenFixed() ? m_room->admin().immutableReason() : QString());
+    restrictMenuItem(Full_Screen_Option,
+        fullScreenFixed() ? m_room->admin().immutableReason(AdminConfig::kWindowGroup, AdminConfig::kFullScreenKey)
+                          : QString());
     Countdown_Seconds_Option->setChecked(m_settings.countdownSeconds());
     restrictMenuItem(Countdown_Seconds_Option,
-        m_settings.isLocked(QuizSettings::Field::CountdownSeconds) ? m_room->admin().immutableReason() : QString());
+        m_settings.isLocked(QuizSettings::Field::CountdownSeconds)
+            ? lockedFieldReason(m_room->admin(), QuizSettings::Field::CountdownSeconds)
+            : QString());
 }
 
 const AdminConfig& TMainForm1::adminConfig() const

@@ -86,6 +86,15 @@ TEST(QuestionStatisticsTest, AQuestionTheRoomGotWrongStandsOutAndHasNoDiscrimina
         "Question,Question text,Asked,Right,Facility,Discrimination,Mean seconds,Wrong answer chosen most,"
         "Times chosen,Note\r\n"
         "1,Which is prime?,2,0,0.000,,4.0,4,1,most got it wrong\r\n");
+
+    // Texts a spreadsheet would run as formulas are written as text; the
+    // figures stay numbers.
+    QuestionFigures formulas = figures;
+    formulas.text = QStringLiteral("=2+2?");
+    formulas.commonWrong = QStringLiteral("-4");
+    formulas.discrimination = -0.5;
+    EXPECT_EQ(questionStatisticsCsv({ &formulas }).split('\n').value(1).toStdString(),
+        "1,'=2+2?,2,0,0.000,-0.500,4.0,'-4,1,most got it wrong; better candidates got it wrong more\r");
 }
 
 namespace {

@@ -76,6 +76,38 @@ TEST(ResultsLogLineTest, FieldsThatWouldBreakTheLineAreQuoted)
     EXPECT_EQ(resultsLogLine(entry, QLocale::c()), ",,3/14/98,2:05:10 pm,2:09:47 pm,277.0,80%");
 }
 
+// The cells of the files written for spreadsheets; the log's own line
+// keeps its fields as typed.
+TEST(ResultsLogLineTest, ACellASpreadsheetWouldRunAsAFormulaGetsAnApostrophe)
+{
+    const struct {
+        const char* cell;
+        const char* written;
+    } cases[] = {
+        { "=HYPERLINK(\"http://x\",\"y\")", "'=HYPERLINK(\"http://x\",\"y\")" },
+        { "+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0" },
+        { "-2+3", "'-2+3" },
+        { "@SUM(A1:A9)", "'@SUM(A1:A9)" },
+        { "\t=1", "'\t=1" },
+        { "\r=1", "'\r=1" },
+        { "'=already text", "'=already text" },
+        { "Smith", "Smith" },
+        { "a=b", "a=b" },
+        { " =1", " =1" },
+        { "\n=1", "\n=1" },
+        { "80%", "80%" },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spreadsheetTextField(QString::fromUtf8(c.cell)), QString::fromUtf8(c.written)) << c.cell;
+
+    ResultsLogEntry entry = annaSmith();
+    entry.surname = "=1+1";
+    entry.firstName = "@me";
+    EXPECT_EQ(resultsLogLine(entry, QLocale::c()), "=1+1,@me,3/14/98,2:05:10 pm,2:09:47 pm,277.0,80%")
+        << "the log's line format is fixed";
+}
+
 TEST(ResultsLogLineTest, LongLinesAreCutTo255)
 {
     ResultsLogEntry entry = annaSmith();

@@ -248,6 +248,21 @@ TEST(ResultsLogReaderTest, CsvQuotesOnlyWhatNeedsIt)
                    "\"Two\nLines\",Kim,3/17/98,3:00:00 PM,3:10:00 PM,600.0,75%\r\n"));
 }
 
+TEST(ResultsLogReaderTest, CsvWritesEveryCellASpreadsheetWouldRunAsText)
+{
+    // Lines another program (or a hand) may have put into a shared log.
+    const QByteArray log = "=HYPERLINK(\"http://x\"),@Anna,3/14/98,2:05:10 PM,2:09:47 PM,-1.0,+80%\r\n"
+                           "\"\tTab\",-Bob,12/22/26,9:00:00 AM,9:03:00 AM,180.0,100%\r\n";
+    const ResultsLogContent content = parseResultsLog(log, QLocale(QStringLiteral("en_US")));
+    ASSERT_EQ(content.rows.size(), 2u);
+    EXPECT_EQ(content.rows[0].fieldText(ResultsRow::Surname), QStringLiteral("=HYPERLINK(\"http://x\")"))
+        << "the window shows the log as it is";
+    EXPECT_EQ(resultsCsv({ &content.rows[0], &content.rows[1] }),
+        QByteArray("Surname,First name,Date,Start,End,Seconds,Percentage\r\n"
+                   "\"'=HYPERLINK(\"\"http://x\"\")\",'@Anna,3/14/98,2:05:10 PM,2:09:47 PM,'-1.0,'+80%\r\n"
+                   "'\tTab,'-Bob,12/22/26,9:00:00 AM,9:03:00 AM,180.0,100%\r\n"));
+}
+
 TEST(ResultsLogReaderTest, ExportReplacesAFileWholeOrSaysWhy)
 {
     QTemporaryDir dir;

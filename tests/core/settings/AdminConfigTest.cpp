@@ -104,6 +104,103 @@ TEST(AdminConfigTest, EntriesAreFixedByTheirMarkOrTheirGroupsAndOtherGroupsReadA
             { QStringLiteral("Number_Questions_To_Ask_SpinEdit"), QStringLiteral("Default_Time_Allowed_SpinEdit") }));
 }
 
+// Up to three files, the most important first: two system folders and the
+// file beside a program run from a folder of its own.
+const QString kRoomFile = QStringLiteral("/etc/room/trivolo/trivolo.ini");
+const QString kSystemFile = QStringLiteral("/etc/xdg/trivolo/trivolo.ini");
+const QString kBesideFile = QStringLiteral("/usb/trivolo-admin.ini");
+
+AdminConfig cascaded(const QByteArray& room, const QByteArray& system, const QByteArray& beside = {})
+{
+    return AdminConfig::cascade({ AdminConfig::fromContents(room, kRoomFile),
+        AdminConfig::fromContents(system, kSystemFile), AdminConfig::fromContents(beside, kBesideFile) });
+}
+
+TEST(AdminConfigTest, TheMostImportantFileGivesAnEntryAndAFixedOneCannotBeChangedBelowIt)
+{
+    const struct {
+        const char* why;
+        const char* room;
+        const char* system;
+        const char* beside;
+        std::optional<QString> value; // of quiz/k; none: the program's default
+        const QString* fixedBy; // nullptr: the user may change it
+    } cases[] = {
+        { "the more important file wins", "[quiz]\nk=1\n", "[quiz]\nk=2\n", "[quiz]\nk=3\n", "1", nullptr },
+        { "a file without the entry leaves it to the next", "[other]\nk=1\n", "", "[quiz]\nk=3\n", "3", nullptr },
+        { "fixed below, the value from above, fixed all the same", "[quiz]\nk=1\n", "[quiz]\nk[$i]=2\n", "", "1",
+            &kSystemFile },
+        { "the most important fixing file names it", "[quiz]\nk[$i]=1\n", "[quiz]\nk[$i]=2\n", "", "1", &kRoomFile },
+        { "a fixed group holds what it leaves out at the default", "[quiz][$i]\nj=1\n", "[quiz]\nk=2\n", "",
+            std::nullopt, &kRoomFile },
+        { "a fixed file holds every group", "[$i]\n[other]\nx=1\n", "[quiz]\nk=2\n", "", std::nullopt, &kRoomFile },
+        { "a group fixed in the middle stops the least important", "[quiz]\nj=1\n", "[quiz][$i]\nk=2\n",
+            "[quiz]\nk=3\nm=4\n", "2", &kSystemFile },
+        { "fixed in the least important file", "", "[quiz]\nk=2\n", "[quiz]\nk[$i]=3\n", "2", &kBesideFile },
+        { "a [$i] line after a group is no file mark", "[quiz]\nj=1\n[$i]\n", "[quiz]\nk=2\n", "", "2", nullptr },
+    };
+    const QString quiz = QStringLiteral("quiz");
+    const QString k = QStringLiteral("K");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const AdminConfig admin = cascaded(c.room, c.system, c.beside);
+        EXPECT_EQ(admin.value(quiz, k), c.value);
+        EXPECT_EQ(admin.isImmutable(quiz, k), c.fixedBy != nullptr);
+        EXPECT_EQ(admin.managesSettings(quiz), c.fixedBy != nullptr);
+        if (c.fixedBy) {
+            EXPECT_EQ(admin.immutableValue(quiz, k), std::optional<std::optional<QString>>(c.value));
+            EXPECT_EQ(admin.immutableReason(quiz, k),
+                QStringLiteral("Set by the administrator (%1); it cannot be changed here.").arg(*c.fixedBy));
+        } else {
+            EXPECT_EQ(admin.immutableValue(quiz, k), std::nullopt);
+            EXPECT_TRUE(admin.immutableReason(quiz, k).isEmpty());
+        }
+    }
+
+    const AdminConfig admin = cascaded("[quiz]\nb=1\n", "[quiz]\na=1\nB=2\n", "[quiz][$i]\nc=1\n");
+    EXPECT_EQ(admin.fileNames(), QStringList({ kRoomFile, kSystemFile, kBesideFile }));
+    EXPECT_EQ(admin.fileName(), kRoomFile);
+    EXPECT_EQ(admin.keys(QStringLiteral("quiz")), QStringList({ "b", "a", "c" }));
+    EXPECT_FALSE(AdminConfig::cascade({ AdminConfig::fromFile({}), AdminConfig() }).exists());
+}
+
+TEST(AdminConfigTest, RestrictionsCombineAndAMoreImportantFalseCannotBeTurnedBackOn)
+{
+    const struct {
+        const char* why;
+        const char* room;
+        const char* system;
+        const char* beside;
+        const QString* settingsOffBy; // nullptr: allowed
+        const QString* resultsOffBy;
+    } cases[] = {
+        { "each file restricts", "[Action Restrictions]\nsettings=false\n", "[Action Restrictions]\nresults=false\n",
+            "", &kRoomFile, &kSystemFile },
+        { "a fixed false stays off", "[Action Restrictions]\nsettings[$i]=false\n",
+            "[Action Restrictions]\nsettings=true\n", "[Action Restrictions][$i]\nsettings=true\n", &kRoomFile,
+            nullptr },
+        { "so does one not fixed, below it", "[Action Restrictions]\nsettings=false\n", "",
+            "[Action Restrictions]\nsettings=true\nresults=false\n", &kRoomFile, &kBesideFile },
+        { "a more important true allows it", "[Action Restrictions]\nsettings=true\n",
+            "[Action Restrictions]\nsettings=false\n", "", nullptr, nullptr },
+        { "a fixed group leaves the restrictions to its file", "[Action Restrictions][$i]\nsettings=false\n",
+            "[Action Restrictions]\nresults=false\n", "[Action Restrictions]\nresults=false\n", &kRoomFile, nullptr },
+        { "a fixed file too", "[$i]\n[quiz]\nk=1\n", "[Action Restrictions]\nsettings=false\nresults=false\n", "",
+            nullptr, nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const AdminConfig admin = cascaded(c.room, c.system, c.beside);
+        for (const auto& [action, offBy] :
+            { std::pair(Action::Settings, c.settingsOffBy), std::pair(Action::Results, c.resultsOffBy) }) {
+            EXPECT_EQ(admin.allows(action), offBy == nullptr) << AdminConfig::actionKey(action).toStdString();
+            EXPECT_EQ(admin.restrictionReason(action),
+                offBy ? QStringLiteral("Turned off by the administrator (%1).").arg(*offBy) : QString());
+        }
+        EXPECT_TRUE(admin.allows(Action::ResetLog));
+    }
+}
+
 // An installed program (prefix/bin/trivolo beside prefix/share/trivolo) with
 // the user's and the system's folders in the test's own folder.
 class AdminSettingsTest : public ::testing::Test {
@@ -227,9 +324,69 @@ TEST_F(AdminSettingsTest, FromAFolderOfItsOwnTheAdministratorsFileLiesBesideTheP
 
     // A managed machine's rules hold for a copy run from a folder of its
     // own too: the system folders' file comes first.
-    write("etc/trivolo/trivolo.ini", "[Action Restrictions]\nsettings=false\n");
-    EXPECT_EQ(AdminConfig::current().fileName(), root + "/etc/trivolo/trivolo.ini");
-    EXPECT_FALSE(AdminConfig::current().allows(Action::Settings));
+    write("etc/trivolo/trivolo.ini",
+        "[Action Restrictions]\nsettings=false\n[quiz]\nNumber_Questions_To_Ask_SpinEdit=9\n");
+    write("usb/trivolo-admin.ini",
+        "[Action Restrictions]\nresults=false\nsettings=true\n[quiz]\nNumber_Questions_To_Ask_SpinEdit[$i]=4\n");
+    const AdminConfig managed = AdminConfig::current();
+    EXPECT_EQ(managed.fileNames(), QStringList({ root + "/etc/trivolo/trivolo.ini", root + "/usb/trivolo-admin.ini" }));
+    EXPECT_FALSE(managed.allows(Action::Settings)) << "the file beside the program cannot lift it";
+    EXPECT_FALSE(managed.allows(Action::Results)) << "it counts below the system's";
+    EXPECT_EQ(loadSettingsFile().values.numberToAsk, 9) << "the system's value, fixed by the file beside";
+
+    // Installed, the file beside the program is no administrator's.
+    setProgramPathForTesting(root + "/prefix/bin/trivolo");
+    write("prefix/bin/trivolo-admin.ini", "[Action Restrictions]\nreset_log=false\n");
+    EXPECT_EQ(AdminConfig::current().fileNames(), QStringList({ root + "/etc/trivolo/trivolo.ini" }));
+}
+
+TEST_F(AdminSettingsTest, EverySystemFoldersFileIsReadTheFirstListedTheMostImportant)
+{
+    for (const char* sub : { "room/trivolo", "etc/trivolo", "empty" })
+        ASSERT_TRUE(QDir().mkpath(root + "/" + sub));
+    environment.set(
+        "XDG_CONFIG_DIRS", QFile::encodeName(root + "/room:" + root + "/empty:" + root + "/etc:" + root + "/room"));
+    write("room/trivolo/trivolo.ini",
+        "[Action Restrictions]\nsettings[$i]=false\n[quiz]\nDefault_Time_Allowed_SpinEdit=20\n");
+    write("etc/trivolo/trivolo.ini",
+        "[Action Restrictions]\nsettings=true\nresults=false\n"
+        "[quiz]\nDefault_Time_Allowed_SpinEdit[$i]=30\nNumber_Questions_To_Ask_SpinEdit[$i]=7\n");
+    write(
+        "config/trivolo/trivolo.ini", "[quiz]\nNumber_Questions_To_Ask_SpinEdit=12\nDefault_Time_Allowed_SpinEdit=8\n");
+    const AdminConfig admin = AdminConfig::current();
+    EXPECT_EQ(admin.fileNames(), QStringList({ root + "/room/trivolo/trivolo.ini", root + "/etc/trivolo/trivolo.ini" }))
+        << "each folder once, in its order";
+    EXPECT_FALSE(admin.allows(Action::Settings));
+    EXPECT_FALSE(admin.allows(Action::Results)) << "the less important file's restriction counts";
+    const StoredSettings stored = loadSettingsFile();
+    EXPECT_EQ(stored.values.numberToAsk, 7) << "fixed by the less important file, not the user's";
+    EXPECT_EQ(stored.values.defaultTimeAllowed, 20) << "the more important file's value, fixed below it";
+    EXPECT_EQ(lockedFieldReason(admin, QuizSettings::Field::NumberToAsk),
+        "Set by the administrator (" + root + "/etc/trivolo/trivolo.ini); it cannot be changed here.");
+    EXPECT_TRUE(lockedFieldReason(admin, QuizSettings::Field::PlaySounds).isEmpty());
+}
+
+TEST_F(AdminSettingsTest, ANewUserStartsFromTheValuesOfEverySystemFoldersFile)
+{
+    ASSERT_TRUE(QDir().mkpath(root + "/room/trivolo"));
+    environment.set("XDG_CONFIG_DIRS", QFile::encodeName(root + "/room:" + root + "/etc"));
+    write("room/trivolo/trivolo.ini", "[quiz]\nDefault_Time_Allowed_SpinEdit=20\n");
+    write("etc/trivolo/trivolo.ini",
+        "[quiz]\nDefault_Time_Allowed_SpinEdit=30\nNumber_Questions_To_Ask_SpinEdit=7\nLanguage_Option=de\n");
+    StoredSettings stored = loadSettingsFile();
+    EXPECT_EQ(stored.values.defaultTimeAllowed, 20) << "the more important file's";
+    EXPECT_EQ(stored.values.numberToAsk, 7) << "the less important file's, where the other has none";
+    EXPECT_EQ(stored.values.defaultWeighting, 1) << "neither has it: the default";
+    EXPECT_TRUE(stored.locked.isEmpty()) << "starting values, the user's to change";
+    EXPECT_EQ(storedLanguage(), "de");
+
+    // Once the user has a file, its values count, and the administrators'
+    // only where fixed.
+    write("config/trivolo/trivolo.ini", "[quiz]\nDefault_Time_Allowed_SpinEdit=8\n");
+    stored = loadSettingsFile();
+    EXPECT_EQ(stored.values.defaultTimeAllowed, 8);
+    EXPECT_EQ(stored.values.numberToAsk, 5);
+    EXPECT_EQ(storedLanguage(), "");
 }
 
 } // namespace

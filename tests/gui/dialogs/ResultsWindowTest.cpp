@@ -230,6 +230,31 @@ TEST_F(ResultsWindowTest, ExportWritesTheRowsShownInTheirOrder)
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Unable to write to ") + pathOf("missing/export.csv")));
 }
 
+TEST_F(ResultsWindowTest, ExportWritesAFormulaAsTextAndLeavesTheLogAsItIs)
+{
+    const QByteArray shared = "=HYPERLINK(\"http://x\"),@Anna,3/14/98,2:05:10 PM,2:09:47 PM,277.0,80%\r\n"
+                              "Smith,-Bob,3/15/98,2:05:10 PM,2:09:47 PM,277.0,40%\r\n";
+    writeFile("trivolo.log", shared);
+    openResults();
+    ASSERT_EQ(rows(), 2);
+    table->horizontalHeader()->setSortIndicator(6, Qt::DescendingOrder);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("=HYPERLINK(\"http://x\")")) << "shown as the log holds it";
+    const QString csv = pathOf("export.csv");
+    ResultsWindow::setNextExportFileName(csv);
+    QTest::mouseClick(window->findChild<QPushButton*>("Results_Export_Button"), Qt::LeftButton);
+    EXPECT_TRUE(boxes.empty());
+
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QStringList> records = parseCsv(QString::fromUtf8(file.readAll()));
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[1].mid(0, 2), (QStringList { "'=HYPERLINK(\"http://x\")", "'@Anna" }));
+    EXPECT_EQ(records[2].mid(0, 2), (QStringList { "Smith", "'-Bob" }));
+    QFile logFile(log);
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(logFile.readAll(), shared);
+}
+
 TEST_F(ResultsWindowTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsWhatWasThere)
 {
     openResults();

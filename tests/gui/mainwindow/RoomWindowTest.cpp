@@ -142,6 +142,39 @@ TEST_F(RoomWindowTest, EachRestrictionTurnsItsControlsOffWithTheReasonAndTheUser
     }
 }
 
+// Several administrator's files: a room's folder listed before the
+// machine's, and the file beside a copy of the program run from a folder of
+// its own, the least important of all.
+TEST_F(RoomWindowTest, ALessImportantFileCannotTurnBackOnWhatAMoreImportantOneTurnedOff)
+{
+    ASSERT_TRUE(QDir(folder->path()).mkpath("room/trivolo") && QDir(folder->path()).mkpath("usb"));
+    environment->set("XDG_CONFIG_DIRS", QFile::encodeName(pathOf("room") + ":" + pathOf("etc")));
+    const QString room = pathOf("room/trivolo/trivolo.ini");
+    writeFile("room/trivolo/trivolo.ini", "[Action Restrictions]\nsettings[$i]=false\nresults[$i]=false\n");
+    administrator("[Action Restrictions][$i]\nsettings=true\nresults=true\nreset_log=false\n");
+    writeFile("usb/trivolo-admin.ini", "[Action Restrictions][$i]\nsettings=true\nresults=true\nedit_bank=false\n");
+    for (const char* program : { "prefix/bin/trivolo", "usb/trivolo" }) {
+        SCOPED_TRACE(program);
+        setProgramPathForTesting(pathOf(program));
+        makeWindows();
+        start();
+        mainForm->Settings_OptionClick();
+        EXPECT_FALSE(windows->settingsFormBuilt()) << "no dialog opened";
+        for (QAction* item : { mainForm->Settings_Option, mainForm->Results_Option }) {
+            EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+            EXPECT_EQ(item->toolTip(), "Turned off by the administrator (" + room + ").");
+        }
+        EXPECT_EQ(settingsForm->Reset_Log_File_Button->toolTip(), turnedOff()) << "the machine's own restriction";
+        EXPECT_TRUE(mainForm->Edit_Question_Bank_Option->isEnabled())
+            << "the machine's fixed group leaves nothing to the file beside the program";
+        EXPECT_EQ(settingsForm->View_Log_File_Button->toolTip(), "Turned off by the administrator (" + room + ").");
+        aboutBox->show();
+        EXPECT_TRUE(
+            aboutBox->Files_Label->lines().constFirst().startsWith("Settings (managed by the administrator): "));
+        aboutBox->hide();
+    }
+}
+
 TEST_F(RoomWindowTest, ARestrictedActionDoesNothingHoweverItIsReached)
 {
     administrator("[Action Restrictions]\nsettings=false\nreset_log=false\n");
