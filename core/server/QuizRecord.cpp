@@ -38,6 +38,13 @@ QString timeText(const QDateTime& time)
 
 } // namespace
 
+AnswerOutcome answerOutcome(bool answered, bool timedOut, const QString& chosen, const QString& rightAnswer)
+{
+    if (answered)
+        return chosen == rightAnswer ? AnswerOutcome::Right : AnswerOutcome::Wrong;
+    return timedOut ? AnswerOutcome::TimeRanOut : AnswerOutcome::NoAnswer;
+}
+
 QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AskedQuestion>& asked, const QString& bankFile)
 {
     QuizRecord record;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/AnswersFile.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -48,6 +50,12 @@ struct QuizRecord {
 
     bool operator==(const QuizRecord&) const = default;
 };
+
+// How a question the server keeps ended, as the answers file says it: an
+// answer chosen is right when it is the right answer's text (the server keeps
+// the texts, not the places); none chosen, the countdown ran out or the
+// candidate passed on.
+AnswerOutcome answerOutcome(bool answered, bool timedOut, const QString& chosen, const QString& rightAnswer);
 
 // The record of a quiz just ended: a new quiz id, this machine's name, the
 // bank file's name and hash.

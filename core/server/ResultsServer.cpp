@@ -272,3 +272,48 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
     }
     return records;
 }
+
+void ResultsServer::answers(const QString& machine, const QString& bank,
+    const std::function<void(const QString& quizId, const AnswerRecord& record)>& each)
+{
+    if (!isOpen())
+        open();
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT r.quiz_id::text, r.surname, r.first_name, CAST(extract(epoch FROM r.started_at) * 1000 AS bigint), "
+        "r.bank_name, r.bank_hash, a.question_number, a.question_text, a.chosen_answer IS NOT NULL, "
+        "coalesce(a.chosen_answer, ''), a.timed_out, a.right_answer, a.points_earned, a.points_possible, "
+        "CAST(a.seconds * 1000 AS bigint) FROM results r JOIN answers a ON a.quiz_id = r.quiz_id "
+        "WHERE (coalesce(?, '') = '' OR r.machine = ?) AND (coalesce(?, '') = '' OR r.bank_name = ?) "
+        "ORDER BY r.ended_at, r.quiz_id, a.position"));
+    query.addBindValue(machine);
+    query.addBindValue(machine);
+    query.addBindValue(bank);
+    query.addBindValue(bank);
+    if (!query.exec())
+        throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
+            + QStringLiteral(" did not give its answers: ") + errorText(query.lastError()));
+    AnswerRecord record;
+    while (query.next()) {
+        record.surname = query.value(1).toString();
+        record.firstName = query.value(2).toString();
+        record.start = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong());
+        record.bankFile = query.value(4).toString();
+        record.bankHash = query.value(5).toString();
+        record.questionNumber = query.value(6).toInt();
+        record.questionText = query.value(7).toString();
+        const bool answered = query.value(8).toBool();
+        record.chosen = answered ? query.value(9).toString() : QString();
+        const bool timedOut = query.value(10).toBool();
+        record.rightAnswer = query.value(11).toString();
+        record.pointsEarned = query.value(12).toInt();
+        record.pointsPossible = query.value(13).toInt();
+        record.milliseconds = query.value(14).toLongLong();
+        record.outcome = answerOutcome(answered, timedOut, record.chosen, record.rightAnswer);
+        each(query.value(0).toString(), record);
+    }
+    if (query.lastError().isValid())
+        throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
+            + QStringLiteral(" did not give its answers: ") + errorText(query.lastError()));
+}

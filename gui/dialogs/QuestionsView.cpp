@@ -1,6 +1,9 @@
 #include "dialogs/QuestionsView.h"
 
 #include "results/QuestionStatisticsModel.h"
+#include "server/ResultsServer.h"
+#include "server/ServerAddress.h"
+#include "server/ServerResults.h"
 #include "services/TApplication.h"
 #include "util/TrivoloError.h"
 #include "widgets/ExportFileDialog.h"
@@ -146,14 +149,23 @@ QuestionsView::~QuestionsView()
 void QuestionsView::setAnswersFile(const QString& fileName)
 {
     m_file = fileName;
+    m_serverUrl.clear();
     m_seenSize = -1;
     reload();
     m_pollTimer->start();
 }
 
+void QuestionsView::setServerSource(const QString& url, const QString& machine, const QString& bank)
+{
+    m_serverUrl = url;
+    m_machine = machine;
+    m_serverBank = bank;
+    reload();
+}
+
 void QuestionsView::pollForChange()
 {
-    if (m_file.isEmpty() || m_reading || !isVisible())
+    if (m_file.isEmpty() || m_reading || !isVisible() || fromServer())
         return;
     const QFileInfo info(m_file);
     const qint64 size = info.exists() ? info.size() : -1;
@@ -165,6 +177,10 @@ void QuestionsView::reload()
 {
     if (m_reading) {
         m_readAgain = true;
+        return;
+    }
+    if (fromServer()) {
+        readServer();
         return;
     }
     if (m_file.isEmpty()) {
@@ -188,6 +204,32 @@ void QuestionsView::reload()
             job->error = QStringLiteral("Not enough memory to read the answers file");
         }
     });
+    startRead(job);
+}
+
+void QuestionsView::readServer()
+{
+    auto job = std::make_shared<ReadJob>();
+    m_reading = job;
+    const QString url = m_serverUrl;
+    const QString machine = m_machine;
+    const QString bank = m_serverBank;
+    // The connection is made, used and closed on the reading thread.
+    m_readThread = QThread::create([job, url, machine, bank] {
+        try {
+            ResultsServer server(parseServerAddress(url));
+            job->table = serverAnswersTable(server, machine, bank);
+        } catch (const TrivoloError& error) {
+            job->error = error.message();
+        } catch (const std::bad_alloc&) {
+            job->error = tr("Not enough memory to read the answers");
+        }
+    });
+    startRead(job);
+}
+
+void QuestionsView::startRead(const std::shared_ptr<ReadJob>& job)
+{
     m_readThread->setParent(this);
     connect(m_readThread, &QThread::finished, this, [this, job] {
         m_readThread->deleteLater();
@@ -206,7 +248,9 @@ void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
 {
     if (!job->error.isEmpty()) {
         // What was read before stays on view; the next change tries again.
-        m_statusLabel->setText(QStringLiteral("The answers file could not be read: %1.").arg(job->error));
+        m_statusLabel->setText(fromServer()
+                ? tr("The results server could not be read: %1.").arg(job->error)
+                : QStringLiteral("The answers file could not be read: %1.").arg(job->error));
         m_statusLabel->show();
         emit contentShown();
         return;
@@ -214,7 +258,8 @@ void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
     const QString chosen = m_bankBox->currentIndex() >= 0 ? m_bankBox->currentText() : QString();
     m_answers = std::move(job->table);
     QString status;
-    if (m_file.isEmpty())
+    // The server has no file to be missing, and no record it cannot read.
+    if (m_file.isEmpty() && !fromServer())
         status = QStringLiteral("No results log is set in File > Settings, so no answers are recorded.");
     else if (m_answers.missing)
         status = QStringLiteral("The answers file %1 does not exist yet: no quiz has been recorded.").arg(m_file);

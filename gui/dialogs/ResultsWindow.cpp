@@ -131,6 +131,8 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_questionsView = new QuestionsView(this);
 
     auto* filterRow = new QHBoxLayout;
+    // The source and the server's filters hold for both pages.
+    auto* sourceRow = new QHBoxLayout;
     m_serverUrl = resultsDatabaseUrl();
     if (!m_serverUrl.isEmpty()) {
         // Every room of the school at once, from the server the quizzes go to.
@@ -148,15 +150,21 @@ ResultsWindow::ResultsWindow(QWidget* owner)
         m_bankEdit->setPlaceholderText(QStringLiteral("Bank"));
         m_bankEdit->setAccessibleName(QStringLiteral("Bank"));
         m_bankEdit->setClearButtonEnabled(true);
-        filterRow->addWidget(m_sourceBox);
-        filterRow->addWidget(m_machineEdit);
-        filterRow->addWidget(m_bankEdit);
+        sourceRow->addWidget(m_sourceBox);
+        sourceRow->addWidget(m_machineEdit, 1);
+        sourceRow->addWidget(m_bankEdit, 1);
+        sourceRow->addStretch(1);
         connect(m_sourceBox, &QComboBox::currentIndexChanged, this, [this] {
             showSource();
+            showQuestionsSource();
             reload();
         });
-        connectHandler(m_machineEdit, &QLineEdit::editingFinished, this, &ResultsWindow::reload);
-        connectHandler(m_bankEdit, &QLineEdit::editingFinished, this, &ResultsWindow::reload);
+        const auto filtersChanged = [this] {
+            showQuestionsSource();
+            reload();
+        };
+        connect(m_machineEdit, &QLineEdit::editingFinished, this, filtersChanged);
+        connect(m_bankEdit, &QLineEdit::editingFinished, this, filtersChanged);
         showSource();
     }
     filterRow->addWidget(filterLabel);
@@ -196,6 +204,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     layout->addWidget(m_fileLabel);
     layout->addWidget(m_statusLabel);
     layout->addWidget(m_serverLabel);
+    layout->addLayout(sourceRow);
     layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
 
@@ -264,7 +273,15 @@ void ResultsWindow::setLogFile(const QString& fileName)
     m_seenSize = -1;
     reload();
     m_pollTimer->start();
-    m_questionsView->setAnswersFile(answersFilePathBeside(m_logFile));
+    showQuestionsSource();
+}
+
+void ResultsWindow::showQuestionsSource()
+{
+    if (fromServer())
+        m_questionsView->setServerSource(m_serverUrl, m_machineEdit->text().trimmed(), m_bankEdit->text().trimmed());
+    else
+        m_questionsView->setAnswersFile(answersFilePathBeside(m_logFile));
 }
 
 bool ResultsWindow::fromServer() const

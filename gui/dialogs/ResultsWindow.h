@@ -146,6 +146,9 @@ private:
     QLineEdit* m_bankEdit = nullptr;
     bool fromServer() const;
     void showSource();
+    // The questions page reads what the results page does: the answers file
+    // beside the log, or the server with the same filters.
+    void showQuestionsSource();
 };
 
 // Opens the results window on logFile, owned by owner, or brings the open

@@ -4,6 +4,8 @@
 #include "server/ResultsServer.h"
 
 #include "faults/FaultSupport.h"
+#include "results/AnswersTable.h"
+#include "results/QuestionStatistics.h"
 #include "results/ResultsLogLine.h"
 #include "results/ResultsRow.h"
 #include "server/Outbox.h"
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QVariant>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace pg = postgres_clusters;
@@ -423,4 +426,158 @@ TEST_F(ResultsServerTest, TheServersQuizzesReadAsTheLogsLinesForEveryRoomOrOneRo
         EXPECT_EQ(row.percent(), quiz.percentScore);
         EXPECT_GE(row.day(), 0);
     }
+}
+
+namespace {
+
+// A school's quizzes as the server gets them and as the answers file keeps
+// the same ones: two banks in three rooms, five questions drawn of six, every
+// way a question can end, points weighted by question, times varied.
+struct SchoolQuizzes {
+    QList<QuizRecord> quizzes;
+    // Each quiz's records in the answers file.
+    QList<QList<AnswerRecord>> records;
+};
+
+SchoolQuizzes schoolQuizzes()
+{
+    SchoolQuizzes school;
+    for (int q = 0; q < 18; ++q) {
+        QuizRecord quiz;
+        quiz.quizId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        quiz.surname = QStringLiteral("Candidate%1").arg(q);
+        quiz.firstName = QStringLiteral("Test");
+        quiz.start = QDateTime(QDate(2026, 5, 4), QTime(8, 0).addSecs(q * 600));
+        quiz.end = quiz.start.addSecs(300);
+        quiz.milliseconds = 300000;
+        quiz.machine = QStringLiteral("room-%1").arg(q % 3 + 1);
+        quiz.bankName = q % 4 == 3 ? QStringLiteral("b.txt") : QStringLiteral("a.txt");
+        quiz.bankHash = q % 4 == 3 ? QStringLiteral("bb") : QStringLiteral("aa");
+        QList<AnswerRecord> records;
+        int earned = 0;
+        int possible = 0;
+        for (int p = 0; p < 5; ++p) {
+            ServerAnswer answer;
+            answer.position = p + 1;
+            answer.questionNumber = (q * 3 + p * 5) % 6 + 1;
+            answer.questionText = QStringLiteral("Question %1?").arg(answer.questionNumber);
+            answer.rightAnswer = QStringLiteral("Right %1").arg(answer.questionNumber);
+            answer.pointsPossible = 1 + answer.questionNumber % 3;
+            // Tenths of a second, as the answers file writes them.
+            answer.milliseconds = 1000 + 100 * ((13 * q + 7 * p) % 40);
+            const int way = (q * 7 + p * 3 + answer.questionNumber) % 6;
+            answer.answered = way < 4;
+            answer.timedOut = way == 4;
+            if (way < 2) {
+                answer.chosenAnswer = answer.rightAnswer;
+                answer.pointsEarned = answer.pointsPossible;
+            } else if (way < 4) {
+                answer.chosenAnswer = (q + p) % 3 == 0 ? QStringLiteral("Wrong B") : QStringLiteral("Wrong A");
+            }
+            quiz.answers << answer;
+            earned += answer.pointsEarned;
+            possible += answer.pointsPossible;
+
+            AnswerRecord record;
+            record.start = quiz.start;
+            record.surname = quiz.surname;
+            record.firstName = quiz.firstName;
+            record.bankFile = quiz.bankName;
+            record.bankHash = quiz.bankHash;
+            record.questionNumber = answer.questionNumber;
+            record.questionText = answer.questionText;
+            record.chosen = answer.chosenAnswer;
+            record.outcome = way < 2 ? AnswerOutcome::Right
+                : way < 4            ? AnswerOutcome::Wrong
+                : way == 4           ? AnswerOutcome::TimeRanOut
+                                     : AnswerOutcome::NoAnswer;
+            record.rightAnswer = answer.rightAnswer;
+            record.pointsEarned = answer.pointsEarned;
+            record.pointsPossible = answer.pointsPossible;
+            record.milliseconds = answer.milliseconds;
+            records << record;
+        }
+        quiz.percentScore = earned * 100 / possible;
+        school.quizzes << quiz;
+        school.records << records;
+    }
+    return school;
+}
+
+// The answers file of the quizzes that pass keep.
+AnswersTable answersFileOf(const SchoolQuizzes& school, const std::function<bool(const QuizRecord&)>& keep)
+{
+    QList<AnswerRecord> records;
+    for (qsizetype i = 0; i < school.quizzes.size(); ++i) {
+        if (keep(school.quizzes[i]))
+            records << school.records[i];
+    }
+    return AnswersTable::parse(answersHeaderLine() + answersCsvRecords(records));
+}
+
+void expectSameFigures(const AnswersTable& fromServer, const AnswersTable& fromFile)
+{
+    ASSERT_EQ(fromServer.banks().size(), fromFile.banks().size());
+    EXPECT_EQ(fromServer.quizCount(), fromFile.quizCount());
+    const auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || std::abs(a - b) < 1e-9; };
+    for (std::size_t bank = 0; bank < fromFile.banks().size(); ++bank) {
+        SCOPED_TRACE(qPrintable(fromFile.banks()[bank].file));
+        EXPECT_EQ(fromServer.banks()[bank].file, fromFile.banks()[bank].file);
+        EXPECT_EQ(fromServer.banks()[bank].hash, fromFile.banks()[bank].hash);
+        EXPECT_EQ(fromServer.banks()[bank].quizzes, fromFile.banks()[bank].quizzes);
+        const BankQuestionStatistics server = questionStatistics(fromServer, static_cast<int>(bank));
+        const BankQuestionStatistics file = questionStatistics(fromFile, static_cast<int>(bank));
+        EXPECT_EQ(server.quizzes, file.quizzes);
+        ASSERT_EQ(server.questions.size(), file.questions.size());
+        for (std::size_t i = 0; i < file.questions.size(); ++i) {
+            const QuestionFigures& s = server.questions[i];
+            const QuestionFigures& f = file.questions[i];
+            SCOPED_TRACE(f.number);
+            EXPECT_EQ(s.number, f.number);
+            EXPECT_EQ(s.text, f.text);
+            EXPECT_EQ(s.asked, f.asked);
+            EXPECT_EQ(s.right, f.right);
+            EXPECT_TRUE(same(s.facility, f.facility)) << s.facility << " " << f.facility;
+            EXPECT_TRUE(same(s.discrimination, f.discrimination)) << s.discrimination << " " << f.discrimination;
+            EXPECT_TRUE(same(s.meanSeconds, f.meanSeconds)) << s.meanSeconds << " " << f.meanSeconds;
+            EXPECT_EQ(s.commonWrong, f.commonWrong);
+            EXPECT_EQ(s.commonWrongCount, f.commonWrongCount);
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(ResultsServerTest, TheServersAnswersGiveTheAnswersFilesStatisticsForEveryRoomOrOneRoomAndBank)
+{
+    const SchoolQuizzes school = schoolQuizzes();
+    ResultsServer server(parseServerAddress(url()));
+    for (const QuizRecord& quiz : school.quizzes)
+        ASSERT_TRUE(server.send(quiz));
+
+    const AnswersTable everyRoom = serverAnswersTable(server);
+    EXPECT_EQ(everyRoom.rows().size(), 18u * 5u);
+    EXPECT_TRUE(everyRoom.unreadableRecords().empty());
+    {
+        SCOPED_TRACE("every room");
+        expectSameFigures(everyRoom, answersFileOf(school, [](const QuizRecord&) { return true; }));
+    }
+    // The figures are worth comparing: a question with a discrimination, a
+    // wrong answer chosen more than once.
+    const BankQuestionStatistics a = questionStatistics(everyRoom, 0);
+    EXPECT_TRUE(std::any_of(a.questions.begin(), a.questions.end(),
+        [](const QuestionFigures& f) { return !std::isnan(f.discrimination) && f.commonWrongCount > 1; }));
+    {
+        SCOPED_TRACE("room-2");
+        expectSameFigures(serverAnswersTable(server, QStringLiteral("room-2")),
+            answersFileOf(school, [](const QuizRecord& quiz) { return quiz.machine == QStringLiteral("room-2"); }));
+    }
+    {
+        SCOPED_TRACE("room-3, b.txt");
+        expectSameFigures(serverAnswersTable(server, QStringLiteral("room-3"), QStringLiteral("b.txt")),
+            answersFileOf(school, [](const QuizRecord& quiz) {
+                return quiz.machine == QStringLiteral("room-3") && quiz.bankName == QStringLiteral("b.txt");
+            }));
+    }
+    EXPECT_EQ(serverAnswersTable(server, QStringLiteral("room-9")).rows().size(), 0u);
 }
