@@ -13,9 +13,11 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QThread>
@@ -256,6 +258,13 @@ void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
         return;
     }
     const QString chosen = m_bankBox->currentIndex() >= 0 ? m_bankBox->currentText() : QString();
+    // The questions selected stay selected when the bank stays on view.
+    QSet<int> selected;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        selected.insert(m_model->question(m_proxy->mapToSource(index).row()).number);
+    const QModelIndex current = m_table->currentIndex();
+    const int currentNumber = current.isValid() ? m_model->question(m_proxy->mapToSource(current).row()).number : 0;
+    const int currentColumn = current.column();
     m_answers = std::move(job->table);
     QString status;
     // The server has no file to be missing, and no record it cannot read.
@@ -286,6 +295,19 @@ void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
     const int kept = chosen.isEmpty() ? -1 : m_bankBox->findText(chosen);
     m_bankBox->setCurrentIndex(kept >= 0 ? kept : best);
     showBank();
+    if (kept >= 0 && (!selected.isEmpty() || currentNumber > 0)) {
+        QItemSelection selection;
+        for (int row = 0; row < m_proxy->rowCount(); ++row) {
+            const QModelIndex first = m_proxy->index(row, 0);
+            const int number = m_model->question(m_proxy->mapToSource(first).row()).number;
+            if (selected.contains(number))
+                selection.select(first, m_proxy->index(row, QuestionColumnCount - 1));
+            if (number == currentNumber)
+                m_table->selectionModel()->setCurrentIndex(
+                    m_proxy->index(row, currentColumn), QItemSelectionModel::NoUpdate);
+        }
+        m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
     emit contentShown();
 }
 

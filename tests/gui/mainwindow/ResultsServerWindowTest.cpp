@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <QVariant>
 
@@ -332,6 +334,82 @@ TEST_F(ResultsServerWindowTest, TheQuestionsPageReadsEveryRoomFromTheServerWithT
     EXPECT_FALSE(view->fromServer());
     EXPECT_EQ(view->bankBox()->count(), 0);
     QuestionsView::setNextExportFileName(std::nullopt);
+}
+
+TEST_F(ResultsServerWindowTest, TheServerOnViewIsReadAgainOnF5AndEveryHalfMinuteKeepingTheSortAndTheSelection)
+{
+    const int port = pg::sharedPort();
+    ASSERT_GT(port, 0);
+    const QString database = pg::createDatabase(port, QStringLiteral("refresh"));
+    startWith(pg::url(port, database));
+    ResultsServer server(parseServerAddress(pg::url(port, database)));
+    const auto send = [&](const char* surname, const char* chosen) {
+        sendQuiz(server, surname, "room-1", "capitals.txt", "h1",
+            { { 1, "Capital of France?", chosen, "Paris", 2 }, { 2, "Capital of Italy?", "Rome", "Rome", 3 } });
+    };
+    send("Baker", "Paris");
+    send("Clark", "Nice");
+
+    ResultsWindow results;
+    results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
+    results.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    QuestionsView* view = results.questionsView();
+    const auto settled = [&] { return QTest::qWaitFor([&] { return !results.isReading() && !view->isReading(); }); };
+    auto* source = results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box"));
+    auto* table = results.findChild<QTableView*>(QStringLiteral("Results_Table"));
+    auto* timer = results.findChild<QTimer*>(QStringLiteral("Results_Server_Refresh_Timer"));
+    ASSERT_TRUE(source && table && timer);
+    EXPECT_FALSE(timer->isActive()) << "the log tells of its own changes";
+    source->setCurrentIndex(1);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 30000);
+    ASSERT_EQ(table->model()->rowCount(), 2);
+
+    // Surnames from Z to A, Baker selected; the questions by facility,
+    // question 1 selected.
+    table->sortByColumn(0, Qt::DescendingOrder);
+    table->selectRow(1);
+    ASSERT_EQ(table->model()->index(1, 0).data().toString(), QStringLiteral("Baker"));
+    view->table()->sortByColumn(QuestionFacilityColumn, Qt::AscendingOrder);
+    view->table()->selectRow(0);
+    ASSERT_EQ(view->table()->model()->index(0, QuestionNumberColumn).data().toString(), QStringLiteral("1"));
+    const auto selectedSurnames = [&] {
+        QStringList names;
+        for (const QModelIndex& index : table->selectionModel()->selectedRows())
+            names << index.data().toString();
+        return names;
+    };
+
+    // A quiz of another room comes in while the window is open: F5.
+    send("Adams", "Lyon");
+    QTest::keyClick(&results, Qt::Key_F5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 3 && !view->isReading(); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(table->model()->index(0, 0).data().toString(), QStringLiteral("Clark"));
+    EXPECT_EQ(table->model()->index(2, 0).data().toString(), QStringLiteral("Adams"));
+    EXPECT_EQ(table->horizontalHeader()->sortIndicatorSection(), 0);
+    EXPECT_EQ(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(selectedSurnames(), QStringList { QStringLiteral("Baker") });
+    EXPECT_EQ(table->model()->index(table->currentIndex().row(), 0).data().toString(), QStringLiteral("Baker"));
+    EXPECT_EQ(view->statistics().quizzes, 3);
+    const QModelIndexList questions = view->table()->selectionModel()->selectedRows(QuestionNumberColumn);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0].data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(view->table()->horizontalHeader()->sortIndicatorSection(), QuestionFacilityColumn);
+
+    // And by itself, when the half minute is up (made short here).
+    send("Davis", "Paris");
+    timer->setInterval(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 4; }, 10000));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(view->statistics().quizzes, 4);
+    EXPECT_EQ(selectedSurnames(), QStringList { QStringLiteral("Baker") });
+
+    source->setCurrentIndex(0);
+    EXPECT_FALSE(timer->isActive());
+    ASSERT_TRUE(settled());
 }
 
 TEST_F(ResultsServerWindowTest, WithoutAServerTheResultsWindowHasNoneOfItsControls)
