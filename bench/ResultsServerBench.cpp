@@ -21,10 +21,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cstdio>
+#include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -174,6 +176,25 @@ int main(int argc, char** argv)
         waitIdle(uplink);
         std::printf("%-52s %d, after %.1f s: %s\n", "  quizzes kept in the outbox", uplink.waitingCount(),
             total.elapsed() / 1000.0, qPrintable(uplink.problem()));
+
+        // Leaving the program while a send waits on the silent server: the
+        // uplink's end, which the main window's end runs.
+        std::vector<double> leavings;
+        for (int i = 0; i < 5; ++i) {
+            auto leaving = std::make_unique<ResultsUplink>(
+                QStringLiteral("postgresql://127.0.0.1:%1/trivolo?user=room").arg(ntohs(address.sin_port)),
+                work.filePath(QStringLiteral("outbox-leaving")));
+            leaving->submit(quiz(i));
+            QThread::msleep(200);
+            QElapsedTimer clock;
+            clock.start();
+            leaving.reset();
+            leavings.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        print("leaving with a send under way, server silent", figures(leavings));
+        ::close(silent);
+        while (ResultsUplink::sendersGivenUp() > 0)
+            QThread::msleep(10);
     }
     script({ QStringLiteral("cleanup"), base });
     return 0;

@@ -29,10 +29,15 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 #include <QVariant>
+#include <arpa/inet.h>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace pg = postgres_clusters;
 
@@ -580,4 +585,81 @@ TEST_F(ResultsServerTest, TheServersAnswersGiveTheAnswersFilesStatisticsForEvery
             }));
     }
     EXPECT_EQ(serverAnswersTable(server, QStringLiteral("room-9")).rows().size(), 0u);
+}
+
+namespace {
+
+// A server that takes connections and never says a word: a port of
+// 127.0.0.1 that listens and never accepts (the kernel completes the
+// handshake). Its end resets the connections waiting on it.
+class SilentServer {
+public:
+    SilentServer()
+        : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0
+            && ::listen(m_socket, 16) == 0
+            && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    int port() const { return m_port; }
+    QString url() const { return QStringLiteral("postgresql://127.0.0.1:%1/trivolo?user=room").arg(m_port); }
+
+private:
+    int m_socket;
+    int m_port = 0;
+};
+
+} // namespace
+
+TEST_F(ResultsServerTest, LeavingWhileASendWaitsOnASilentServerTakesAboutASecondAndTheQuizGoesAtTheNextStartOnce)
+{
+    auto silent = std::make_unique<SilentServer>();
+    ASSERT_GT(silent->port(), 0);
+    const QString silentUrl = silent->url();
+    const QuizRecord record = sampleQuiz(QStringLiteral("Leaving"));
+    auto uplink = std::make_unique<ResultsUplink>(silentUrl, m_outboxFolder.path());
+    EXPECT_EQ(uplink->submit(record), QString());
+    // The sender is inside its connection's wait (5 s) when the program is
+    // left.
+    QTest::qWait(300);
+    ASSERT_TRUE(uplink->busy());
+    QElapsedTimer leaving;
+    leaving.start();
+    uplink.reset();
+    const qint64 left = leaving.elapsed();
+    std::printf("[ figure ] leaving with a send blocked on a silent server: %lld ms (waits at most %d ms)\n",
+        static_cast<long long>(left), ResultsUplink::kLeaveWaitMilliseconds);
+    EXPECT_LT(left, 3000) << "the leaving waited for the network";
+    EXPECT_EQ(ResultsUplink::sendersGivenUp(), 1);
+    EXPECT_EQ(Outbox(m_outboxFolder.path()).waitingCount(), 1) << "the quiz stays for the next start";
+
+    // The given-up thread ends on its own (here sooner, the silent server
+    // going away) and tries nothing more.
+    silent.reset();
+    EXPECT_TRUE(QTest::qWaitFor([] { return ResultsUplink::sendersGivenUp() == 0; }, 15000));
+    EXPECT_EQ(Outbox(m_outboxFolder.path()).waitingCount(), 1);
+
+    // The next start, with the server answering: the quiz goes, once, even
+    // when it had reached the server before the leaving.
+    ResultsServer(parseServerAddress(url())).send(record);
+    ResultsUplink next(url(), m_outboxFolder.path());
+    next.sendWaiting();
+    waitForDelivery(next);
+    EXPECT_EQ(next.problem(), QString());
+    EXPECT_EQ(next.waitingCount(), 0);
+    EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("answers")), QStringLiteral("3"));
 }
