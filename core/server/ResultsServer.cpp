@@ -4,6 +4,7 @@
 #include "server/SchemaMigrations.h"
 #include "util/TrivoloError.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -35,7 +36,18 @@ QString errorText(const QSqlError& error)
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.driverText().trimmed();
-    return text.isEmpty() ? QStringLiteral("no reason given") : text;
+    if (text.isEmpty())
+        text = QStringLiteral("no reason given");
+    // The server's own word for it (SQLSTATE 57014) says little to whoever
+    // reads the line: a statement that waited longer than the program lets
+    // it, most often for a lock another session holds on the tables.
+    if (error.nativeErrorCode() == QLatin1String("57014"))
+        return QCoreApplication::translate("ResultsServer",
+            "it did not answer within %1 seconds, perhaps because another session holds the results tables "
+            "locked (%2)")
+            .arg(ResultsServer::kTimeoutSeconds)
+            .arg(text);
+    return text;
 }
 
 } // namespace
@@ -162,7 +174,8 @@ void ResultsServer::migrate()
             if (!query.exec(statement))
                 fail(migration.name, query);
         }
-        query.prepare(QStringLiteral("INSERT INTO trivolo_schema_version (version, name) VALUES (?, ?)"));
+        if (!query.prepare(QStringLiteral("INSERT INTO trivolo_schema_version (version, name) VALUES (?, ?)")))
+            fail(migration.name, query);
         query.addBindValue(migration.version);
         query.addBindValue(migration.name);
         if (!query.exec())
@@ -188,10 +201,13 @@ bool ResultsServer::send(const QuizRecord& record)
         throw refuse(errorText(database.lastError()));
 
     QSqlQuery query(database);
-    query.prepare(QStringLiteral(
-        "INSERT INTO results (quiz_id, surname, first_name, started_at, ended_at, seconds_taken, percent_score, "
-        "bank_name, bank_hash, machine) VALUES (CAST(? AS uuid), ?, ?, CAST(? AS timestamptz), "
-        "CAST(? AS timestamptz), CAST(? AS numeric) / 1000, ?, ?, ?, ?) ON CONFLICT (quiz_id) DO NOTHING"));
+    // A statement is prepared on the server, which already waits there for
+    // the tables' locks: its failure is the reason, not the execution's after it.
+    if (!query.prepare(QStringLiteral(
+            "INSERT INTO results (quiz_id, surname, first_name, started_at, ended_at, seconds_taken, percent_score, "
+            "bank_name, bank_hash, machine) VALUES (CAST(? AS uuid), ?, ?, CAST(? AS timestamptz), "
+            "CAST(? AS timestamptz), CAST(? AS numeric) / 1000, ?, ?, ?, ?) ON CONFLICT (quiz_id) DO NOTHING")))
+        throw refuse(errorText(query.lastError()));
     query.addBindValue(record.quizId);
     query.addBindValue(bound(record.surname));
     query.addBindValue(bound(record.firstName));
@@ -212,10 +228,11 @@ bool ResultsServer::send(const QuizRecord& record)
     if (m_insideTransaction)
         m_insideTransaction();
 
-    query.prepare(QStringLiteral(
-        "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
-        "right_answer, points_earned, points_possible, seconds) VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?, ?, ?, "
-        "CAST(? AS numeric) / 1000)"));
+    if (!query.prepare(QStringLiteral(
+            "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
+            "right_answer, points_earned, points_possible, seconds) VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?, ?, ?, "
+            "CAST(? AS numeric) / 1000)")))
+        throw refuse(errorText(query.lastError()));
     for (const ServerAnswer& answer : record.answers) {
         query.addBindValue(record.quizId);
         query.addBindValue(answer.position);
@@ -242,7 +259,7 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
         open();
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
+    const bool prepared = query.prepare(QStringLiteral(
         "SELECT quiz_id::text, surname, first_name, CAST(extract(epoch FROM started_at) * 1000 AS bigint), "
         "CAST(extract(epoch FROM ended_at) * 1000 AS bigint), CAST(seconds_taken * 1000 AS bigint), percent_score, "
         "bank_name, bank_hash, machine FROM results WHERE (coalesce(?, '') = '' OR machine = ?) "
@@ -252,7 +269,7 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
     query.addBindValue(machine);
     query.addBindValue(bank);
     query.addBindValue(bank);
-    if (!query.exec())
+    if (!prepared || !query.exec())
         throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
             + QStringLiteral(" did not give its results: ") + errorText(query.lastError()));
     QList<QuizRecord> records;
@@ -280,7 +297,7 @@ void ResultsServer::answers(const QString& machine, const QString& bank,
         open();
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
+    const bool prepared = query.prepare(QStringLiteral(
         "SELECT r.quiz_id::text, r.surname, r.first_name, CAST(extract(epoch FROM r.started_at) * 1000 AS bigint), "
         "r.bank_name, r.bank_hash, a.question_number, a.question_text, a.chosen_answer IS NOT NULL, "
         "coalesce(a.chosen_answer, ''), a.timed_out, a.right_answer, a.points_earned, a.points_possible, "
@@ -291,7 +308,7 @@ void ResultsServer::answers(const QString& machine, const QString& bank,
     query.addBindValue(machine);
     query.addBindValue(bank);
     query.addBindValue(bank);
-    if (!query.exec())
+    if (!prepared || !query.exec())
         throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
             + QStringLiteral(" did not give its answers: ") + errorText(query.lastError()));
     AnswerRecord record;

@@ -663,3 +663,38 @@ TEST_F(ResultsServerTest, LeavingWhileASendWaitsOnASilentServerTakesAboutASecond
     EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("answers")), QStringLiteral("3"));
 }
+
+TEST_F(ResultsServerTest, ATableLockedByAnotherSessionMeetsTheStatementTimeoutTheQuizWaitsAndTheLineSaysWhy)
+{
+    ResultsServer(parseServerAddress(url())).open();
+    // Another session holds the results table: no insert passes.
+    QSqlDatabase holder = pg::connect(m_port, m_database);
+    ASSERT_TRUE(holder.transaction());
+    QSqlQuery lock(holder);
+    ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLE results IN SHARE MODE")));
+
+    ResultsUplink uplink(url(), m_outboxFolder.path());
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(uplink.submit(sampleQuiz(QStringLiteral("Locked"))), QString());
+    waitForDelivery(uplink);
+    std::printf("[ figure ] a send held by a lock gave up after %lld ms (statement timeout %d s)\n",
+        static_cast<long long>(waited.elapsed()), ResultsServer::kTimeoutSeconds);
+    EXPECT_GE(waited.elapsed(), 4000) << "given up before the timeout: " << qPrintable(uplink.problem());
+    EXPECT_EQ(uplink.waitingCount(), 1);
+    // The line the About box and the results window show beside the count.
+    const QString line = Outbox(m_outboxFolder.path()).problem();
+    EXPECT_EQ(line, uplink.problem());
+    EXPECT_TRUE(line.contains(QStringLiteral("did not take the quiz of Ada, \"Jr\" Locked"))) << qPrintable(line);
+    EXPECT_TRUE(line.contains(QStringLiteral("did not answer within 5 seconds, perhaps because another session "
+                                             "holds the results tables locked")))
+        << qPrintable(line);
+
+    // The lock goes: the quiz follows at the next try, once.
+    ASSERT_TRUE(holder.rollback());
+    uplink.sendWaiting();
+    waitForDelivery(uplink);
+    EXPECT_EQ(uplink.problem(), QString());
+    EXPECT_EQ(uplink.waitingCount(), 0);
+    EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
+}
