@@ -47,12 +47,11 @@ QuizRecord quiz(int i)
     record.bankName = QStringLiteral("bank.txt");
     record.machine = QStringLiteral("bench");
     for (int q = 1; q <= 20; ++q) {
-        ServerAnswer answer;
-        answer.position = q;
+        AnswerRecord answer = answerOfQuiz(record);
         answer.questionNumber = q;
         answer.questionText = QStringLiteral("Which of these is question number %1?").arg(q);
-        answer.answered = true;
-        answer.chosenAnswer = QStringLiteral("An answer");
+        answer.outcome = AnswerOutcome::Right;
+        answer.chosen = QStringLiteral("An answer");
         answer.rightAnswer = QStringLiteral("An answer");
         answer.pointsEarned = 1;
         answer.pointsPossible = 1;

@@ -378,6 +378,7 @@ QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QStrin
         record.rightAnswer = fromUtf8(field(RightAnswer));
         record.milliseconds = static_cast<qint64>(std::llround(double(seconds) * 1000.0));
         record.unfinished = field(Status) == "unfinished";
+        record.timedOut = record.outcome == AnswerOutcome::TimeRanOut;
         if (at[Picture] >= 0 && static_cast<std::size_t>(at[Picture]) < fields.size())
             record.picture = fromUtf8(field(Picture));
         records.append(record);

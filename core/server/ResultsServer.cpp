@@ -233,13 +233,14 @@ bool ResultsServer::send(const QuizRecord& record)
             "right_answer, points_earned, points_possible, seconds) VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?, ?, ?, "
             "CAST(? AS numeric) / 1000)")))
         throw refuse(errorText(query.lastError()));
-    for (const ServerAnswer& answer : record.answers) {
+    int position = 0;
+    for (const AnswerRecord& answer : record.answers) {
         query.addBindValue(record.quizId);
-        query.addBindValue(answer.position);
+        query.addBindValue(++position);
         query.addBindValue(answer.questionNumber);
         query.addBindValue(bound(answer.questionText));
         query.addBindValue(
-            answer.answered ? QVariant(bound(answer.chosenAnswer)) : QVariant(QMetaType::fromType<QString>()));
+            answer.answered() ? QVariant(bound(answer.chosen)) : QVariant(QMetaType::fromType<QString>()));
         query.addBindValue(answer.timedOut);
         query.addBindValue(bound(answer.rightAnswer));
         query.addBindValue(answer.pointsEarned);
@@ -327,6 +328,7 @@ void ResultsServer::answers(const QString& machine, const QString& bank,
         record.pointsEarned = query.value(12).toInt();
         record.pointsPossible = query.value(13).toInt();
         record.milliseconds = query.value(14).toLongLong();
+        record.timedOut = timedOut;
         record.outcome = answerOutcome(answered, timedOut, record.chosen, record.rightAnswer);
         each(query.value(0).toString(), record);
     }

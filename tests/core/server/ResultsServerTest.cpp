@@ -57,8 +57,7 @@ QuizRecord sampleQuiz(const QString& surname, int questions = 3)
     record.bankHash = QStringLiteral("ab12");
     record.machine = QStringLiteral("room-2-pc-07");
     for (int i = 1; i <= questions; ++i) {
-        ServerAnswer answer;
-        answer.position = i;
+        AnswerRecord answer = answerOfQuiz(record);
         answer.questionNumber = 10 + i;
         answer.questionText = QStringLiteral("Question %1?").arg(i);
         answer.rightAnswer = QStringLiteral("Right %1").arg(i);
@@ -67,10 +66,16 @@ QuizRecord sampleQuiz(const QString& surname, int questions = 3)
         if (i == 1) {
             // Time ran out with nothing chosen.
             answer.timedOut = true;
+            answer.outcome = AnswerOutcome::TimeRanOut;
+        } else if (i == 2) {
+            answer.chosen = answer.rightAnswer;
+            answer.outcome = AnswerOutcome::Right;
+            answer.pointsEarned = 2;
         } else {
-            answer.answered = true;
-            answer.chosenAnswer = i == 2 ? answer.rightAnswer : QStringLiteral("Wrong");
-            answer.pointsEarned = i == 2 ? 2 : 0;
+            // Wrong; for the third, chosen when the time ran out.
+            answer.chosen = QStringLiteral("Wrong");
+            answer.outcome = AnswerOutcome::Wrong;
+            answer.timedOut = i == 3;
         }
         record.answers << answer;
     }
@@ -219,13 +224,14 @@ TEST_F(ResultsServerTest, AQuizIsOneRowOfResultsAndOneRowPerQuestionAsked)
     ASSERT_TRUE(query.exec(QStringLiteral(
         "SELECT position, question_number, question_text, chosen_answer IS NULL, coalesce(chosen_answer, ''), "
         "timed_out, right_answer, points_earned, points_possible, seconds FROM answers ORDER BY position")));
-    for (const ServerAnswer& answer : record.answers) {
+    int position = 0;
+    for (const AnswerRecord& answer : record.answers) {
         ASSERT_TRUE(query.next());
-        EXPECT_EQ(query.value(0).toInt(), answer.position);
+        EXPECT_EQ(query.value(0).toInt(), ++position);
         EXPECT_EQ(query.value(1).toInt(), answer.questionNumber);
         EXPECT_EQ(query.value(2).toString(), answer.questionText);
-        EXPECT_EQ(query.value(3).toBool(), !answer.answered);
-        EXPECT_EQ(query.value(4).toString(), answer.chosenAnswer);
+        EXPECT_EQ(query.value(3).toBool(), !answer.answered());
+        EXPECT_EQ(query.value(4).toString(), answer.chosen);
         EXPECT_EQ(query.value(5).toBool(), answer.timedOut);
         EXPECT_EQ(query.value(6).toString(), answer.rightAnswer);
         EXPECT_EQ(query.value(7).toInt(), answer.pointsEarned);
@@ -435,13 +441,11 @@ TEST_F(ResultsServerTest, TheServersQuizzesReadAsTheLogsLinesForEveryRoomOrOneRo
 
 namespace {
 
-// A school's quizzes as the server gets them and as the answers file keeps
-// the same ones: two banks in three rooms, five questions drawn of six, every
-// way a question can end, points weighted by question, times varied.
+// A school's quizzes, each with its answers file's records: two banks in
+// three rooms, five questions drawn of six, every way a question can end,
+// points weighted by question, times varied.
 struct SchoolQuizzes {
     QList<QuizRecord> quizzes;
-    // Each quiz's records in the answers file.
-    QList<QList<AnswerRecord>> records;
 };
 
 SchoolQuizzes schoolQuizzes()
@@ -458,12 +462,10 @@ SchoolQuizzes schoolQuizzes()
         quiz.machine = QStringLiteral("room-%1").arg(q % 3 + 1);
         quiz.bankName = q % 4 == 3 ? QStringLiteral("b.txt") : QStringLiteral("a.txt");
         quiz.bankHash = q % 4 == 3 ? QStringLiteral("bb") : QStringLiteral("aa");
-        QList<AnswerRecord> records;
         int earned = 0;
         int possible = 0;
         for (int p = 0; p < 5; ++p) {
-            ServerAnswer answer;
-            answer.position = p + 1;
+            AnswerRecord answer = answerOfQuiz(quiz);
             answer.questionNumber = (q * 3 + p * 5) % 6 + 1;
             answer.questionText = QStringLiteral("Question %1?").arg(answer.questionNumber);
             answer.rightAnswer = QStringLiteral("Right %1").arg(answer.questionNumber);
@@ -471,40 +473,23 @@ SchoolQuizzes schoolQuizzes()
             // Tenths of a second, as the answers file writes them.
             answer.milliseconds = 1000 + 100 * ((13 * q + 7 * p) % 40);
             const int way = (q * 7 + p * 3 + answer.questionNumber) % 6;
-            answer.answered = way < 4;
             answer.timedOut = way == 4;
             if (way < 2) {
-                answer.chosenAnswer = answer.rightAnswer;
+                answer.chosen = answer.rightAnswer;
+                answer.outcome = AnswerOutcome::Right;
                 answer.pointsEarned = answer.pointsPossible;
             } else if (way < 4) {
-                answer.chosenAnswer = (q + p) % 3 == 0 ? QStringLiteral("Wrong B") : QStringLiteral("Wrong A");
+                answer.chosen = (q + p) % 3 == 0 ? QStringLiteral("Wrong B") : QStringLiteral("Wrong A");
+                answer.outcome = AnswerOutcome::Wrong;
+            } else {
+                answer.outcome = way == 4 ? AnswerOutcome::TimeRanOut : AnswerOutcome::NoAnswer;
             }
             quiz.answers << answer;
             earned += answer.pointsEarned;
             possible += answer.pointsPossible;
-
-            AnswerRecord record;
-            record.start = quiz.start;
-            record.surname = quiz.surname;
-            record.firstName = quiz.firstName;
-            record.bankFile = quiz.bankName;
-            record.bankHash = quiz.bankHash;
-            record.questionNumber = answer.questionNumber;
-            record.questionText = answer.questionText;
-            record.chosen = answer.chosenAnswer;
-            record.outcome = way < 2 ? AnswerOutcome::Right
-                : way < 4            ? AnswerOutcome::Wrong
-                : way == 4           ? AnswerOutcome::TimeRanOut
-                                     : AnswerOutcome::NoAnswer;
-            record.rightAnswer = answer.rightAnswer;
-            record.pointsEarned = answer.pointsEarned;
-            record.pointsPossible = answer.pointsPossible;
-            record.milliseconds = answer.milliseconds;
-            records << record;
         }
         quiz.percentScore = earned * 100 / possible;
         school.quizzes << quiz;
-        school.records << records;
     }
     return school;
 }
@@ -513,9 +498,9 @@ SchoolQuizzes schoolQuizzes()
 AnswersTable answersFileOf(const SchoolQuizzes& school, const std::function<bool(const QuizRecord&)>& keep)
 {
     QList<AnswerRecord> records;
-    for (qsizetype i = 0; i < school.quizzes.size(); ++i) {
-        if (keep(school.quizzes[i]))
-            records << school.records[i];
+    for (const QuizRecord& quiz : school.quizzes) {
+        if (keep(quiz))
+            records << quiz.answers;
     }
     return AnswersTable::parse(answersHeaderLine() + answersCsvRecords(records));
 }

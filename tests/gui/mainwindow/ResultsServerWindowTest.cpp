@@ -245,17 +245,17 @@ void sendQuiz(ResultsServer& server, const char* surname, const char* machine, c
     record.machine = QString::fromUtf8(machine);
     record.bankName = QString::fromUtf8(bank);
     record.bankHash = QString::fromUtf8(hash);
-    int position = 0;
     for (const Asked& question : asked) {
-        ServerAnswer answer;
-        answer.position = ++position;
+        AnswerRecord answer = answerOfQuiz(record);
         answer.questionNumber = question.number;
         answer.questionText = QString::fromUtf8(question.text);
-        answer.chosenAnswer = QString::fromUtf8(question.chosen);
-        answer.answered = !answer.chosenAnswer.isEmpty();
+        answer.chosen = QString::fromUtf8(question.chosen);
         answer.rightAnswer = QString::fromUtf8(question.right);
+        answer.outcome = answer.chosen.isEmpty()  ? AnswerOutcome::NoAnswer
+            : answer.chosen == answer.rightAnswer ? AnswerOutcome::Right
+                                                  : AnswerOutcome::Wrong;
         answer.pointsPossible = 1;
-        answer.pointsEarned = answer.chosenAnswer == answer.rightAnswer ? 1 : 0;
+        answer.pointsEarned = answer.outcome == AnswerOutcome::Right ? 1 : 0;
         answer.milliseconds = question.seconds * 1000;
         record.answers << answer;
     }
