@@ -16,6 +16,7 @@ class QWidget;
 class ResultsReport {
 public:
     explicit ResultsReport(QString html, QImage histogram = {});
+    const QString& html() const { return m_html; }
 
     // Lays the report out on device's pages.
     void printTo(QPagedPaintDevice& device) const;

@@ -296,6 +296,18 @@ void ResultsWindow::setLogFile(const QString& fileName)
     showQuestionsSource();
 }
 
+QString ResultsWindow::serverSourceText() const
+{
+    QString text = m_fileLabel->text();
+    const QString machine = m_machineEdit->text().trimmed();
+    const QString bank = m_bankEdit->text().trimmed();
+    if (!machine.isEmpty())
+        text = tr("%1, room %2").arg(text, machine);
+    if (!bank.isEmpty())
+        text = tr("%1, bank %2").arg(text, bank);
+    return text;
+}
+
 void ResultsWindow::showQuestionsSource()
 {
     if (fromServer())
@@ -581,6 +593,9 @@ ResultsReport ResultsWindow::report() const
     for (int row = 0; row < shown; ++row)
         rows.push_back(&m_proxy->shownRow(row));
     QString source = m_logFile.isEmpty() ? QStringLiteral("No results log") : m_logFile;
+    // The server's rows say where they come from, and of which room and bank.
+    if (fromServer())
+        source = serverSourceText();
     if (!m_proxy->filterText().isEmpty())
         source += QStringLiteral(", filtered by \u201c%1\u201d").arg(m_proxy->filterText());
     return ResultsReport(resultsReportHtml(source, rows, m_histogram->figures(), m_locale),

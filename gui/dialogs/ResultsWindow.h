@@ -155,6 +155,8 @@ private:
     // The questions page reads what the results page does: the answers file
     // beside the log, or the server with the same filters.
     void showQuestionsSource();
+    // "Results server: host:port/database", with the room and the bank.
+    QString serverSourceText() const;
 };
 
 // Opens the results window on logFile, owned by owner, or brings the open

@@ -3,6 +3,7 @@
 // does not answer.
 
 #include "dialogs/QuestionsView.h"
+#include "dialogs/ResultsReport.h"
 #include "dialogs/ResultsWindow.h"
 #include "dialogs/TAboutBox.h"
 #include "faults/FaultSupport.h"
@@ -220,6 +221,10 @@ TEST_F(ResultsServerWindowTest, TheResultsWindowReadsEveryRoomFromTheServerOrOne
     ASSERT_EQ(table->model()->rowCount(), 1);
     EXPECT_EQ(table->model()->index(0, 0).data().toString(), QStringLiteral("Candidate3"));
     EXPECT_EQ(table->model()->index(0, 6).data().toString(), QStringLiteral("75%"));
+    // The printed page says where its rows come from.
+    const QString printed = results.report().html();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Results server: 127.0.0.1:"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral(", room room-2, bank b.txt"))) << qPrintable(printed);
 }
 
 // One question of a quiz sent to the server: number, text, answer chosen
