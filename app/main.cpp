@@ -20,6 +20,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -62,11 +63,14 @@ std::optional<int> runCommandLineTool(int& argc, char** argv, const QStringList&
 void describeBankTools(CommandLine& commandLine)
 {
     commandLine.addOption(QCommandLineOption(QStringLiteral("check"),
-        QStringLiteral("trivolo --check FILE: checks the question bank FILE and reports its problems.")));
+        QCoreApplication::translate(
+            "main", "trivolo --check FILE: checks the question bank FILE and reports its problems.")));
     commandLine.addOption(QCommandLineOption(QStringLiteral("convert"),
-        QStringLiteral("trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.")));
+        QCoreApplication::translate(
+            "main", "trivolo --convert IN OUT [--to FORMAT]: converts the question bank IN to OUT.")));
     commandLine.addOption(
-        QCommandLineOption(QStringLiteral("to"), QStringLiteral("The format --convert writes: gift, aiken or trivolo."),
+        QCommandLineOption(QStringLiteral("to"),
+            QCoreApplication::translate("main", "The format --convert writes: gift, aiken or trivolo."),
             QStringLiteral("FORMAT")),
         [](const QCommandLineParser&, QTextStream&, QTextStream& err) {
             err << "trivolo: --to is used with --convert\nTry 'trivolo --help' for more information.\n";
@@ -80,9 +84,22 @@ void describeBankTools(CommandLine& commandLine)
 void describeBankEditor(CommandLine& commandLine)
 {
     commandLine.addOption(QCommandLineOption(QStringLiteral("edit"),
-        QStringLiteral("trivolo --edit [FILE]: opens the question bank editor on FILE, or on the bank in the "
-                       "settings.")));
-    commandLine.acceptFile(QStringLiteral("FILE"), QStringLiteral("A question bank to open in the editor."));
+        QCoreApplication::translate(
+            "main", "trivolo --edit [FILE]: opens the question bank editor on FILE, or on the bank in the settings.")));
+    commandLine.acceptFile(
+        QStringLiteral("FILE"), QCoreApplication::translate("main", "A question bank to open in the editor."));
+}
+
+// Whether the command line asks for the help text.
+bool asksForHelp(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == u"--")
+            return false;
+        if (argument == u"-h" || argument == u"--help" || argument == u"-?" || argument == u"--help-all")
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -95,10 +112,18 @@ int main(int argc, char* argv[])
 
     // The rest of the command line is read before the application object
     // exists too, so --help and --version need no display.
+    // The help text is printed in the user's language too: for it alone, an
+    // application object of Qt's core carries the translations.
+    std::optional<QCoreApplication> helpApplication;
+    if (asksForHelp(arguments)) {
+        helpApplication.emplace(argc, argv);
+        installTranslations();
+    }
     CommandLine commandLine;
     describeBankTools(commandLine);
     const QString fullScreen = QStringLiteral("fullscreen");
-    commandLine.addOption(QCommandLineOption(fullScreen, QStringLiteral("Starts the main window full screen.")));
+    commandLine.addOption(
+        QCommandLineOption(fullScreen, QCoreApplication::translate("main", "Starts the main window full screen.")));
     describeBankEditor(commandLine);
     const QString language = QStringLiteral("language");
     commandLine.addOption(QCommandLineOption(language,
@@ -111,6 +136,7 @@ int main(int argc, char* argv[])
     std::fputs(outcome.standardError.toLocal8Bit().constData(), stderr);
     if (!outcome.startProgram)
         return outcome.exitCode;
+    helpApplication.reset();
 
     // The fonts are prepared alongside the start (see FontWarmUp).
     FontWarmUp fontWarmUp;

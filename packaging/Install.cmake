@@ -86,8 +86,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Help menu and the settings dialog open text files through xdg-open when
-# it is there (else a text editor found on PATH).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# it is there (else a text editor found on PATH). Qt's own translations give
+# its standard dialogs and buttons in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://trivolo.example.org/")

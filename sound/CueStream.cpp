@@ -47,11 +47,11 @@ QString CueStream::openCue(const QString& fileName)
     // file of another kind under a cue's name is more likely a mistake.
     if (!isWaveContainer(info.format)) {
         closeFile();
-        return QStringLiteral("It is not a wave file.");
+        return tr("It is not a wave file.");
     }
     if (info.channels < 1 || info.samplerate < 1) {
         closeFile();
-        return QStringLiteral("It has no sound channels.");
+        return tr("It has no sound channels.");
     }
     m_channels = info.channels;
     m_sampleRate = info.samplerate;

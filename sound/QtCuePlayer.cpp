@@ -4,6 +4,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QMetaObject>
 #include <algorithm>
@@ -13,26 +14,30 @@ namespace {
 
 QString cannotPlay(const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("Cannot play the sound file \"%1\". %2").arg(fileName, reason);
+    //: %1 is the sound file's path, %2 why it cannot be played, a whole sentence
+    return QCoreApplication::translate("QtCuePlayer", "Cannot play the sound file \"%1\". %2").arg(fileName, reason);
 }
 
 QString channelsText(int channels)
 {
     if (channels == 1)
-        return QStringLiteral("mono");
+        //: Completes "The sound output cannot play %1 sound at %2 Hz."
+        return QCoreApplication::translate("QtCuePlayer", "mono");
     if (channels == 2)
-        return QStringLiteral("stereo");
-    return QStringLiteral("%1-channel").arg(channels);
+        //: Completes "The sound output cannot play %1 sound at %2 Hz."
+        return QCoreApplication::translate("QtCuePlayer", "stereo");
+    //: Completes "The sound output cannot play %1 sound at %2 Hz."; %1 is the number of channels
+    return QCoreApplication::translate("QtCuePlayer", "%1-channel").arg(channels);
 }
 
 QString outputErrorText(QAudio::Error error)
 {
     switch (error) {
     case QAudio::OpenError:
-        return QStringLiteral("The sound output could not be opened.");
+        return QCoreApplication::translate("QtCuePlayer", "The sound output could not be opened.");
     case QAudio::IOError:
     case QAudio::FatalError:
-        return QStringLiteral("The sound output failed while playing.");
+        return QCoreApplication::translate("QtCuePlayer", "The sound output failed while playing.");
     case QAudio::NoError:
     case QAudio::UnderrunError:
         break;
@@ -70,7 +75,8 @@ QString QtCuePlayer::open(const QString& fileName)
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (!output.isNull() && !output.isFormatSupported(stream->format())) {
         return cannotPlay(fileName,
-            QStringLiteral("The sound output cannot play %1 sound at %2 Hz.")
+            //: %1 is "mono", "stereo" or "5-channel", %2 the sampling rate
+            tr("The sound output cannot play %1 sound at %2 Hz.")
                 .arg(channelsText(stream->channelCount()))
                 .arg(stream->sampleRate()));
     }

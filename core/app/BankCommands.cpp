@@ -2,14 +2,18 @@
 
 #include "bank/BankFormat.h"
 
-namespace {
+#include <QCoreApplication>
 
-const QString kUsage = QStringLiteral("usage: trivolo --convert IN OUT [--to gift|aiken|trivolo]\n"
-                                      "       trivolo --check FILE");
+namespace {
 
 BankToolResult usageError(const QString& problem)
 {
-    return BankToolResult { { QStringLiteral("trivolo: ") + problem, kUsage }, 2 };
+    //: The bank tools' usage: the program's name, the option names and the
+    //: format names stay as they are; IN, OUT and FILE may be translated.
+    const QString usage = QCoreApplication::translate("BankCommands",
+        "usage: trivolo --convert IN OUT [--to gift|aiken|trivolo]\n"
+        "       trivolo --check FILE");
+    return BankToolResult { { QStringLiteral("trivolo: ") + problem, usage }, 2 };
 }
 
 } // namespace
@@ -28,7 +32,7 @@ std::optional<BankToolResult> runBankCommand(const QStringList& arguments, const
     const bool check = args.contains(QStringLiteral("--check"));
     const bool convert = args.contains(QStringLiteral("--convert"));
     if (check && convert)
-        return usageError(QStringLiteral("--check and --convert cannot be used together"));
+        return usageError(QCoreApplication::translate("BankCommands", "--check and --convert cannot be used together"));
 
     QStringList files;
     std::optional<BankFormat> to;
@@ -40,7 +44,8 @@ std::optional<BankToolResult> runBankCommand(const QStringList& arguments, const
             const QString name = arg == QStringLiteral("--to") ? args.value(++i) : arg.mid(5);
             to = bankFormatOfName(name);
             if (!to)
-                return usageError(QStringLiteral("unknown format \"%1\" for --to").arg(name));
+                return usageError(
+                    QCoreApplication::translate("BankCommands", "unknown format \"%1\" for --to").arg(name));
             continue;
         }
         if (arg == QStringLiteral("--")) {
@@ -48,17 +53,17 @@ std::optional<BankToolResult> runBankCommand(const QStringList& arguments, const
             break;
         }
         if (arg.startsWith(QStringLiteral("--")))
-            return usageError(QStringLiteral("unknown option %1").arg(arg));
+            return usageError(QCoreApplication::translate("BankCommands", "unknown option %1").arg(arg));
         files.append(arg);
     }
 
     if (check) {
         if (files.size() != 1 || to)
-            return usageError(QStringLiteral("--check takes one file"));
+            return usageError(QCoreApplication::translate("BankCommands", "--check takes one file"));
         return checkBankFile(files.first(), decodes);
     }
     if (files.size() != 2)
-        return usageError(QStringLiteral("--convert takes an input and an output file"));
+        return usageError(QCoreApplication::translate("BankCommands", "--convert takes an input and an output file"));
     return convertBankFile(
         files.at(0), files.at(1), to.value_or(bankFormatOfExtension(files.at(1)).value_or(BankFormat::Trivolo)));
 }

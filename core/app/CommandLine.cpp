@@ -2,6 +2,7 @@
 
 #include "app/ProgramIdentity.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -19,8 +20,6 @@ CommandLine::CommandLine()
 {
     // Qt's options are single-dash words (-platform offscreen).
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.setApplicationDescription(QStringLiteral("A desktop quiz program: questions drawn at random from a "
-                                                      "plain-text question bank, scored, and logged."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     for (const char* name : kQtOptionsWithValue) {
@@ -55,15 +54,31 @@ void CommandLine::acceptFile(const QString& name, const QString& description)
 
 QString CommandLine::helpText(const QString& programName)
 {
+    // Set here rather than when the parser is built, so that it is read in
+    // the language installed by the time the help is asked for.
+    m_parser.setApplicationDescription(tr("A desktop quiz program: questions drawn at random from a "
+                                          "plain-text question bank, scored, and logged."));
     QString text = m_parser.helpText();
     // The parser names the program after the application object's first
     // argument, or a placeholder when there is none yet: the usage line names
-    // the program as it was started.
-    const QString usage = QStringLiteral("Usage: ");
-    if (text.startsWith(usage)) {
-        const qsizetype end = text.indexOf(u' ', usage.size());
-        if (end > 0)
-            text.replace(usage.size(), end - usage.size(), programName);
+    // the program as it was started. The line's own words are the parser's,
+    // in the installed language, so the name is found, not its place.
+    const QStringList qtArguments = QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
+    const QStringList names = qtArguments.isEmpty()
+        ? QStringList { QStringLiteral("<executable_name>") }
+        : QStringList { qtArguments.constFirst(), QFileInfo(qtArguments.constFirst()).fileName() };
+    const qsizetype lineEnd = text.indexOf(u'\n') < 0 ? text.size() : text.indexOf(u'\n');
+    for (const QString& named : names) {
+        // A whole word of the usage line: a short name may be a part of the
+        // line's other words.
+        for (qsizetype at = named.isEmpty() ? -1 : text.indexOf(named); at >= 0 && at + named.size() <= lineEnd;
+             at = text.indexOf(named, at + 1)) {
+            const qsizetype end = at + named.size();
+            if ((at == 0 || text.at(at - 1).isSpace()) && (end == text.size() || text.at(end).isSpace())) {
+                text.replace(at, named.size(), programName);
+                return text;
+            }
+        }
     }
     return text;
 }
@@ -76,8 +91,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments)
     const auto usageError = [&](const QString& message) {
         outcome.startProgram = false;
         outcome.exitCode = kUsageError;
-        outcome.standardError = programName + QStringLiteral(": ") + message + QStringLiteral("\nTry '") + programName
-            + QStringLiteral(" --help' for more information.\n");
+        outcome.standardError = programName + QStringLiteral(": ") + message + u'\n'
+            + tr("Try '%1 --help' for more information.").arg(programName) + u'\n';
         return outcome;
     };
 
@@ -112,9 +127,9 @@ CommandLine::Outcome CommandLine::parse(const QStringList& arguments)
         return outcome;
     }
     if (m_acceptsFile && m_parser.positionalArguments().size() > 1)
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().at(1)));
+        return usageError(tr("Unexpected argument '%1'.").arg(m_parser.positionalArguments().at(1)));
     if (!m_parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().constFirst()));
+        return usageError(tr("Unexpected argument '%1'.").arg(m_parser.positionalArguments().constFirst()));
     return outcome;
 }
 

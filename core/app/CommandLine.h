@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -18,6 +19,8 @@
 // the texts parse() returns (0 after --help and --version, 2 for an option
 // or an argument it does not know).
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     // A command that runs instead of the windows: writes to out and err and
     // returns the program's exit status. The parser holds the options and

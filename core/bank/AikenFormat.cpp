@@ -2,6 +2,8 @@
 
 #include "quiz/QuizRules.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kAikenLabels = 26;
@@ -41,12 +43,13 @@ BankReading readAikenBank(const QStringList& lines)
             continue;
         if (isChoiceLine(line)) {
             if (!open) {
-                skip(number, QStringLiteral("a choice line before any question line"));
+                skip(number, QCoreApplication::translate("AikenFormat", "a choice line before any question line"));
                 continue;
             }
             const auto expected = QChar(char16_t(u'A' + open->question.answers.size()));
             if (open->fault.isEmpty() && line.at(0) != expected)
-                open->fault = QStringLiteral("choice labels must run A, B, C...: line %1 has %2 where %3 belongs")
+                open->fault = QCoreApplication::translate(
+                    "AikenFormat", "choice labels must run A, B, C...: line %1 has %2 where %3 belongs")
                                   .arg(number)
                                   .arg(line.at(0))
                                   .arg(expected);
@@ -55,7 +58,7 @@ BankReading readAikenBank(const QStringList& lines)
         }
         if (isAnswerLine(line)) {
             if (!open) {
-                skip(number, QStringLiteral("an ANSWER: line before any question line"));
+                skip(number, QCoreApplication::translate("AikenFormat", "an ANSWER: line before any question line"));
                 continue;
             }
             OpenQuestion done = std::move(*open);
@@ -68,12 +71,17 @@ BankReading readAikenBank(const QStringList& lines)
             if (!done.fault.isEmpty()) {
                 skip(question.line, done.fault);
             } else if (count < 2) {
-                skip(question.line, QStringLiteral("a question needs at least two choices"));
+                skip(
+                    question.line, QCoreApplication::translate("AikenFormat", "a question needs at least two choices"));
             } else if (count > kMaxAnswers) {
                 skip(question.line,
-                    QStringLiteral("%1 answers, more than the quiz offers (%2)").arg(count).arg(kMaxAnswers));
+                    QCoreApplication::translate(
+                        "AikenFormat", "%n answers, more than the quiz offers (%1)", nullptr, int(count))
+                        .arg(kMaxAnswers));
             } else if (letter < u'A' || letter.unicode() >= u'A' + count) {
-                skip(question.line, QStringLiteral("\"%1\" on line %2 names no choice").arg(line).arg(number));
+                skip(question.line,
+                    QCoreApplication::translate("AikenFormat", "\"%1\" on line %2 names no choice")
+                        .arg(line, QString::number(number)));
             } else {
                 question.answers.move(letter.unicode() - u'A', 0);
                 question.feedback = QStringList(count, QString());
@@ -83,13 +91,16 @@ BankReading readAikenBank(const QStringList& lines)
         }
         if (open)
             skip(open->question.line,
-                QStringLiteral("question not complete: line %1 starts another before its ANSWER: line").arg(number));
+                QCoreApplication::translate(
+                    "AikenFormat", "question not complete: line %1 starts another before its ANSWER: line")
+                    .arg(number));
         open = OpenQuestion {};
         open->question.line = number;
         open->question.text = line;
     }
     if (open)
-        skip(open->question.line, QStringLiteral("question not complete: the file ends before its ANSWER: line"));
+        skip(open->question.line,
+            QCoreApplication::translate("AikenFormat", "question not complete: the file ends before its ANSWER: line"));
     return reading;
 }
 
@@ -103,13 +114,16 @@ BankWriting writeAikenBank(const std::vector<BankQuestion>& questions)
         const QString text = question.text.trimmed();
         QString unfit;
         if (question.answers.size() < 2)
-            unfit = QStringLiteral("Aiken needs at least two answers");
+            unfit = QCoreApplication::translate("AikenFormat", "Aiken needs at least two answers");
         else if (question.answers.size() > kAikenLabels)
-            unfit = QStringLiteral("%1 answers, more than Aiken's 26 labels").arg(question.answers.size());
+            unfit = QCoreApplication::translate(
+                "AikenFormat", "%n answers, more than Aiken's 26 labels", nullptr, int(question.answers.size()));
         else if (text.size() < 2)
-            unfit = QStringLiteral("a question text of fewer than two characters, which Aiken skips");
+            unfit = QCoreApplication::translate(
+                "AikenFormat", "a question text of fewer than two characters, which Aiken skips");
         else if (isChoiceLine(text) || isAnswerLine(text))
-            unfit = QStringLiteral("a question text that reads as a choice or ANSWER: line in Aiken");
+            unfit = QCoreApplication::translate(
+                "AikenFormat", "a question text that reads as a choice or ANSWER: line in Aiken");
         if (!unfit.isEmpty()) {
             writing.issues.push_back(BankIssue { question.line, BankIssue::Kind::Skipped, unfit });
             continue;
@@ -128,7 +142,8 @@ BankWriting writeAikenBank(const std::vector<BankQuestion>& questions)
     }
     if (valuesLost > 0)
         writing.issues.push_back(BankIssue { firstLost, BankIssue::Kind::Warning,
-            QStringLiteral("%1 question(s) lose their time limit or weighting: Aiken has no place for them")
-                .arg(valuesLost) });
+            QCoreApplication::translate("AikenFormat",
+                "%n question(s) lose their time limit or weighting: Aiken has no place for them", nullptr,
+                valuesLost) });
     return writing;
 }

@@ -15,8 +15,10 @@
 #include "util/TrivoloError.h"
 #include "util/WholeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 #include <set>
 
 namespace {
@@ -27,14 +29,19 @@ constexpr qint64 kCheckReadLimit = 16 * 1024 * 1024;
 
 QString kindName(BankIssue::Kind kind)
 {
-    return kind == BankIssue::Kind::Error ? QStringLiteral("error") : QStringLiteral("warning");
+    //: The kind of a problem in a compiler-style line "FILE:LINE: error: ...".
+    return kind == BankIssue::Kind::Error ? QCoreApplication::translate("BankCheck", "error")
+                                          //: The kind of a problem in a compiler-style line "FILE:LINE: warning: ...".
+                                          : QCoreApplication::translate("BankCheck", "warning");
 }
 
 QString issueLine(const QString& fileName, const BankIssue& issue)
 {
-    const QString where = issue.line > 0 ? QStringLiteral("%1:%2:").arg(fileName).arg(issue.line) : fileName + u':';
-    const QString text
-        = issue.kind == BankIssue::Kind::Skipped ? QStringLiteral("question skipped: ") + issue.text : issue.text;
+    const QString where
+        = issue.line > 0 ? QStringLiteral("%1:%2:").arg(fileName, QString::number(issue.line)) : fileName + u':';
+    const QString text = issue.kind == BankIssue::Kind::Skipped
+        ? QCoreApplication::translate("BankCheck", "question skipped: %1").arg(issue.text)
+        : issue.text;
     return QStringLiteral("%1 %2: %3").arg(where, kindName(issue.kind), text);
 }
 
@@ -44,17 +51,19 @@ void sortByLine(std::vector<BankIssue>& issues)
         issues.begin(), issues.end(), [](const BankIssue& a, const BankIssue& b) { return a.line < b.line; });
 }
 
+enum class ValueKind { Time, Weighting };
+
 // A time or weighting value that reads: outside 0..255 only its low 8 bits
 // are kept.
-void checkValueRange(const QString& text, int line, const QString& what, std::vector<BankIssue>& issues)
+void checkValueRange(const QString& text, int line, ValueKind what, std::vector<BankIssue>& issues)
 {
     const std::optional<qint32> value = parseWholeNumber(text);
-    if (value && (*value < 0 || *value > 255))
-        issues.push_back(BankIssue { line, BankIssue::Kind::Warning,
-            QStringLiteral("the %1 %2 keeps only its low 8 bits: the question gets %3")
-                .arg(what)
-                .arg(*value)
-                .arg(*value & 0xFF) });
+    if (!value || (*value >= 0 && *value <= 255))
+        return;
+    const QString message = what == ValueKind::Time
+        ? QCoreApplication::translate("BankCheck", "the time limit %1 keeps only its low 8 bits: the question gets %2")
+        : QCoreApplication::translate("BankCheck", "the weighting %1 keeps only its low 8 bits: the question gets %2");
+    issues.push_back(BankIssue { line, BankIssue::Kind::Warning, message.arg(*value).arg(*value & 0xFF) });
 }
 
 // The line-by-line remarks on a Trivolo bank that the loader reads without a
@@ -66,8 +75,8 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
         const int number = static_cast<int>(i + 1);
         if (rawLines.at(i).size() > kShortTextLimit)
             issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
-                QStringLiteral("the line is %1 characters long; only its first %2 are read")
-                    .arg(rawLines.at(i).size())
+                QCoreApplication::translate("BankCheck", "the line is %n characters long; only its first %1 are read",
+                    nullptr, int(rawLines.at(i).size()))
                     .arg(kShortTextLimit) });
         const QString line = toShortText(rawLines.at(i));
         switch (bankLineKind(line)) {
@@ -75,20 +84,21 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
             const qsizetype count = answersOf(normaliseAnswerLine(line)).split(QStringLiteral("::")).size() - 1;
             if (count < 2)
                 issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
-                    QStringLiteral("the answer line has %1 answer(s); with fewer than two there is nothing to choose")
-                        .arg(count) });
+                    QCoreApplication::translate("BankCheck",
+                        "the answer line has %n answer(s); with fewer than two there is nothing to choose", nullptr,
+                        int(count)) });
             else if (count > kMaxAnswers)
                 issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
-                    QStringLiteral("the answer line has %1 answers; only the first %2 are offered")
-                        .arg(count)
+                    QCoreApplication::translate("BankCheck",
+                        "the answer line has %n answers; only the first %1 are offered", nullptr, int(count))
                         .arg(kMaxAnswers) });
             break;
         }
         case BankLineKind::Time:
-            checkValueRange(line.mid(3), number, QStringLiteral("time limit"), issues);
+            checkValueRange(line.mid(3), number, ValueKind::Time, issues);
             break;
         case BankLineKind::Weighting:
-            checkValueRange(line.mid(3), number, QStringLiteral("weighting"), issues);
+            checkValueRange(line.mid(3), number, ValueKind::Weighting, issues);
             break;
         case BankLineKind::Question:
         case BankLineKind::Picture:
@@ -97,11 +107,13 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
             const QString trimmed = line.trimmed();
             if (bankLineKind(trimmed) != BankLineKind::Ignored)
                 issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
-                    QStringLiteral("\"%1\" is not at the start of the line; the line is ignored")
+                    QCoreApplication::translate(
+                        "BankCheck", "\"%1\" is not at the start of the line; the line is ignored")
                         .arg(trimmed.left(3)) });
             else if (line.contains(QStringLiteral("Q::")) || line.contains(QStringLiteral("A::")))
                 issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
-                    QStringLiteral("\"%1\" is not at the start of the line; the line is ignored")
+                    QCoreApplication::translate(
+                        "BankCheck", "\"%1\" is not at the start of the line; the line is ignored")
                         .arg(line.contains(QStringLiteral("Q::")) ? QStringLiteral("Q::") : QStringLiteral("A::")) });
             break;
         }
@@ -114,9 +126,9 @@ void checkQuestionValues(const std::vector<BankQuestion>& questions, std::vector
 {
     for (const BankQuestion& question : questions) {
         if (question.time)
-            checkValueRange(question.time->text, question.time->line, QStringLiteral("time limit"), issues);
+            checkValueRange(question.time->text, question.time->line, ValueKind::Time, issues);
         if (question.weighting)
-            checkValueRange(question.weighting->text, question.weighting->line, QStringLiteral("weighting"), issues);
+            checkValueRange(question.weighting->text, question.weighting->line, ValueKind::Weighting, issues);
     }
 }
 
@@ -134,9 +146,13 @@ std::optional<BankIssue> nulByteIssue(const QByteArray& bytes, qint64 fileSize)
             ++line;
     }
     const qint64 notRead = std::max<qint64>(fileSize, bytes.size()) - nul;
+    // The count picks the plural form; the number itself may be past an
+    // int's range for a huge file.
+    const int forms = static_cast<int>(std::min<qint64>(notRead, std::numeric_limits<int>::max()));
     return BankIssue { line, BankIssue::Kind::Warning,
-        QStringLiteral("a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are "
-                       "not read")
+        QCoreApplication::translate("BankCheck",
+            "a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are not read",
+            nullptr, forms)
             .arg(notRead) };
 }
 
@@ -160,9 +176,11 @@ std::optional<BankIssue> feedbackLostIssue(
     if (lost == 0)
         return std::nullopt;
     return BankIssue { firstLine, BankIssue::Kind::Warning,
-        QStringLiteral("%1 question(s) lose their feedback: %2 has no place for it")
-            .arg(lost)
-            .arg(to == BankFormat::Aiken ? QStringLiteral("Aiken") : QStringLiteral("a Trivolo bank")) };
+        to == BankFormat::Aiken
+            ? QCoreApplication::translate(
+                "BankCheck", "%n question(s) lose their feedback: Aiken has no place for it", nullptr, lost)
+            : QCoreApplication::translate(
+                "BankCheck", "%n question(s) lose their feedback: a Trivolo bank has no place for it", nullptr, lost) };
 }
 
 // Every picture the questions name, checked as the quiz checks it before
@@ -207,7 +225,8 @@ std::optional<BankIssue> picturesLostIssue(
     if (lost == 0)
         return std::nullopt;
     return BankIssue { firstLine, BankIssue::Kind::Warning,
-        QStringLiteral("%1 question(s) lose their picture: Aiken has no place for it").arg(lost) };
+        QCoreApplication::translate(
+            "BankCheck", "%n question(s) lose their picture: Aiken has no place for it", nullptr, lost) };
 }
 
 } // namespace
@@ -219,7 +238,8 @@ BankCheckReport checkBankBytes(
     std::vector<BankIssue>& issues = report.issues;
     if (bytes.size() > kBankSizeLimit)
         issues.push_back(BankIssue { 0, BankIssue::Kind::Error,
-            QStringLiteral("the file holds more than %1 bytes; Start Quiz refuses it with \"Text greater than 32K\"")
+            QCoreApplication::translate(
+                "BankCheck", "the file holds more than %1 bytes; Start Quiz refuses it with \"Text greater than 32K\"")
                 .arg(kBankSizeLimit) });
     if (const std::optional<BankIssue> nul = nulByteIssue(bytes.left(kCheckReadLimit), fileSize))
         issues.push_back(*nul);
@@ -240,7 +260,8 @@ BankCheckReport checkBankBytes(
     }
     sortByLine(issues);
     if (bank.format != BankFormat::Trivolo && questions == 0)
-        issues.push_back(BankIssue { 0, BankIssue::Kind::Error, QStringLiteral("Error : No Questions were found !") });
+        issues.push_back(BankIssue {
+            0, BankIssue::Kind::Error, QCoreApplication::translate("BankCheck", "Error : No Questions were found !") });
     report.format = bank.format;
     report.questions = questions;
     return report;
@@ -278,17 +299,17 @@ BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& 
     try {
         openRegularFileForReading(file, fileName);
     } catch (const InOutError&) {
-        result.output.append(QStringLiteral("%1: error: Cannot open file %1").arg(fileName));
+        result.output.append(QCoreApplication::translate("BankCheck", "%1: error: Cannot open file %1").arg(fileName));
         result.exitStatus = 2;
         return result;
     } catch (const TrivoloError& error) {
-        result.output.append(QStringLiteral("%1: error: %2").arg(fileName, error.message()));
+        result.output.append(QCoreApplication::translate("BankCheck", "%1: error: %2").arg(fileName, error.message()));
         result.exitStatus = 2;
         return result;
     }
     const QByteArray bytes = file.read(kCheckReadLimit + 1);
     if (bytes.isEmpty() && file.error() != QFileDevice::NoError) {
-        result.output.append(QStringLiteral("%1: error: Cannot read file %1").arg(fileName));
+        result.output.append(QCoreApplication::translate("BankCheck", "%1: error: Cannot read file %1").arg(fileName));
         result.exitStatus = 2;
         return result;
     }
@@ -307,17 +328,19 @@ BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& 
     }
     result.exitStatus = errors > 0 ? 1 : 0;
     // Start Quiz asks a question whose picture cannot be shown without it.
-    const QString verdict = errors == 0 ? QStringLiteral("Start Quiz can use it")
-        : errors == pictureErrors
-        ? QStringLiteral("Start Quiz asks the questions without the pictures that cannot be shown")
-        : QStringLiteral("Start Quiz would refuse it");
-    result.output.append(QStringLiteral("%1: %2 bank, %3 question(s), %4 skipped, %5 error(s), %6 warning(s): %7")
-                             .arg(fileName, bankFormatName(format))
-                             .arg(questions)
-                             .arg(skippedCount(issues))
-                             .arg(errors)
-                             .arg(warnings)
-                             .arg(verdict));
+    const QString verdict = errors == 0 ? QCoreApplication::translate("BankCheck", "Start Quiz can use it")
+        : errors == pictureErrors       ? QCoreApplication::translate(
+                    "BankCheck", "Start Quiz asks the questions without the pictures that cannot be shown")
+                                  : QCoreApplication::translate("BankCheck", "Start Quiz would refuse it");
+    //: The checker's summary: file, format, the counts of questions, skipped
+    //: questions, errors and warnings, then the verdict.
+    result.output.append(
+        QCoreApplication::translate("BankCheck", "%1: %2 bank, %3, %4 skipped, %5, %6: %7")
+            .arg(fileName, bankFormatName(format),
+                QCoreApplication::translate("BankCheck", "%n question(s)", nullptr, questions),
+                QString::number(skippedCount(issues)),
+                QCoreApplication::translate("BankCheck", "%n error(s)", nullptr, errors),
+                QCoreApplication::translate("BankCheck", "%n warning(s)", nullptr, warnings), verdict));
     return result;
 }
 
@@ -330,7 +353,8 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
         openRegularFileForReading(file, inFileName);
         text = readBankText(file, inFileName);
     } catch (const TrivoloError& error) {
-        result.output.append(QStringLiteral("%1: error: %2").arg(inFileName, error.message()));
+        result.output.append(
+            QCoreApplication::translate("BankCheck", "%1: error: %2").arg(inFileName, error.message()));
         result.exitStatus = 1;
         return result;
     }
@@ -348,7 +372,8 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
             [&reading](std::size_t index) { return reading.questions[index].picture.has_value(); });
         if (withPicture != writing.written.end())
             issues.push_back(BankIssue { reading.questions[*withPicture].line, BankIssue::Kind::Warning,
-                QStringLiteral("the pictures are named from the folder of %1; copy them beside %2")
+                QCoreApplication::translate(
+                    "BankCheck", "the pictures are named from the folder of %1; copy them beside %2")
                     .arg(inFileName, outFileName) });
     }
     sortByLine(issues);
@@ -359,7 +384,8 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
     const int skipped = skippedCount(issues);
     if (converted == 0) {
         result.output.append(
-            QStringLiteral("%1: no question could be converted; %2 not written").arg(inFileName, outFileName));
+            QCoreApplication::translate("BankCheck", "%1: no question could be converted; %2 not written")
+                .arg(inFileName, outFileName));
         result.exitStatus = 1;
         return result;
     }
@@ -374,24 +400,21 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
     result.messagesToStandardError = toStandardOutput;
     try {
         if (toStandardOutput)
-            writeToStream(1, bytes, QStringLiteral("the standard output"));
+            writeToStream(1, bytes, QCoreApplication::translate("BankCheck", "the standard output"));
         else
             writeWholeFile(outFileName, bytes, StreamTargets::WriteInto);
     } catch (const TrivoloError& error) {
-        result.output.append(QStringLiteral("%1: error: cannot write the file: %2").arg(outFileName, error.message()));
+        result.output.append(QCoreApplication::translate("BankCheck", "%1: error: cannot write the file: %2")
+                                 .arg(outFileName, error.message()));
         result.exitStatus = 1;
         return result;
     }
     if (to == BankFormat::Trivolo && bytes.size() > kBankSizeLimit)
-        result.output.append(
-            QStringLiteral("%1: warning: the file holds %2 bytes; Start Quiz reads a bank of at most %3")
-                .arg(outFileName)
-                .arg(bytes.size())
-                .arg(kBankSizeLimit));
-    result.output.append(QStringLiteral("%1: %2 question(s) converted from %3 to %4, %5 skipped")
-                             .arg(outFileName)
-                             .arg(converted)
-                             .arg(bankFormatName(from), bankFormatName(to))
-                             .arg(skipped));
+        result.output.append(QCoreApplication::translate("BankCheck",
+            "%1: warning: the file holds %n bytes; Start Quiz reads a bank of at most %2", nullptr, int(bytes.size()))
+                                 .arg(outFileName, QString::number(kBankSizeLimit)));
+    result.output.append(QCoreApplication::translate(
+        "BankCheck", "%1: %n question(s) converted from %2 to %3, %4 skipped", nullptr, converted)
+                             .arg(outFileName, bankFormatName(from), bankFormatName(to), QString::number(skipped)));
     return result;
 }

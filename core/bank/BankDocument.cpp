@@ -105,9 +105,9 @@ void BankDocument::openFile(const QString& fileName)
     openRegularFileForReading(file, fileName);
     const QByteArray bytes = file.read(kEditorReadLimit + 1);
     if (file.error() != QFileDevice::NoError)
-        throw TrivoloError(QStringLiteral("Cannot read file %1").arg(fileName));
+        throw TrivoloError(tr("Cannot read file %1").arg(fileName));
     if (bytes.size() > kEditorReadLimit)
-        throw TrivoloError(QStringLiteral("%1 is too large for a question bank").arg(fileName));
+        throw TrivoloError(tr("%1 is too large for a question bank").arg(fileName));
     openBytes(bytes, fileName);
 }
 
@@ -137,7 +137,7 @@ void BankDocument::openBytes(const QByteArray& bytes, const QString& fileName)
         }
         if (comments > 0)
             m_lostOnSave.push_back(BankIssue { firstComment, BankIssue::Kind::Warning,
-                tr("%1 comment line(s) of the file are not written again").arg(comments) });
+                tr("%n comment line(s) of the file are not written again", nullptr, comments) });
     }
     emit changed(0, questionCount() - 1, true);
     emit modifiedChanged(false);

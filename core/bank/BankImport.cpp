@@ -6,6 +6,8 @@
 #include "bank/TrivoloBankFormat.h"
 #include "util/ShortText.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // How many reasons the information box lists.
@@ -71,7 +73,9 @@ void listIssues(const std::vector<BankIssue>& issues, BankIssue::Kind kind, QStr
             lines.append(QStringLiteral("..."));
             break;
         }
-        lines.append(issue.line > 0 ? QStringLiteral("Line %1: %2").arg(issue.line).arg(issue.text) : issue.text);
+        lines.append(issue.line > 0
+                ? QCoreApplication::translate("BankImport", "Line %1: %2").arg(QString::number(issue.line), issue.text)
+                : issue.text);
     }
 }
 
@@ -84,13 +88,12 @@ QString skippedQuestionsMessage(const std::vector<BankIssue>& issues)
         issues.begin(), issues.end(), [](const BankIssue& issue) { return issue.kind == BankIssue::Kind::Warning; });
     QStringList lines;
     if (skipped > 0) {
-        lines.append(skipped == 1 ? QStringLiteral("1 question of the bank was skipped:")
-                                  : QStringLiteral("%1 questions of the bank were skipped:").arg(skipped));
+        lines.append(
+            QCoreApplication::translate("BankImport", "%n question(s) of the bank were skipped:", nullptr, skipped));
         listIssues(issues, BankIssue::Kind::Skipped, lines);
     }
     if (warnings > 0) {
-        lines.append(warnings == 1 ? QStringLiteral("1 warning on the bank:")
-                                   : QStringLiteral("%1 warnings on the bank:").arg(warnings));
+        lines.append(QCoreApplication::translate("BankImport", "%n warning(s) on the bank:", nullptr, int(warnings)));
         listIssues(issues, BankIssue::Kind::Warning, lines);
     }
     return lines.join(u'\n');

@@ -5,6 +5,7 @@
 #include "bank/PictureFile.h"
 #include "util/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 
@@ -33,9 +34,8 @@ LoadedBank loadBank(const QString& fileName, int defaultTimeAllowed, int default
             continue;
         const int line = imported.format == BankFormat::Trivolo ? picture->line : 0;
         issues.push_back(BankIssue { line, BankIssue::Kind::Warning,
-            QStringLiteral("question %1: %2; it is asked without its picture")
-                .arg(i + 1)
-                .arg(pictureProblemText(picture->file, problem)) });
+            QCoreApplication::translate("BankLoad", "question %1: %2; it is asked without its picture")
+                .arg(QString::number(i + 1), pictureProblemText(picture->file, problem)) });
         picture.reset();
     }
     loaded.skippedMessage = skippedQuestionsMessage(issues);

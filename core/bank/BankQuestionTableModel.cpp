@@ -86,9 +86,13 @@ QVariant BankQuestionTableModel::data(const QModelIndex& index, int role) const
         if (question.time) {
             bool number = false;
             const int seconds = question.time->text.trimmed().toInt(&number);
+            //: A time limit in the editor's table that is not a number: the text as the bank has it.
             if (!number)
                 return tr("\"%1\"?").arg(question.time->text);
-            return seconds == 0 ? tr("none") : tr("%1 s").arg(seconds);
+            //: No time limit, in the editor's table.
+            return seconds == 0 ? tr("none")
+                                //: A time limit in seconds, in the editor's table.
+                                : tr("%1 s").arg(seconds);
         }
         if (const std::optional<QString> bank = m_document.bankTime())
             return tr("%1 s (bank)").arg(*bank);
@@ -112,6 +116,7 @@ QVariant BankQuestionTableModel::headerData(int section, Qt::Orientation orienta
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Number:
+        //: The column of the questions' numbers in the editor's table.
         return tr("No.");
     case Question:
         return tr("Question");

@@ -4,6 +4,7 @@
 #include "util/TextDecoding.h"
 #include "util/TrivoloError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 
@@ -54,7 +55,7 @@ namespace {
 QByteArray readBankBytes(QIODevice& device, const QString& fileName)
 {
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
-        throw TrivoloError(QStringLiteral("Cannot open file %1").arg(fileName));
+        throw TrivoloError(QCoreApplication::translate("BankText", "Cannot open file %1").arg(fileName));
 
     // One byte past the limit tells a bank that is too large; the rest of a
     // huge file is never read.
@@ -63,13 +64,13 @@ QByteArray readBankBytes(QIODevice& device, const QString& fileName)
     while (got < bytes.size()) {
         const qint64 n = device.read(bytes.data() + got, bytes.size() - got);
         if (n < 0)
-            throw TrivoloError(QStringLiteral("Cannot read file %1").arg(fileName));
+            throw TrivoloError(QCoreApplication::translate("BankText", "Cannot read file %1").arg(fileName));
         if (n == 0)
             break;
         got += n;
     }
     if (got > kBankSizeLimit)
-        throw TrivoloError(QStringLiteral("Text greater than 32K"));
+        throw TrivoloError(QCoreApplication::translate("BankText", "Text greater than 32K"));
     bytes.truncate(got);
     return bytes;
 }

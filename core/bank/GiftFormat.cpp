@@ -4,6 +4,7 @@
 #include "quiz/QuizRules.h"
 #include "util/TextUtils.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -247,7 +248,8 @@ bool GiftQuestionReader::readValues(const Block& block, BankQuestion& question)
                 continue;
             if (!parseWholeNumber(value.text)) {
                 skip(block.line,
-                    QStringLiteral("'%1' is not a valid integer value (line %2)").arg(value.text).arg(value.line));
+                    QCoreApplication::translate("GiftFormat", "'%1' is not a valid integer value (line %2)")
+                        .arg(value.text, QString::number(value.line)));
                 return false;
             }
             (prefix == QStringLiteral("T::") ? question.time : question.weighting) = value;
@@ -311,26 +313,31 @@ bool GiftQuestionReader::readChoices(const QString& answers, TextFormat format, 
     }
     // An answer of a weight alone ("~%50%") has nothing to show.
     if (std::any_of(choices.begin(), choices.end(), [](const GiftAnswer& a) { return a.text.isEmpty(); })) {
-        skip(line, QStringLiteral("an empty answer"));
+        //: Why a question is skipped; completes "question skipped: ".
+        skip(line, QCoreApplication::translate("GiftFormat", "an empty answer"));
         return false;
     }
     const auto rightCount = std::count_if(choices.begin(), choices.end(), [](const GiftAnswer& a) { return a.right; });
     if (rightCount == 0) {
         skip(line,
-            weighted ? QStringLiteral("no answer is fully right (partial credit counts as wrong)")
-                     : QStringLiteral("no answer is marked right (=)"));
+            weighted
+                ? QCoreApplication::translate("GiftFormat", "no answer is fully right (partial credit counts as wrong)")
+                : QCoreApplication::translate("GiftFormat", "no answer is marked right (=)"));
         return false;
     }
     if (rightCount > 1) {
-        skip(line, QStringLiteral("several right answers"));
+        skip(line, QCoreApplication::translate("GiftFormat", "several right answers"));
         return false;
     }
     if (choices.size() < 2) {
-        skip(line, QStringLiteral("fewer than two answers"));
+        skip(line, QCoreApplication::translate("GiftFormat", "fewer than two answers"));
         return false;
     }
     if (choices.size() > static_cast<std::size_t>(kMaxAnswers)) {
-        skip(line, QStringLiteral("%1 answers, more than the quiz offers (%2)").arg(choices.size()).arg(kMaxAnswers));
+        skip(line,
+            QCoreApplication::translate(
+                "GiftFormat", "%n answers, more than the quiz offers (%1)", nullptr, int(choices.size()))
+                .arg(kMaxAnswers));
         return false;
     }
     std::stable_partition(choices.begin(), choices.end(), [](const GiftAnswer& a) { return a.right; });
@@ -351,8 +358,9 @@ void GiftQuestionReader::read(const Block& block)
         // line and drops the question under it.
         if (block.text.size() > 1)
             skip(block.textLines[1],
-                QStringLiteral("the question stands right under the \"$CATEGORY:\" line %1 with no blank line "
-                               "between, so it is read as part of that line (the platforms drop it too)")
+                QCoreApplication::translate("GiftFormat",
+                    "the question stands right under the \"$CATEGORY:\" line %1 with no blank line "
+                    "between, so it is read as part of that line (the platforms drop it too)")
                     .arg(block.line));
         return;
     }
@@ -371,16 +379,16 @@ void GiftQuestionReader::read(const Block& block)
 
     const qsizetype open = text.indexOf(u'{');
     if (open < 0) {
-        skip(line, QStringLiteral("a description (no answer block)"));
+        skip(line, QCoreApplication::translate("GiftFormat", "a description (no answer block)"));
         return;
     }
     const qsizetype close = text.indexOf(u'}', open);
     if (close < 0) {
-        skip(line, QStringLiteral("the answer block has no closing \"}\""));
+        skip(line, QCoreApplication::translate("GiftFormat", "the answer block has no closing \"}\""));
         return;
     }
     if (text.indexOf(u'{', close) >= 0) {
-        skip(line, QStringLiteral("more than one answer block"));
+        skip(line, QCoreApplication::translate("GiftFormat", "more than one answer block"));
         return;
     }
     QString answers = text.mid(open + 1, close - open - 1).trimmed();
@@ -400,32 +408,32 @@ void GiftQuestionReader::read(const Block& block)
     }
 
     if (answers.isEmpty()) {
-        skip(line, QStringLiteral("an essay question"));
+        skip(line, QCoreApplication::translate("GiftFormat", "an essay question"));
         return;
     }
     if (answers.startsWith(u'#')) {
-        skip(line, QStringLiteral("a numerical question"));
+        skip(line, QCoreApplication::translate("GiftFormat", "a numerical question"));
         return;
     }
     if (answers.contains(u'~')) {
         if (!readChoices(answers, format, line, question))
             return;
     } else if (answers.contains(u'=') && answers.contains(QStringLiteral("->"))) {
-        skip(line, QStringLiteral("a matching question"));
+        skip(line, QCoreApplication::translate("GiftFormat", "a matching question"));
         return;
     } else if (!readTrueFalse(answers, format, question)) {
-        skip(line, QStringLiteral("a short-answer question"));
+        skip(line, QCoreApplication::translate("GiftFormat", "a short-answer question"));
         return;
     }
     if (!readValues(block, question))
         return;
     if (question.text.isEmpty() && !question.picture)
-        m_reading.issues.push_back(
-            BankIssue { line, BankIssue::Kind::Warning, QStringLiteral("the question has no text to show") });
+        m_reading.issues.push_back(BankIssue { line, BankIssue::Kind::Warning,
+            QCoreApplication::translate("GiftFormat", "the question has no text to show") });
     if (images.size() > 1)
         m_reading.issues.push_back(BankIssue { line, BankIssue::Kind::Warning,
-            QStringLiteral("the question holds %1 pictures; the quiz shows the first, \"%2\"")
-                .arg(images.size())
+            QCoreApplication::translate("GiftFormat",
+                "the question holds %n pictures; the quiz shows the first, \"%1\"", nullptr, int(images.size()))
                 .arg(question.picture->file) });
     m_reading.questions.push_back(std::move(question));
 }
@@ -503,8 +511,8 @@ BankWriting writeGiftBank(const std::vector<BankQuestion>& questions)
         const BankQuestion& question = questions[index];
         if (question.answers.size() < 2) {
             writing.issues.push_back(BankIssue { question.line, BankIssue::Kind::Skipped,
-                QStringLiteral("fewer than two answers, which GIFT reads as another kind of "
-                               "question") });
+                QCoreApplication::translate(
+                    "GiftFormat", "fewer than two answers, which GIFT reads as another kind of question") });
             continue;
         }
         // "[plain]" keeps a text that holds markup characters, or would open

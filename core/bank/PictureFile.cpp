@@ -2,31 +2,40 @@
 
 #include "util/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
+#include <limits>
 
+// The problems below complete "the picture "NAME" ..." (pictureProblemText).
 QString picturePathProblem(const QString& file)
 {
     if (file.trimmed().isEmpty())
-        return QStringLiteral("names no file");
+        //: Completes "the picture "NAME" ...".
+        return QCoreApplication::translate("PictureFile", "names no file");
     if (file.contains(QChar(0)))
-        return QStringLiteral("holds a NUL character");
+        //: Completes "the picture "NAME" ...".
+        return QCoreApplication::translate("PictureFile", "holds a NUL character");
     // "http://...", "data:image/png;...", "file:/..." and the like; a
     // Windows drive ("C:") is an absolute path.
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     if (scheme.match(file).hasMatch())
-        return QStringLiteral("is a URL, not a file beside the bank");
+        //: Completes "the picture "NAME" ...".
+        return QCoreApplication::translate("PictureFile", "is a URL, not a file beside the bank");
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
     if (file.startsWith(u'/') || file.startsWith(u'\\') || file.startsWith(u'~') || drive.match(file).hasMatch())
-        return QStringLiteral("is an absolute path, not one relative to the bank's folder");
+        //: Completes "the picture "NAME" ...".
+        return QCoreApplication::translate("PictureFile", "is an absolute path, not one relative to the bank's folder");
     const QString cleaned = QDir::cleanPath(file);
     if (cleaned == QStringLiteral("..") || cleaned.startsWith(QStringLiteral("../")))
-        return QStringLiteral("leaves the bank's folder (\"..\")");
+        //: Completes "the picture "NAME" ...".
+        return QCoreApplication::translate("PictureFile", "leaves the bank's folder (\"..\")");
     if (cleaned == QStringLiteral("."))
-        return QStringLiteral("names the bank's folder, not a file");
+        //: Completes "the picture "NAME" ...".
+        return QCoreApplication::translate("PictureFile", "names the bank's folder, not a file");
     return {};
 }
 
@@ -51,13 +60,17 @@ PictureFileReading readPictureFile(const QString& bankFolder, const QString& fil
         return reading;
     const QString folder = QFileInfo(bankFolder.isEmpty() ? QStringLiteral(".") : bankFolder).canonicalFilePath();
     if (folder.isEmpty()) {
-        reading.problem = QStringLiteral("is missing: the bank's folder cannot be found");
+        //: Completes "the picture "NAME" ...".
+        reading.problem = QCoreApplication::translate("PictureFile", "is missing: the bank's folder cannot be found");
         return reading;
     }
     const QFileInfo named(folder + u'/' + QDir::cleanPath(file));
     if (!named.exists()) {
-        reading.problem
-            = named.isSymLink() ? QStringLiteral("is a symbolic link to nothing") : QStringLiteral("is missing");
+        reading.problem = named.isSymLink()
+            //: Completes "the picture "NAME" ...".
+            ? QCoreApplication::translate("PictureFile", "is a symbolic link to nothing")
+            //: Completes "the picture "NAME" ...".
+            : QCoreApplication::translate("PictureFile", "is missing");
         return reading;
     }
     // Every link on the way resolved: the file itself must still lie in the
@@ -65,7 +78,9 @@ PictureFileReading readPictureFile(const QString& bankFolder, const QString& fil
     const QString path = named.canonicalFilePath();
     const QString inside = folder.endsWith(u'/') ? folder : folder + u'/';
     if (path.isEmpty() || !path.startsWith(inside)) {
-        reading.problem = QStringLiteral("leads outside the bank's folder (a symbolic link)");
+        reading.problem
+            //: Completes "the picture "NAME" ...".
+            = QCoreApplication::translate("PictureFile", "leads outside the bank's folder (a symbolic link)");
         return reading;
     }
     reading.path = path;
@@ -76,43 +91,57 @@ PictureFileReading readPictureFile(const QString& bankFolder, const QString& fil
     if (fd == -ENOSYS)
         fd = platformOpenWithoutWaiting(path, false);
     if (fd == -EXDEV || fd == -ELOOP) {
-        reading.problem = QStringLiteral("leads outside the bank's folder (a symbolic link)");
+        reading.problem
+            //: Completes "the picture "NAME" ...".
+            = QCoreApplication::translate("PictureFile", "leads outside the bank's folder (a symbolic link)");
         return reading;
     }
     if (fd < 0) {
-        reading.problem = fd == -ENOENT ? QStringLiteral("is missing") : QStringLiteral("cannot be read");
+        //: Completes "the picture "NAME" ...".
+        reading.problem = fd == -ENOENT ? QCoreApplication::translate("PictureFile", "is missing")
+                                        //: Completes "the picture "NAME" ...".
+                                        : QCoreApplication::translate("PictureFile", "cannot be read");
         return reading;
     }
     const PlatformFileKind kind = platformOpenFileKind(fd);
     if (kind != PlatformFileKind::Regular) {
         platformCloseFile(fd);
         reading.problem = kind == PlatformFileKind::Directory
-            ? QStringLiteral("is a folder, not a picture file")
-            : QStringLiteral("is not a regular file (a device or a FIFO)");
+            //: Completes "the picture "NAME" ...".
+            ? QCoreApplication::translate("PictureFile", "is a folder, not a picture file")
+            //: Completes "the picture "NAME" ...".
+            : QCoreApplication::translate("PictureFile", "is not a regular file (a device or a FIFO)");
         return reading;
     }
     if (!opened.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         platformCloseFile(fd);
-        reading.problem = QStringLiteral("cannot be read");
+        //: Completes "the picture "NAME" ...".
+        reading.problem = QCoreApplication::translate("PictureFile", "cannot be read");
         return reading;
     }
     if (opened.size() > kPictureByteLimit) {
-        reading.problem = QStringLiteral("is larger than 10 MB (%1 bytes)").arg(opened.size());
+        const int forms = static_cast<int>(std::min<qint64>(opened.size(), std::numeric_limits<int>::max()));
+        //: Completes "the picture "NAME" ...".
+        reading.problem = QCoreApplication::translate("PictureFile", "is larger than 10 MB (%1 bytes)", nullptr, forms)
+                              .arg(opened.size());
         return reading;
     }
     // Read to a byte past the limit: a file that grew since is caught too.
     const QByteArray bytes = opened.read(wholeFile ? kPictureByteLimit + 1 : 16);
     if (opened.error() != QFileDevice::NoError) {
-        reading.problem = QStringLiteral("cannot be read");
+        //: Completes "the picture "NAME" ...".
+        reading.problem = QCoreApplication::translate("PictureFile", "cannot be read");
         return reading;
     }
     if (bytes.size() > kPictureByteLimit) {
-        reading.problem = QStringLiteral("is larger than 10 MB");
+        //: Completes "the picture "NAME" ...".
+        reading.problem = QCoreApplication::translate("PictureFile", "is larger than 10 MB");
         return reading;
     }
     reading.format = pictureFormatOfBytes(bytes);
     if (reading.format.isEmpty()) {
-        reading.problem = QStringLiteral("is not a PNG, JPEG, GIF or WebP picture");
+        //: Completes "the picture "NAME" ...".
+        reading.problem = QCoreApplication::translate("PictureFile", "is not a PNG, JPEG, GIF or WebP picture");
         return reading;
     }
     if (wholeFile)
@@ -122,5 +151,7 @@ PictureFileReading readPictureFile(const QString& bankFolder, const QString& fil
 
 QString pictureProblemText(const QString& file, const QString& problem)
 {
-    return QStringLiteral("the picture \"%1\" %2").arg(file, problem);
+    //: %1 is the picture's file name, %2 what is wrong with it ("is missing",
+    //: "cannot be read", ...).
+    return QCoreApplication::translate("PictureFile", "the picture \"%1\" %2").arg(file, problem);
 }

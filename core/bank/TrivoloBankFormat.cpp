@@ -5,6 +5,8 @@
 #include "util/ShortText.h"
 #include "util/TextUtils.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 BankIssue issue(int line, BankIssue::Kind kind, const QString& text)
@@ -53,7 +55,8 @@ BankReading readTrivoloBank(const QStringList& lines)
         case BankLineKind::Weighting:
             if (!parseWholeNumber(lines.at(i).mid(3))) {
                 reading.issues.push_back(issue(number, BankIssue::Kind::Error,
-                    QStringLiteral("'%1' is not a valid integer value").arg(lines.at(i).mid(3))));
+                    QCoreApplication::translate("TrivoloBankFormat", "'%1' is not a valid integer value")
+                        .arg(lines.at(i).mid(3))));
                 valuesRead = false;
             }
             break;
@@ -112,25 +115,30 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
         QString unfit;
         for (const QString& answer : question.answers) {
             if (answer.isEmpty())
-                unfit = QStringLiteral("an empty answer");
+                unfit = QCoreApplication::translate(
+                    "TrivoloBankFormat", "an empty answer, which a Trivolo answer line cannot hold");
             else if (answer.contains(QStringLiteral("::")))
-                unfit = QStringLiteral("the answer \"%1\" holds \"::\"").arg(answer);
+                unfit = QCoreApplication::translate(
+                    "TrivoloBankFormat", "the answer \"%1\" holds \"::\", which a Trivolo answer line cannot hold")
+                            .arg(answer);
             else if (answer.startsWith(u':') || answer.endsWith(u':'))
-                unfit = QStringLiteral("the answer \"%1\" begins or ends with \":\"").arg(answer);
+                unfit = QCoreApplication::translate("TrivoloBankFormat",
+                    "the answer \"%1\" begins or ends with \":\", which a Trivolo answer line cannot hold")
+                            .arg(answer);
             if (!unfit.isEmpty())
                 break;
         }
         if (!unfit.isEmpty()) {
-            writing.issues.push_back(issue(question.line, BankIssue::Kind::Skipped,
-                QStringLiteral("%1, which a Trivolo answer line cannot hold").arg(unfit)));
+            writing.issues.push_back(issue(question.line, BankIssue::Kind::Skipped, unfit));
             continue;
         }
         const QString questionLine = QStringLiteral("Q::") + question.text;
         const QString answerLine = QStringLiteral("A::") + question.answers.join(QStringLiteral("::"));
         if (questionLine.size() > kShortTextLimit)
             writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
-                QStringLiteral("the question line is %1 characters long; the quiz shows its first %2")
-                    .arg(questionLine.size())
+                QCoreApplication::translate("TrivoloBankFormat",
+                    "the question line is %n characters long; the quiz shows its first %1", nullptr,
+                    int(questionLine.size()))
                     .arg(kShortTextLimit)));
         // The loader adds a separator at the end of an answer line and cuts it
         // to 255: beyond 253 characters the last answer loses it and is lost,
@@ -139,19 +147,22 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
             const QStringList kept = answersTheQuizReads(answerLine);
             if (kept.size() < 2) {
                 writing.issues.push_back(issue(question.line, BankIssue::Kind::Skipped,
-                    QStringLiteral("the answer line would be %1 characters long; the quiz reads only its first %2, "
-                                   "which leave %3 answer(s)")
+                    QCoreApplication::translate("TrivoloBankFormat",
+                        "the answer line would be %1 characters long; the quiz reads only its first %2, "
+                        "which leave %n answer(s)",
+                        nullptr, int(kept.size()))
                         .arg(answerLine.size())
-                        .arg(kShortTextLimit)
-                        .arg(kept.size())));
+                        .arg(kShortTextLimit)));
                 continue;
             }
             QStringList lost;
             for (qsizetype i = kept.size(); i < question.answers.size(); ++i)
                 lost.append(QStringLiteral("\"%1\"").arg(quotedStart(question.answers.at(i))));
             writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
-                QStringLiteral("the answer line is %1 characters long; the quiz reads only its first %2 and loses "
-                               "the answer(s) %3")
+                QCoreApplication::translate("TrivoloBankFormat",
+                    "the answer line is %1 characters long; the quiz reads only its first %2 and loses "
+                    "the answer(s) %3",
+                    nullptr, int(lost.size()))
                     .arg(answerLine.size())
                     .arg(kShortTextLimit)
                     .arg(lost.join(QStringLiteral(", ")))));
@@ -170,13 +181,14 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
                 || file.trimmed() != file || control || question.picture->alt.contains(u'\n')
                 || question.picture->alt.contains(u'\r'))
                 writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
-                    QStringLiteral("the picture \"%1\" cannot be named on an \"I::\" line; the question is written "
-                                   "without it")
+                    QCoreApplication::translate("TrivoloBankFormat",
+                        "the picture \"%1\" cannot be named on an \"I::\" line; the question is written without it")
                         .arg(question.picture->file)));
             else if (pictureLine.size() > kShortTextLimit)
                 writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
-                    QStringLiteral("the picture line would be %1 characters long, more than the %2 the quiz reads; "
-                                   "the question is written without its picture")
+                    QCoreApplication::translate("TrivoloBankFormat",
+                        "the picture line would be %1 characters long, more than the %2 the quiz reads; "
+                        "the question is written without its picture")
                         .arg(pictureLine.size())
                         .arg(kShortTextLimit)));
             else

@@ -2,6 +2,8 @@
 
 #include "results/ResultsTableModel.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString percentText(const QLocale& locale, double value)
@@ -59,15 +61,20 @@ QString table(const QStringList& titles, const std::vector<QStringList>& rows, c
 QStringList resultsFiguresLines(const ResultsFigures& figures, const QLocale& locale)
 {
     if (figures.count == 0)
-        return { QStringLiteral("No quizzes to count.") };
+        return { QCoreApplication::translate("PrintedReports", "No quizzes to count.") };
     QStringList lines;
-    lines.append(QStringLiteral("Quizzes: %1").arg(figures.count));
-    lines.append(QStringLiteral("Mean: %1    Median: %2")
+    //: The number of quizzes the figures are of
+    lines.append(QCoreApplication::translate("PrintedReports", "Quizzes: %1").arg(figures.count));
+    lines.append(QCoreApplication::translate("PrintedReports", "Mean: %1    Median: %2")
                      .arg(percentText(locale, figures.mean), percentText(locale, figures.median)));
     for (int band = 0; band < kVerdictBands - 1; ++band) {
-        const QString floor
-            = band == 0 ? QStringLiteral("100 %") : QStringLiteral("%1 % or more").arg(kVerdictBandFloors[band]);
-        lines.append(QStringLiteral("%1: %2").arg(floor, percentText(locale, 100.0 * figures.shareAtOrAbove(band))));
+        //: A band of scores: the quizzes scoring at least this percentage
+        const QString floor = band == 0
+            ? QStringLiteral("100 %")
+            : QCoreApplication::translate("PrintedReports", "%1 % or more").arg(kVerdictBandFloors[band]);
+        //: A band of scores and the share of the quizzes in it, e.g. "85 % or more: 40.0 %"
+        lines.append(QCoreApplication::translate("PrintedReports", "%1: %2")
+                         .arg(floor, percentText(locale, 100.0 * figures.shareAtOrAbove(band))));
     }
     return lines;
 }
@@ -93,7 +100,8 @@ QString resultsReportHtml(const QString& source, const std::vector<const Results
                                         "<td align=\"right\"><img src=\"%2\" width=\"300\"></td></tr></table><br>")
                              .arg(figuresHtml, QString::fromUtf16(kHistogramImage))
         + table(titles, cells, { false, false, false, false, false, true, true });
-    return page(QStringLiteral("Results"), source, body);
+    //: The title of the printed results report
+    return page(QCoreApplication::translate("PrintedReports", "Results"), source, body);
 }
 
 QString questionsReportHtml(const QString& bankTitle, const QString& summary,
@@ -114,7 +122,9 @@ QString questionsReportHtml(const QString& bankTitle, const QString& summary,
     const QString body = QStringLiteral("<p>%1</p>").arg(escaped(summary))
         + table(titles, cells, { true, false, true, true, true, true, false, false }, standsOut,
             { 4, 27, 7, 8, 14, 9, 16, 15 });
-    return page(QStringLiteral("Questions"), QStringLiteral("Bank: %1").arg(bankTitle), body);
+    //: The title of the printed report on the questions of a bank
+    return page(QCoreApplication::translate("PrintedReports", "Questions"),
+        QCoreApplication::translate("PrintedReports", "Bank: %1").arg(bankTitle), body);
 }
 
 QString reviewReportHtml(const QString& surname, const QString& firstName, const QuizReview& review)
@@ -125,5 +135,9 @@ QString reviewReportHtml(const QString& surname, const QString& firstName, const
     const QString body
         = table(review.titles(), cells, { true, false, false, false, true, true }, {}, { 4, 36, 18, 18, 8, 8 })
         + QStringLiteral("<p><b>%1</b></p>").arg(escaped(review.foot));
-    return page(QStringLiteral("Review of the quiz"), QStringLiteral("%1, %2").arg(surname, firstName), body);
+    //: The title of the printed review of one candidate's quiz
+    const QString title = QCoreApplication::translate("PrintedReports", "Review of the quiz");
+    //: %1 is the surname, %2 the first name
+    const QString candidate = QCoreApplication::translate("PrintedReports", "%1, %2").arg(surname, firstName);
+    return page(title, candidate, body);
 }

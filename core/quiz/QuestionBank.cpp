@@ -3,6 +3,7 @@
 #include "util/ShortText.h"
 #include "util/TextUtils.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 BankLineKind bankLineKind(const QString& line)
@@ -121,10 +122,10 @@ QuestionBank parseQuestionBank(const QStringList& lines, int defaultTimeAllowed,
 QString bankProblem(const QuestionBank& bank)
 {
     if (bank.questionLines.isEmpty())
-        return QStringLiteral("Error : No Questions were found !");
+        return QCoreApplication::translate("QuestionBank", "Error : No Questions were found !");
     if (bank.questionLines.size() != bank.answerLines.size())
-        return QStringLiteral("Error : The Number of Questions (%1) is different to the number of sets of Answers "
-                              "(%2) !!")
+        return QCoreApplication::translate("QuestionBank",
+            "Error : The Number of Questions (%1) is different to the number of sets of Answers (%2) !!")
             .arg(bank.questionLines.size())
             .arg(bank.answerLines.size());
     return {};

@@ -5,7 +5,27 @@
 #include "settings/QuizSettings.h"
 #include "settings/SettingsFile.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The outcome as a review shows it; the answers file keeps answerOutcomeText().
+QString shownOutcomeText(AnswerOutcome outcome)
+{
+    switch (outcome) {
+    case AnswerOutcome::Right:
+        return QCoreApplication::translate("QuizAnswers", "right");
+    case AnswerOutcome::Wrong:
+        return QCoreApplication::translate("QuizAnswers", "wrong");
+    case AnswerOutcome::NoAnswer:
+        return QCoreApplication::translate("QuizAnswers", "no answer");
+    case AnswerOutcome::TimeRanOut:
+        return QCoreApplication::translate("QuizAnswers", "time ran out");
+    case AnswerOutcome::QuizLeft:
+        return QCoreApplication::translate("QuizAnswers", "quiz left");
+    }
+    return {};
+}
 
 QString placeText(const AskedQuestion& question, int place)
 {
@@ -119,10 +139,13 @@ QuizReview reviewOfRecords(const QList<AnswerRecord>& records, const QLocale& lo
             row.chosen = record.chosen;
             break;
         default:
-            row.chosen = answerOutcomeText(record.outcome);
+            row.chosen = shownOutcomeText(record.outcome);
         }
         row.right = record.rightAnswer;
-        row.points = QStringLiteral("%1 of %2").arg(record.pointsEarned).arg(record.pointsPossible);
+        //: Points earned of the points the question could give
+        row.points = QCoreApplication::translate("QuizAnswers", "%1 of %2")
+                         .arg(record.pointsEarned)
+                         .arg(record.pointsPossible);
         row.seconds = logSecondsTaken(record.milliseconds, locale);
         if (record.outcome != AnswerOutcome::QuizLeft) {
             earned += record.pointsEarned;
@@ -131,8 +154,12 @@ QuizReview reviewOfRecords(const QList<AnswerRecord>& records, const QLocale& lo
         review.rows.append(row);
     }
     const int percent = possible > 0 ? static_cast<int>(qint64(earned) * 100 / possible) : 0;
-    review.foot = QStringLiteral("Score: %1 of %2 points, %3%").arg(earned).arg(possible).arg(percent);
-    if (!records.isEmpty() && records.front().unfinished)
-        review.foot += QStringLiteral(" (left unfinished)");
+    const bool unfinished = !records.isEmpty() && records.front().unfinished;
+    review.foot
+        = (unfinished ? QCoreApplication::translate(
+               "QuizAnswers", "Score: %1 of %n points, %2% (left unfinished)", nullptr, possible)
+                      : QCoreApplication::translate("QuizAnswers", "Score: %1 of %n points, %2%", nullptr, possible))
+              .arg(earned)
+              .arg(percent);
     return review;
 }

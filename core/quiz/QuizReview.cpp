@@ -2,6 +2,8 @@
 
 #include "results/ResultsLogLine.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A cell holds one line: a tab or a line break inside an answer would break
@@ -26,15 +28,18 @@ QString placeText(const AskedQuestion& question, int place)
 
 QStringList QuizReview::columnTitles()
 {
-    return { QStringLiteral("No."), QStringLiteral("Question"), QStringLiteral("Your answer"),
-        QStringLiteral("Right answer"), QStringLiteral("Points"), QStringLiteral("Seconds") };
+    //: The column of the question's number in the quiz
+    return { QCoreApplication::translate("QuizReview", "No."), QCoreApplication::translate("QuizReview", "Question"),
+        QCoreApplication::translate("QuizReview", "Your answer"),
+        QCoreApplication::translate("QuizReview", "Right answer"), QCoreApplication::translate("QuizReview", "Points"),
+        QCoreApplication::translate("QuizReview", "Seconds") };
 }
 
 QStringList QuizReview::titles() const
 {
     QStringList titles = columnTitles();
     if (hasFeedback)
-        titles.append(QStringLiteral("Feedback"));
+        titles.append(QCoreApplication::translate("QuizReview", "Feedback"));
     return titles;
 }
 
@@ -79,21 +84,26 @@ QuizReview reviewOf(const QList<AskedQuestion>& asked, const QuizCounters& count
         row.question = oneLine(question.questionText);
         // The picture is named after the text, as the candidate saw it beside it.
         if (!question.pictureFile.isEmpty())
-            row.question += QStringLiteral(" [picture: %1]").arg(oneLine(question.pictureFile));
+            //: Added after a question's text; %1 is the file name of its picture
+            row.question
+                += QCoreApplication::translate("QuizReview", " [picture: %1]").arg(oneLine(question.pictureFile));
         if (question.answered())
             row.chosen = oneLine(placeText(question, question.chosenPlace));
         else
-            row.chosen = question.timedOut ? QStringLiteral("time ran out") : QStringLiteral("no answer");
+            row.chosen = question.timedOut ? QCoreApplication::translate("QuizReview", "time ran out")
+                                           : QCoreApplication::translate("QuizReview", "no answer");
         row.right = oneLine(placeText(question, question.rightPlace));
-        row.points = QStringLiteral("%1 of %2").arg(question.pointsEarned).arg(question.pointsPossible);
+        //: Points earned of the points the question could give
+        row.points = QCoreApplication::translate("QuizReview", "%1 of %2")
+                         .arg(question.pointsEarned)
+                         .arg(question.pointsPossible);
         row.seconds = logSecondsTaken(question.milliseconds, locale);
         row.feedback = oneLine(question.feedback);
         review.hasFeedback = review.hasFeedback || !row.feedback.isEmpty();
         review.rows.append(row);
     }
-    review.foot = QStringLiteral("Score: %1 of %2 points, %3%")
+    review.foot = QCoreApplication::translate("QuizReview", "Score: %1 of %n points, %2%", nullptr, counters.Max_Score)
                       .arg(counters.Score)
-                      .arg(counters.Max_Score)
                       .arg(counters.Percent_Score);
     return review;
 }

@@ -3,6 +3,7 @@
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRandom.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QString questionTextOf(const QString& questionLine)
@@ -62,9 +63,13 @@ QStringList introductionLines(int questionsToAsk, int questionCount, const QStri
 {
     return {
         QStringLiteral(" "),
-        QStringLiteral("You will now be asked %1 questions at random").arg(questionsToAsk),
-        QStringLiteral("out of a set of %1 questions. ").arg(questionCount),
-        QStringLiteral("Please press the \"%1\" button to start the Quiz.  Good Luck !").arg(nextCaption),
+        //: The first of three lines; the next one goes on "out of a set of ... questions."
+        QCoreApplication::translate(
+            "QuizRules", "You will now be asked %n questions at random", nullptr, questionsToAsk),
+        QCoreApplication::translate("QuizRules", "out of a set of %n questions. ", nullptr, questionCount),
+        //: %1 is the caption of the button, "Go to the First Question"
+        QCoreApplication::translate("QuizRules", "Please press the \"%1\" button to start the Quiz.  Good Luck !")
+            .arg(nextCaption),
     };
 }
 
@@ -82,18 +87,21 @@ int verdictBandOf(int percentScore)
 
 Verdict verdictFor(int percentScore)
 {
-    static const Verdict verdicts[kVerdictBands] = {
-        { QStringLiteral("The Quiz is now over - and you got a perfect score !"),
-            QStringLiteral("Keep up the superb work !") },
-        { QStringLiteral("The Quiz is now over - and you scored extremely well !"),
-            QStringLiteral("Keep up the excellent work !") },
-        { QStringLiteral("The Quiz is now over - and you scored very well !"),
-            QStringLiteral("Keep up the great work !") },
-        { QStringLiteral("The Quiz is now over - and you scored well !"), QStringLiteral("Keep up the good work !") },
-        { QStringLiteral("The Quiz is now over - and you didn't score very well !"),
-            QStringLiteral("More work is needed !") },
-        { QStringLiteral("The Quiz is now over - and you scored badly !"),
-            QStringLiteral("A lot more work is needed !") },
+    static const char* const verdicts[kVerdictBands][2] = {
+        { QT_TRANSLATE_NOOP("QuizRules", "The Quiz is now over - and you got a perfect score !"),
+            QT_TRANSLATE_NOOP("QuizRules", "Keep up the superb work !") },
+        { QT_TRANSLATE_NOOP("QuizRules", "The Quiz is now over - and you scored extremely well !"),
+            QT_TRANSLATE_NOOP("QuizRules", "Keep up the excellent work !") },
+        { QT_TRANSLATE_NOOP("QuizRules", "The Quiz is now over - and you scored very well !"),
+            QT_TRANSLATE_NOOP("QuizRules", "Keep up the great work !") },
+        { QT_TRANSLATE_NOOP("QuizRules", "The Quiz is now over - and you scored well !"),
+            QT_TRANSLATE_NOOP("QuizRules", "Keep up the good work !") },
+        { QT_TRANSLATE_NOOP("QuizRules", "The Quiz is now over - and you didn't score very well !"),
+            QT_TRANSLATE_NOOP("QuizRules", "More work is needed !") },
+        { QT_TRANSLATE_NOOP("QuizRules", "The Quiz is now over - and you scored badly !"),
+            QT_TRANSLATE_NOOP("QuizRules", "A lot more work is needed !") },
     };
-    return verdicts[verdictBandOf(percentScore)];
+    const auto& verdict = verdicts[verdictBandOf(percentScore)];
+    return { QCoreApplication::translate("QuizRules", verdict[0]),
+        QCoreApplication::translate("QuizRules", verdict[1]) };
 }

@@ -15,17 +15,17 @@ QuizSession::QuizSession(QuizClock& clock, QuizRandom& random)
 
 QString QuizSession::firstQuestionCaption()
 {
-    return QStringLiteral("Go to the First Question");
+    return tr("Go to the First Question");
 }
 
 QString QuizSession::nextQuestionCaption()
 {
-    return QStringLiteral("Go to the Next Question");
+    return tr("Go to the Next Question");
 }
 
 QString QuizSession::finishCaption()
 {
-    return QStringLiteral("Finish the Quiz");
+    return tr("Finish the Quiz");
 }
 
 QuizSession::NameCheck QuizSession::checkNames(const QString& surname, const QString& firstName) const
@@ -34,7 +34,7 @@ QuizSession::NameCheck QuizSession::checkNames(const QString& surname, const QSt
     if (surname.isEmpty() || firstName.isEmpty()) {
         check.passed = false;
         check.cue = QuizCue::NamesMissing;
-        check.errorText = QStringLiteral("You must enter your Surname and First Name before proceeding with the Quiz.");
+        check.errorText = tr("You must enter your Surname and First Name before proceeding with the Quiz.");
     }
     return check;
 }
@@ -168,7 +168,7 @@ QuizSession::Question QuizSession::drawNext()
     ++m_quizState.Questions_Asked;
     const int drawn = drawQuestion(m_questionInfoTable, m_quizState.Question_Count, *m_random);
     if (drawn < 0)
-        throw TrivoloError(QStringLiteral("Every question of the bank has been asked"));
+        throw TrivoloError(tr("Every question of the bank has been asked"));
     const QuestionInfo& info = m_questionInfoTable[static_cast<std::size_t>(drawn)];
     m_quizState.Question_Weighting = info.Weighting;
 

@@ -9,6 +9,7 @@
 #include "quiz/QuizRules.h"
 #include "results/ResultsLogLine.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -39,6 +40,8 @@ class QuizRandom;
 //              countdown's.
 // A session holds the last quiz's counters and records until the next begin.
 class QuizSession {
+    Q_DECLARE_TR_FUNCTIONS(QuizSession)
+
 public:
     enum class Phase {
         // No quiz running: before the first one, after one has ended or

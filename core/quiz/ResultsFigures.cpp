@@ -1,5 +1,6 @@
 #include "quiz/ResultsFigures.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 double ResultsFigures::shareAtOrAbove(int band) const
@@ -39,8 +40,8 @@ ResultsFigures resultsFigures(std::vector<int> percentages)
 
 QString rowCountText(int shown, int all)
 {
-    const QString noun = all == 1 ? QStringLiteral("row") : QStringLiteral("rows");
     if (shown == all)
-        return QStringLiteral("%1 %2").arg(all).arg(noun);
-    return QStringLiteral("%1 of %2 %3").arg(shown).arg(all).arg(noun);
+        return QCoreApplication::translate("ResultsFigures", "%n row(s)", nullptr, all);
+    //: The rows the filter shows, of all the rows of the results log
+    return QCoreApplication::translate("ResultsFigures", "%1 of %n row(s)", nullptr, all).arg(shown);
 }

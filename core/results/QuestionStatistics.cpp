@@ -4,6 +4,7 @@
 #include "util/TrivoloError.h"
 #include "util/WholeFileWriter.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <unordered_map>
 
@@ -132,21 +133,22 @@ QString questionColumnTitle(int column)
 {
     switch (column) {
     case QuestionNumberColumn:
-        return QStringLiteral("No.");
+        //: The column of the question's number in the bank
+        return QCoreApplication::translate("QuestionStatistics", "No.");
     case QuestionTextColumn:
-        return QStringLiteral("Question");
+        return QCoreApplication::translate("QuestionStatistics", "Question");
     case QuestionAskedColumn:
-        return QStringLiteral("Asked");
+        return QCoreApplication::translate("QuestionStatistics", "Asked");
     case QuestionFacilityColumn:
-        return QStringLiteral("Facility");
+        return QCoreApplication::translate("QuestionStatistics", "Facility");
     case QuestionDiscriminationColumn:
-        return QStringLiteral("Discrimination");
+        return QCoreApplication::translate("QuestionStatistics", "Discrimination");
     case QuestionSecondsColumn:
-        return QStringLiteral("Mean seconds");
+        return QCoreApplication::translate("QuestionStatistics", "Mean seconds");
     case QuestionWrongColumn:
-        return QStringLiteral("Wrong answer chosen most");
+        return QCoreApplication::translate("QuestionStatistics", "Wrong answer chosen most");
     case QuestionNoteColumn:
-        return QStringLiteral("Note");
+        return QCoreApplication::translate("QuestionStatistics", "Note");
     default:
         return {};
     }
@@ -154,13 +156,21 @@ QString questionColumnTitle(int column)
 
 namespace {
 
-QString noteOf(const QuestionFigures& figures)
+const char* const kMostGotItWrong = QT_TRANSLATE_NOOP("QuestionStatistics", "most got it wrong");
+const char* const kBetterGotItWrong = QT_TRANSLATE_NOOP("QuestionStatistics", "better candidates got it wrong more");
+
+// The note in English for the exported file, translated for the screen and
+// the printed report.
+QString noteOf(const QuestionFigures& figures, bool translated)
 {
+    const auto text = [translated](const char* english) {
+        return translated ? QCoreApplication::translate("QuestionStatistics", english) : QString::fromUtf8(english);
+    };
     QStringList notes;
     if (figures.mostGotItWrong())
-        notes.append(QStringLiteral("most got it wrong"));
+        notes.append(text(kMostGotItWrong));
     if (figures.discrimination < 0)
-        notes.append(QStringLiteral("better candidates got it wrong more"));
+        notes.append(text(kBetterGotItWrong));
     return notes.join(QStringLiteral("; "));
 }
 
@@ -168,7 +178,9 @@ QString wrongText(const QuestionFigures& figures)
 {
     if (figures.commonWrongCount == 0)
         return {};
-    return QStringLiteral("%1 (%2×)").arg(figures.commonWrong).arg(figures.commonWrongCount);
+    //: A wrong answer and the number of times it was chosen, e.g. "Paris (3×)"
+    return QCoreApplication::translate("QuestionStatistics", "%1 (%2×)")
+        .arg(figures.commonWrong, QString::number(figures.commonWrongCount));
 }
 
 } // namespace
@@ -193,7 +205,7 @@ QString questionCellText(const QuestionFigures& figures, int column, const QLoca
     case QuestionWrongColumn:
         return wrongText(figures);
     case QuestionNoteColumn:
-        return noteOf(figures);
+        return noteOf(figures, true);
     default:
         return {};
     }
@@ -210,7 +222,8 @@ QByteArray questionStatisticsCsv(const std::vector<const QuestionFigures*>& ques
         const QStringList fields { QString::number(figures->number), figures->text, QString::number(figures->asked),
             QString::number(figures->right), number(figures->facility, 3), number(figures->discrimination, 3),
             number(figures->meanSeconds, 1), figures->commonWrong,
-            figures->commonWrongCount > 0 ? QString::number(figures->commonWrongCount) : QString(), noteOf(*figures) };
+            figures->commonWrongCount > 0 ? QString::number(figures->commonWrongCount) : QString(),
+            noteOf(*figures, false) };
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 out += ',';
@@ -226,6 +239,7 @@ void exportQuestionStatisticsCsv(const QString& fileName, const std::vector<cons
     try {
         writeWholeFile(fileName, questionStatisticsCsv(questions), StreamTargets::WriteInto);
     } catch (const TrivoloError& error) {
-        throw TrivoloError(QStringLiteral("Unable to write to %1 (%2)").arg(fileName, error.message()));
+        throw TrivoloError(QCoreApplication::translate("QuestionStatistics", "Unable to write to %1 (%2)")
+                               .arg(fileName, error.message()));
     }
 }

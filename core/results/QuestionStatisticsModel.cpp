@@ -86,10 +86,10 @@ QVariant QuestionStatisticsModel::headerData(int section, Qt::Orientation orient
     if (role == Qt::ToolTipRole) {
         switch (section) {
         case QuestionFacilityColumn:
-            return QStringLiteral("The share answered right");
+            return tr("The share answered right");
         case QuestionDiscriminationColumn:
-            return QStringLiteral("How well the question tells stronger candidates from weaker ones: the correlation "
-                                  "of its score with the rest of the quiz (-1 to 1)");
+            return tr("How well the question tells stronger candidates from weaker ones: the correlation "
+                      "of its score with the rest of the quiz (-1 to 1)");
         default:
             return {};
         }

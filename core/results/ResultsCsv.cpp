@@ -4,6 +4,8 @@
 #include "util/TrivoloError.h"
 #include "util/WholeFileWriter.h"
 
+#include <QCoreApplication>
+
 QByteArray resultsCsv(const std::vector<const ResultsRow*>& rows)
 {
     QByteArray out("Surname,First name,Date,Start,End,Seconds,Percentage\r\n");
@@ -24,6 +26,7 @@ void exportResultsCsv(const QString& fileName, const std::vector<const ResultsRo
     try {
         writeWholeFile(fileName, resultsCsv(rows), StreamTargets::WriteInto);
     } catch (const TrivoloError& error) {
-        throw TrivoloError(QStringLiteral("Unable to write to %1 (%2)").arg(fileName, error.message()));
+        throw TrivoloError(
+            QCoreApplication::translate("ResultsCsv", "Unable to write to %1 (%2)").arg(fileName, error.message()));
     }
 }

@@ -6,6 +6,7 @@
 #include "util/TextDecoding.h"
 #include "util/TrivoloError.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 
@@ -247,7 +248,7 @@ QString unreadableLinesText(const std::vector<int>& lines)
         numbers.append(QString::number(lines[i]));
     if (lines.size() > kShown)
         numbers.append(QStringLiteral("…"));
-    if (lines.size() == 1)
-        return QStringLiteral("1 line could not be read: %1").arg(numbers.join(QStringLiteral(", ")));
-    return QStringLiteral("%1 lines could not be read: %2").arg(lines.size()).arg(numbers.join(QStringLiteral(", ")));
+    return QCoreApplication::translate(
+        "ResultsLogReader", "%n line(s) could not be read: %1", nullptr, int(lines.size()))
+        .arg(numbers.join(QStringLiteral(", ")));
 }

@@ -90,19 +90,19 @@ QString ResultsTableModel::columnTitle(int column)
 {
     switch (column) {
     case ResultsRow::Surname:
-        return QStringLiteral("Surname");
+        return tr("Surname");
     case ResultsRow::FirstName:
-        return QStringLiteral("First name");
+        return tr("First name");
     case ResultsRow::Date:
-        return QStringLiteral("Date");
+        return tr("Date");
     case ResultsRow::Start:
-        return QStringLiteral("Start");
+        return tr("Start");
     case ResultsRow::End:
-        return QStringLiteral("End");
+        return tr("End");
     case ResultsRow::Seconds:
-        return QStringLiteral("Seconds");
+        return tr("Seconds");
     case ResultsRow::Percentage:
-        return QStringLiteral("Percentage");
+        return tr("Percentage");
     default:
         return {};
     }

@@ -30,7 +30,7 @@ void Outbox::put(const QuizRecord& record) const
 {
     if (!QDir().mkpath(m_folder))
         throw TrivoloError(
-            QStringLiteral("Cannot make the folder of the quizzes waiting for the results server: ") + m_folder);
+            tr("Cannot make the folder of the quizzes waiting for the results server: %1").arg(m_folder));
     // Nanoseconds since the epoch, 20 digits, then the quiz id: names sort
     // in the order the quizzes ended.
     const auto now
@@ -40,8 +40,7 @@ void Outbox::put(const QuizRecord& record) const
     try {
         writeWholeFile(QDir(m_folder).filePath(name), quizRecordJson(record), StreamTargets::Refuse);
     } catch (const TrivoloError& error) {
-        throw TrivoloError(QStringLiteral("Cannot keep the quiz for the results server in ") + m_folder
-            + QStringLiteral(": ") + error.message());
+        throw TrivoloError(tr("Cannot keep the quiz for the results server in %1: %2").arg(m_folder, error.message()));
     }
 }
 
@@ -104,7 +103,5 @@ QString waitingForServerLine(int count)
 {
     if (count <= 0)
         return {};
-    if (count == 1)
-        return QStringLiteral("1 quiz waiting for the server");
-    return QString::number(count) + QStringLiteral(" quizzes waiting for the server");
+    return QCoreApplication::translate("Outbox", "%n quiz(zes) waiting for the server", nullptr, count);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -11,6 +12,8 @@ struct QuizRecord;
 // their names sort in the order the quizzes ended. A quiz leaves only once the
 // server has it.
 class Outbox {
+    Q_DECLARE_TR_FUNCTIONS(Outbox)
+
 public:
     explicit Outbox(QString folder);
 

@@ -37,7 +37,7 @@ QString errorText(const QSqlError& error)
     if (text.isEmpty())
         text = error.driverText().trimmed();
     if (text.isEmpty())
-        text = QStringLiteral("no reason given");
+        text = QCoreApplication::translate("ResultsServer", "no reason given");
     // The server's own word for it (SQLSTATE 57014) says little to whoever
     // reads the line: a statement that waited longer than the program lets
     // it, most often for a lock another session holds on the tables.
@@ -83,8 +83,8 @@ void ResultsServer::open()
 {
     close();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-        throw TrivoloError(QStringLiteral("The PostgreSQL driver of Qt's SQL module is not installed "
-                                          "(on Debian, the package libqt6sql6-psql)"));
+        throw TrivoloError(
+            tr("The PostgreSQL driver of Qt's SQL module is not installed (on Debian, the package libqt6sql6-psql)"));
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
         database.setHostName(m_address.host);
@@ -101,8 +101,7 @@ void ResultsServer::open()
             const QString why = errorText(database.lastError());
             database = QSqlDatabase();
             close();
-            throw TrivoloError(QStringLiteral("Cannot reach the results server ") + m_address.displayName()
-                + QStringLiteral(": ") + why);
+            throw TrivoloError(tr("Cannot reach the results server %1: %2").arg(m_address.displayName(), why));
         }
         QSqlQuery timeout(database);
         if (!timeout.exec(QStringLiteral("SET statement_timeout = ") + QString::number(kTimeoutSeconds * 1000))) {
@@ -110,8 +109,8 @@ void ResultsServer::open()
             timeout = QSqlQuery();
             database = QSqlDatabase();
             close();
-            throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
-                + QStringLiteral(" refused the connection's settings: ") + why);
+            throw TrivoloError(
+                tr("The results server %1 refused the connection's settings: %2").arg(m_address.displayName(), why));
         }
     }
     try {
@@ -126,8 +125,8 @@ int ResultsServer::schemaVersion()
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     const auto fail = [&] {
-        return TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
-            + QStringLiteral(" cannot say its tables' version: ") + errorText(query.lastError()));
+        return TrivoloError(tr("The results server %1 cannot say its tables' version: %2")
+                                .arg(m_address.displayName(), errorText(query.lastError())));
     };
     if (!query.exec(QStringLiteral("SELECT to_regclass('trivolo_schema_version') IS NOT NULL")) || !query.next())
         throw fail();
@@ -151,21 +150,24 @@ void ResultsServer::migrate()
     const auto fail = [&](const QString& what, const QSqlQuery& query) {
         const QString why = errorText(query.lastError());
         database.rollback();
-        throw TrivoloError(QStringLiteral("Cannot make the results tables on ") + m_address.displayName()
-            + QStringLiteral(" (") + what + QStringLiteral("): ") + why);
+        //: %2 is the step that failed (a migration's name, or "lock", "version table", "version")
+        throw TrivoloError(tr("Cannot make the results tables on %1 (%2): %3").arg(m_address.displayName(), what, why));
     };
     if (!database.transaction())
-        throw TrivoloError(QStringLiteral("Cannot make the results tables on ") + m_address.displayName()
-            + QStringLiteral(": ") + errorText(database.lastError()));
+        throw TrivoloError(tr("Cannot make the results tables on %1: %2")
+                               .arg(m_address.displayName(), errorText(database.lastError())));
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(") + QString::number(kSchemaLock) + u')'))
-        fail(QStringLiteral("lock"), query);
+        //: A step of making the results tables: taking the lock
+        fail(tr("lock"), query);
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS trivolo_schema_version ("
                                    "version integer PRIMARY KEY, name text NOT NULL, "
                                    "applied_at timestamptz NOT NULL DEFAULT now())")))
-        fail(QStringLiteral("version table"), query);
+        //: A step of making the results tables
+        fail(tr("version table"), query);
     if (!query.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM trivolo_schema_version")) || !query.next())
-        fail(QStringLiteral("version"), query);
+        //: A step of making the results tables: reading their version
+        fail(tr("version"), query);
     const int current = query.value(0).toInt();
     for (const SchemaMigration& migration : migrations) {
         if (migration.version <= current)
@@ -182,8 +184,8 @@ void ResultsServer::migrate()
             fail(migration.name, query);
     }
     if (!database.commit())
-        throw TrivoloError(QStringLiteral("Cannot make the results tables on ") + m_address.displayName()
-            + QStringLiteral(": ") + errorText(database.lastError()));
+        throw TrivoloError(tr("Cannot make the results tables on %1: %2")
+                               .arg(m_address.displayName(), errorText(database.lastError())));
 }
 
 bool ResultsServer::send(const QuizRecord& record)
@@ -193,9 +195,9 @@ bool ResultsServer::send(const QuizRecord& record)
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     const auto refuse = [&](const QString& why) {
         database.rollback();
-        return TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
-            + QStringLiteral(" did not take the quiz of ") + record.firstName + u' ' + record.surname
-            + QStringLiteral(": ") + why);
+        //: %2 is the first name, %3 the surname of the candidate
+        return TrivoloError(tr("The results server %1 did not take the quiz of %2 %3: %4")
+                                .arg(m_address.displayName(), record.firstName, record.surname, why));
     };
     if (!database.transaction())
         throw refuse(errorText(database.lastError()));
@@ -271,8 +273,8 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
     query.addBindValue(bank);
     query.addBindValue(bank);
     if (!prepared || !query.exec())
-        throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
-            + QStringLiteral(" did not give its results: ") + errorText(query.lastError()));
+        throw TrivoloError(tr("The results server %1 did not give its results: %2")
+                               .arg(m_address.displayName(), errorText(query.lastError())));
     QList<QuizRecord> records;
     while (query.next()) {
         QuizRecord record;
@@ -310,8 +312,8 @@ void ResultsServer::answers(const QString& machine, const QString& bank,
     query.addBindValue(bank);
     query.addBindValue(bank);
     if (!prepared || !query.exec())
-        throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
-            + QStringLiteral(" did not give its answers: ") + errorText(query.lastError()));
+        throw TrivoloError(tr("The results server %1 did not give its answers: %2")
+                               .arg(m_address.displayName(), errorText(query.lastError())));
     AnswerRecord record;
     while (query.next()) {
         record.surname = query.value(1).toString();
@@ -333,6 +335,6 @@ void ResultsServer::answers(const QString& machine, const QString& bank,
         each(query.value(0).toString(), record);
     }
     if (query.lastError().isValid())
-        throw TrivoloError(QStringLiteral("The results server ") + m_address.displayName()
-            + QStringLiteral(" did not give its answers: ") + errorText(query.lastError()));
+        throw TrivoloError(tr("The results server %1 did not give its answers: %2")
+                               .arg(m_address.displayName(), errorText(query.lastError())));
 }

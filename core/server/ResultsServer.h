@@ -4,6 +4,7 @@
 #include "server/QuizRecord.h"
 #include "server/ServerAddress.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -16,6 +17,8 @@
 // (the server cannot be reached, the role may not insert, ...). Connecting
 // gives up after kTimeoutSeconds, and so does every statement.
 class ResultsServer {
+    Q_DECLARE_TR_FUNCTIONS(ResultsServer)
+
 public:
     static constexpr int kTimeoutSeconds = 5;
 

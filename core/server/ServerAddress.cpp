@@ -2,6 +2,7 @@
 
 #include "util/TrivoloError.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
@@ -10,8 +11,10 @@ namespace {
 
 TrivoloError addressError(const QString& why)
 {
-    return TrivoloError(
-        QStringLiteral("The results server's address in the administrator's file is not usable: ") + why);
+    //: %1 says what is wrong with the address
+    return TrivoloError(QCoreApplication::translate(
+        "ServerAddress", "The results server's address in the administrator's file is not usable: %1")
+                            .arg(why));
 }
 
 // A user or database name goes into the client library's connection string
@@ -38,11 +41,13 @@ ServerAddress parseServerAddress(const QString& url)
     const QUrl parsed(url.trimmed(), QUrl::StrictMode);
     if (!parsed.isValid()
         || (parsed.scheme() != QLatin1String("postgresql") && parsed.scheme() != QLatin1String("postgres")))
-        throw addressError(QStringLiteral("write it as postgresql://host:port/database?user=name"));
+        throw addressError(
+            QCoreApplication::translate("ServerAddress", "write it as postgresql://host:port/database?user=name"));
     QUrlQuery query(parsed);
     if (!parsed.password().isEmpty() || query.hasQueryItem(QStringLiteral("password")))
-        throw addressError(QStringLiteral("it holds a password. Take the password out of the address and put it "
-                                          "in ~/.pgpass (or the file PGPASSFILE names) of each machine's user"));
+        throw addressError(QCoreApplication::translate("ServerAddress",
+            "it holds a password. Take the password out of the address and put it "
+            "in ~/.pgpass (or the file PGPASSFILE names) of each machine's user"));
 
     ServerAddress address;
     address.host = parsed.host();
@@ -61,21 +66,26 @@ ServerAddress parseServerAddress(const QString& url)
                 = { QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
                       QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full") };
             if (!modes.contains(value))
-                throw addressError(QStringLiteral("sslmode must be one of ") + modes.join(QStringLiteral(", ")));
+                throw addressError(QCoreApplication::translate("ServerAddress", "sslmode must be one of %1")
+                                       .arg(modes.join(QStringLiteral(", "))));
             address.sslMode = value;
         } else {
-            throw addressError(QStringLiteral("it has a setting this program does not know: ") + key);
+            throw addressError(
+                QCoreApplication::translate("ServerAddress", "it has a setting this program does not know: %1")
+                    .arg(key));
         }
     }
     if (address.host.isEmpty())
-        throw addressError(QStringLiteral("it names no server"));
+        throw addressError(QCoreApplication::translate("ServerAddress", "it names no server"));
     if (address.database.isEmpty() || address.database.contains(u'/'))
-        throw addressError(QStringLiteral("it names no database (postgresql://host:port/database)"));
+        throw addressError(
+            QCoreApplication::translate("ServerAddress", "it names no database (postgresql://host:port/database)"));
     if (address.user.isEmpty())
-        throw addressError(QStringLiteral("it names no user (?user=name)"));
+        throw addressError(QCoreApplication::translate("ServerAddress", "it names no user (?user=name)"));
     if (!plainWord(address.host) || !plainWord(address.database) || !plainWord(address.user))
-        throw addressError(QStringLiteral("a name in it holds spaces or control characters"));
+        throw addressError(
+            QCoreApplication::translate("ServerAddress", "a name in it holds spaces or control characters"));
     if (address.port < 1 || address.port > 65535)
-        throw addressError(QStringLiteral("its port is out of range"));
+        throw addressError(QCoreApplication::translate("ServerAddress", "its port is out of range"));
     return address;
 }

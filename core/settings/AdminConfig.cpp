@@ -165,12 +165,12 @@ QString AdminConfig::restrictionReason(Action action) const
 {
     if (allows(action))
         return {};
-    return QStringLiteral("Turned off by the administrator (%1).").arg(m_fileName);
+    return tr("Turned off by the administrator (%1).").arg(m_fileName);
 }
 
 QString AdminConfig::immutableReason() const
 {
-    return QStringLiteral("Set by the administrator (%1); it cannot be changed here.").arg(m_fileName);
+    return tr("Set by the administrator (%1); it cannot be changed here.").arg(m_fileName);
 }
 
 bool AdminConfig::isImmutable(const QString& groupName, const QString& key) const

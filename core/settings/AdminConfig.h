@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,8 @@
 // Other groups are read through value() and boolValue(), so a feature with
 // keys of its own needs nothing more here.
 class AdminConfig {
+    Q_DECLARE_TR_FUNCTIONS(AdminConfig)
+
 public:
     // The actions an administrator can turn off, with their keys.
     enum class Action {

@@ -264,6 +264,6 @@ void IniFile::saveContents(const QByteArray& contents) const
     try {
         writeWholeFile(m_fileName, contents, StreamTargets::Refuse);
     } catch (const TrivoloError&) {
-        throw TrivoloError(QStringLiteral("Unable to write to %1").arg(m_fileName));
+        throw TrivoloError(tr("Unable to write to %1").arg(m_fileName));
     }
 }

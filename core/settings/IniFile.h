@@ -3,6 +3,7 @@
 #include "settings/AdminConfig.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -32,6 +33,8 @@ class TrivoloError;
 // No file is held open between calls (holdContents keeps a copy of the
 // contents, not the file). Used by the settings store.
 class IniFile {
+    Q_DECLARE_TR_FUNCTIONS(IniFile)
+
 public:
     explicit IniFile(QString fileName);
 

@@ -3,6 +3,8 @@
 #include "util/ShortText.h"
 #include "util/TextUtils.h"
 
+#include <QCoreApplication>
+
 std::optional<qint32> profileInteger(const QString& text)
 {
     // "0x" is the settings file's other spelling of "$"; the sign, if any,
@@ -48,13 +50,12 @@ StoredPath storedPath(
     if (stored->size() <= kShortTextLimit)
         return { *stored, {} };
     return { defaultPath,
-        QStringLiteral("The setting %1 in %2 holds a path of %3 characters, longer than the %4 the program can "
-                       "use, so \"%5\" is used in its place. The file keeps the long path; choose a file with a "
-                       "shorter path in File > Settings.")
-            .arg(key, settingsFile)
-            .arg(stored->size())
-            .arg(kShortTextLimit)
-            .arg(defaultPath) };
+        QCoreApplication::translate("SettingsRules",
+            "The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can "
+            "use, so \"%4\" is used in its place. The file keeps the long path; choose a file with a "
+            "shorter path in File > Settings.",
+            nullptr, int(stored->size()))
+            .arg(key, settingsFile, QString::number(kShortTextLimit), defaultPath) };
 }
 
 bool keepsStoredPath(const std::optional<QString>& stored, const QString& current, const QString& defaultPath)

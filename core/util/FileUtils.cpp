@@ -3,6 +3,7 @@
 #include "util/Platform.h"
 #include "util/TrivoloError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -232,11 +233,14 @@ void openRegularFileForReading(QFile& file, const QString& fileName)
     const PlatformFileKind kind = platformOpenFileKind(fd);
     if (kind != PlatformFileKind::Regular) {
         platformCloseFile(fd);
-        const QString what = kind == PlatformFileKind::Fifo ? QStringLiteral("a FIFO")
-            : kind == PlatformFileKind::CharacterDevice     ? QStringLiteral("a device")
-            : kind == PlatformFileKind::Directory           ? QStringLiteral("a folder")
-                                                            : QStringLiteral("not a file");
-        throw TrivoloError(QStringLiteral("%1 is %2, not a regular file").arg(fileName, what));
+        const QString message = kind == PlatformFileKind::Fifo
+            ? QCoreApplication::translate("FileUtils", "%1 is a FIFO, not a regular file")
+            : kind == PlatformFileKind::CharacterDevice
+            ? QCoreApplication::translate("FileUtils", "%1 is a device, not a regular file")
+            : kind == PlatformFileKind::Directory
+            ? QCoreApplication::translate("FileUtils", "%1 is a folder, not a regular file")
+            : QCoreApplication::translate("FileUtils", "%1 is not a file, not a regular file");
+        throw TrivoloError(message.arg(fileName));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         platformCloseFile(fd);

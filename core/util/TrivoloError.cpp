@@ -21,34 +21,32 @@ InOutError::InOutError(int code, QString text)
 
 InOutError InOutError::lockedByAnotherProgram(const QString& fileName)
 {
-    return InOutError(
-        AccessDenied, QStringLiteral("File access denied: %1 is locked by another program").arg(fileName));
+    return InOutError(AccessDenied, tr("File access denied: %1 is locked by another program").arg(fileName));
 }
 
 InOutError InOutError::locksNotSupported(const QString& fileName)
 {
     return InOutError(AccessDenied,
-        QStringLiteral("File access denied: %1 cannot be locked, its file system does not support file locks")
-            .arg(fileName));
+        tr("File access denied: %1 cannot be locked, its file system does not support file locks").arg(fileName));
 }
 
 QString InOutError::textFor(int code)
 {
     switch (code) {
     case FileNotFound:
-        return QStringLiteral("File not found");
+        return tr("File not found");
     case PathNotFound:
-        return QStringLiteral("Invalid filename");
+        return tr("Invalid filename");
     case TooManyOpenFiles:
-        return QStringLiteral("Too many open files");
+        return tr("Too many open files");
     case AccessDenied:
-        return QStringLiteral("File access denied");
+        return tr("File access denied");
     case InvalidDrive:
-        return QStringLiteral("Invalid drive");
+        return tr("Invalid drive");
     case DiskFull:
-        return QStringLiteral("Disk full");
+        return tr("Disk full");
     default:
-        return QStringLiteral("I/O error %1").arg(code);
+        return tr("I/O error %1").arg(code);
     }
 }
 
@@ -82,11 +80,11 @@ InOutError InOutError::fromErrno(int error, bool creating)
     default:
         // A system error number of its own, even where it equals a number of
         // the table (EIO is 5, not "File access denied").
-        return InOutError(error, QStringLiteral("I/O error %1").arg(error));
+        return InOutError(error, tr("I/O error %1").arg(error));
     }
 }
 
 ConvertError::ConvertError(const QString& text)
-    : TrivoloError(QStringLiteral("'%1' is not a valid integer value").arg(text))
+    : TrivoloError(tr("'%1' is not a valid integer value").arg(text))
 {
 }

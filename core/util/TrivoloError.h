@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -23,8 +24,10 @@ private:
 // table the user's messages come from (2 file not found, 3 invalid filename,
 // 4 too many open files, 5 access denied, 15 invalid drive, 101 disk full).
 class InOutError : public TrivoloError {
+    Q_DECLARE_TR_FUNCTIONS(InOutError)
+
 public:
-    enum Code : int {
+    enum Code {
         FileNotFound = 2,
         PathNotFound = 3,
         TooManyOpenFiles = 4,
@@ -57,6 +60,8 @@ private:
 
 // Text that is not the number it should be: "'%s' is not a valid integer value".
 class ConvertError : public TrivoloError {
+    Q_DECLARE_TR_FUNCTIONS(ConvertError)
+
 public:
     explicit ConvertError(const QString& text);
 };

@@ -3,6 +3,7 @@
 #include "util/Platform.h"
 #include "util/TrivoloError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,12 +21,14 @@ namespace {
 {
     switch (kind) {
     case PlatformFileKind::Directory:
-        throw TrivoloError(QStringLiteral("%1 is a folder").arg(fileName));
+        throw TrivoloError(QCoreApplication::translate("WholeFileWriter", "%1 is a folder").arg(fileName));
     case PlatformFileKind::Fifo:
     case PlatformFileKind::CharacterDevice:
-        throw TrivoloError(QStringLiteral("%1 is not a regular file").arg(fileName));
+        throw TrivoloError(QCoreApplication::translate("WholeFileWriter", "%1 is not a regular file").arg(fileName));
     default:
-        throw TrivoloError(QStringLiteral("%1 is neither a regular file, a FIFO nor a character device").arg(fileName));
+        throw TrivoloError(QCoreApplication::translate(
+            "WholeFileWriter", "%1 is neither a regular file, a FIFO nor a character device")
+                               .arg(fileName));
     }
 }
 
@@ -40,7 +43,8 @@ void writeIntoStream(const QString& fileName, const QByteArray& bytes)
 {
     const int fd = platformOpenWithoutWaiting(fileName, true);
     if (fd == -ENXIO && platformFileKind(fileName) == PlatformFileKind::Fifo)
-        throw TrivoloError(QStringLiteral("%1 is a FIFO that no program reads from").arg(fileName));
+        throw TrivoloError(
+            QCoreApplication::translate("WholeFileWriter", "%1 is a FIFO that no program reads from").arg(fileName));
     if (fd < 0)
         failWith(-fd, false);
     const PlatformFileKind kind = platformOpenFileKind(fd);
@@ -161,7 +165,8 @@ void writeToStream(int fd, const QByteArray& bytes, const QString& name)
 {
     if (const int error = platformWriteAll(fd, bytes.constData(), bytes.size())) {
         if (error == EPIPE)
-            throw TrivoloError(QStringLiteral("%1: no program reads what is written").arg(name));
+            throw TrivoloError(
+                QCoreApplication::translate("WholeFileWriter", "%1: no program reads what is written").arg(name));
         failWith(error, false);
     }
 }

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -48,21 +49,34 @@ std::function<BankEditorWindow::UnsavedAnswer(const QString&)>& unsavedQuestion(
     return answer;
 }
 
-const QString kBankFilters = QStringLiteral(
-    "Question banks (*.txt *.gift *.aiken);;Trivolo banks (*.txt);;GIFT banks (*.gift);;Aiken banks (*.aiken);;All "
-    "files (*)");
+// The save dialog's filters: the descriptions translated, the patterns kept.
+QString bankFilters()
+{
+    const auto filter = [](const char* description, const char* patterns) {
+        return QCoreApplication::translate("BankEditorWindow", description).arg(QLatin1String(patterns));
+    };
+    return QStringList { filter(QT_TRANSLATE_NOOP("BankEditorWindow", "Question banks (%1)"), "*.txt *.gift *.aiken"),
+        filter(QT_TRANSLATE_NOOP("BankEditorWindow", "Trivolo banks (%1)"), "*.txt"),
+        filter(QT_TRANSLATE_NOOP("BankEditorWindow", "GIFT banks (%1)"), "*.gift"),
+        filter(QT_TRANSLATE_NOOP("BankEditorWindow", "Aiken banks (%1)"), "*.aiken"),
+        filter(QT_TRANSLATE_NOOP("BankEditorWindow", "All files (%1)"), "*") }
+        .join(QStringLiteral(";;"));
+}
 
 QString kindName(BankIssue::Kind kind)
 {
     switch (kind) {
     case BankIssue::Kind::Error:
-        return QStringLiteral("error");
+        //: The kind of a problem of the bank, as in "Line 3: error: ..."
+        return QCoreApplication::translate("BankEditorWindow", "error");
     case BankIssue::Kind::Skipped:
-        return QStringLiteral("question skipped");
+        //: The kind of a problem of the bank, as in "Line 3: question skipped: ..."
+        return QCoreApplication::translate("BankEditorWindow", "question skipped");
     case BankIssue::Kind::Warning:
         break;
     }
-    return QStringLiteral("warning");
+    //: The kind of a problem of the bank, as in "Line 3: warning: ..."
+    return QCoreApplication::translate("BankEditorWindow", "warning");
 }
 
 void setTextKeepingCursor(QLineEdit* edit, const QString& text)
@@ -418,14 +432,16 @@ void BankEditorWindow::updateCounters()
         return;
     }
     const BankQuestion& question = m_document.question(index);
-    auto show = [](QLabel* label, const QString& what, qsizetype length) {
-        label->setText(tr("%1 line: %2 of %3 characters").arg(what).arg(length).arg(kShortTextLimit));
+    auto show = [](QLabel* label, const QString& text, qsizetype length) {
+        label->setText(text.arg(length));
         label->setStyleSheet(
             length > kShortTextLimit ? QStringLiteral("color: #a00000; font-weight: bold") : QString());
     };
-    show(m_questionCounter, tr("Question"), 3 + question.text.size());
+    const int limit = static_cast<int>(kShortTextLimit);
+    show(m_questionCounter, tr("Question line: %1 of %n character(s)", nullptr, limit), 3 + question.text.size());
     // The quiz adds a separator at the end of the answer line before it cuts it.
-    show(m_answerCounter, tr("Answer"), 3 + question.answers.join(QStringLiteral("::")).size() + 2);
+    show(m_answerCounter, tr("Answer line: %1 of %n character(s)", nullptr, limit),
+        3 + question.answers.join(QStringLiteral("::")).size() + 2);
 }
 
 void BankEditorWindow::documentChanged(int first, int last, bool structure)
@@ -518,12 +534,11 @@ bool BankEditorWindow::save()
             QStringList lines;
             for (const BankIssue& issue : issues)
                 lines.append(issue.line > 0 ? tr("Line %1: %2").arg(issue.line).arg(issue.text) : issue.text);
-            if (!Ask_Question_Box(
-                    tr("Saving writes %1 again as a %2 bank, which leaves out %3 thing(s) of it:\n%4\n"
-                       "Save it anyway?")
-                        .arg(QFileInfo(m_document.fileName()).fileName(), bankFormatName(m_document.format()))
-                        .arg(issues.size())
-                        .arg(lines.join(u'\n'))))
+            if (!Ask_Question_Box(tr("Saving writes %1 again as a %2 bank, which leaves out %n thing(s) of it:\n%3\n"
+                                     "Save it anyway?",
+                    nullptr, static_cast<int>(issues.size()))
+                                      .arg(QFileInfo(m_document.fileName()).fileName(),
+                                          bankFormatName(m_document.format()), lines.join(u'\n'))))
                 return false;
         }
         m_rewriteAccepted = true;
@@ -552,7 +567,7 @@ bool BankEditorWindow::saveAs()
                                                           : QFileInfo(m_document.fileName()).absolutePath();
     QString filter;
     const QString fileName
-        = QFileDialog::getSaveFileName(this, tr("Save Question Bank As"), start, kBankFilters, &filter);
+        = QFileDialog::getSaveFileName(this, tr("Save Question Bank As"), start, bankFilters(), &filter);
     if (fileName.isEmpty())
         return false;
     const BankFormat format = bankFormatOfExtension(fileName).value_or(BankFormat::Trivolo);

@@ -2,16 +2,23 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QtGlobal>
 
 // The values of this build that the About box shows, kept in one place so a
-// release changes them here and nowhere else.
+// release changes them here and nowhere else. The sentences are translated
+// where the About box shows them.
 namespace BuildInfo {
 
 inline const QString productName = QStringLiteral("Trivolo v1.0");
-inline const QString authorAndDate = QStringLiteral("The Trivolo developers, December 2026");
-inline const QString developedUsing = QStringLiteral("Developed using C++20 and Qt 6 on Debian.");
-inline const QString copyright = QStringLiteral("Copyright (C) 2026 The Trivolo developers.");
-inline const QString webPageTitle = QStringLiteral("Trivolo on the web:");
+//: A fixed-size label (225 pixels) of the About box
+inline constexpr const char* authorAndDate = QT_TRANSLATE_NOOP("TAboutBox", "The Trivolo developers, December 2026");
+//: A fixed-size label (305 pixels, wraps) of the About box
+inline constexpr const char* developedUsing
+    = QT_TRANSLATE_NOOP("TAboutBox", "Developed using C++20 and Qt 6 on Debian.");
+//: A fixed-size label (305 pixels) of the About box
+inline constexpr const char* copyright = QT_TRANSLATE_NOOP("TAboutBox", "Copyright (C) 2026 The Trivolo developers.");
+//: A fixed-size label (153 pixels, wraps) of the About box
+inline constexpr const char* webPageTitle = QT_TRANSLATE_NOOP("TAboutBox", "Trivolo on the web:");
 inline const QString emailAddress = QStringLiteral("trivolo@example.org");
 inline const QString webPageAddress = QStringLiteral("trivolo.example.org");
 

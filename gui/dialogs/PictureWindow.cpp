@@ -24,7 +24,7 @@ PictureWindow::PictureWindow(QWidget* parent)
 
 void PictureWindow::showPicture(const QImage& image, const QString& file, const QString& alternativeText)
 {
-    setWindowTitle(QStringLiteral("Picture: %1").arg(file));
+    setWindowTitle(tr("Picture: %1").arg(file));
     // Full size: one pixel of the picture on one pixel of the screen.
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatioF());

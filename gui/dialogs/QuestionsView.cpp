@@ -79,15 +79,15 @@ QuestionsView::QuestionsView(QWidget* parent)
     m_statusLabel->setObjectName(QStringLiteral("Questions_Status_Label"));
     m_statusLabel->setWordWrap(true);
     m_statusLabel->hide();
-    auto* bankLabel = new QLabel(QStringLiteral("&Bank:"), this);
+    auto* bankLabel = new QLabel(tr("&Bank:"), this);
     m_bankBox = new QComboBox(this);
     m_bankBox->setObjectName(QStringLiteral("Questions_Bank_Box"));
     m_bankBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     bankLabel->setBuddy(m_bankBox);
-    auto* filterLabel = new QLabel(QStringLiteral("F&ilter:"), this);
+    auto* filterLabel = new QLabel(tr("F&ilter:"), this);
     m_filterEdit = new QLineEdit(this);
     m_filterEdit->setObjectName(QStringLiteral("Questions_Filter_Edit"));
-    m_filterEdit->setPlaceholderText(QStringLiteral("Question text"));
+    m_filterEdit->setPlaceholderText(tr("Question text"));
     m_filterEdit->setClearButtonEnabled(true);
     filterLabel->setBuddy(m_filterEdit);
     m_summaryLabel = new QLabel(this);
@@ -96,7 +96,7 @@ QuestionsView::QuestionsView(QWidget* parent)
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("Questions_Table"));
-    m_table->setAccessibleName(QStringLiteral("Questions of the bank"));
+    m_table->setAccessibleName(tr("Questions of the bank"));
     m_table->setModel(m_proxy);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(QuestionNumberColumn, Qt::AscendingOrder);
@@ -105,7 +105,7 @@ QuestionsView::QuestionsView(QWidget* parent)
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionResizeMode(QuestionTextColumn, QHeaderView::Interactive);
 
-    m_exportButton = new QPushButton(QStringLiteral("Export &Questions…"), this);
+    m_exportButton = new QPushButton(tr("Export &Questions…"), this);
     m_exportButton->setObjectName(QStringLiteral("Questions_Export_Button"));
 
     auto* bankRow = new QHBoxLayout;
@@ -203,7 +203,7 @@ void QuestionsView::reload()
         } catch (const TrivoloError& error) {
             job->error = error.message();
         } catch (const std::bad_alloc&) {
-            job->error = QStringLiteral("Not enough memory to read the answers file");
+            job->error = tr("Not enough memory to read the answers file");
         }
     });
     startRead(job);
@@ -250,9 +250,8 @@ void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
 {
     if (!job->error.isEmpty()) {
         // What was read before stays on view; the next change tries again.
-        m_statusLabel->setText(fromServer()
-                ? tr("The results server could not be read: %1.").arg(job->error)
-                : QStringLiteral("The answers file could not be read: %1.").arg(job->error));
+        m_statusLabel->setText(fromServer() ? tr("The results server could not be read: %1.").arg(job->error)
+                                            : tr("The answers file could not be read: %1.").arg(job->error));
         m_statusLabel->show();
         emit contentShown();
         return;
@@ -269,12 +268,12 @@ void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
     QString status;
     // The server has no file to be missing, and no record it cannot read.
     if (m_file.isEmpty() && !fromServer())
-        status = QStringLiteral("No results log is set in File > Settings, so no answers are recorded.");
+        status = tr("No results log is set in File > Settings, so no answers are recorded.");
     else if (m_answers.missing)
-        status = QStringLiteral("The answers file %1 does not exist yet: no quiz has been recorded.").arg(m_file);
+        status = tr("The answers file %1 does not exist yet: no quiz has been recorded.").arg(m_file);
     else if (!m_answers.unreadableRecords().empty())
-        status = QStringLiteral("%1 records of %2 could not be read.")
-                     .arg(m_answers.unreadableRecords().size())
+        status = tr(
+            "%n record(s) of %1 could not be read.", nullptr, static_cast<int>(m_answers.unreadableRecords().size()))
                      .arg(m_file);
     m_statusLabel->setText(status);
     m_statusLabel->setVisible(!status.isEmpty());
@@ -343,20 +342,25 @@ QString QuestionsView::summaryText() const
 {
     const BankQuestionStatistics& statistics = m_model->statistics();
     if (bank() < 0)
-        return QStringLiteral("No questions to count.");
+        return tr("No questions to count.");
     int hard = 0;
     for (const QuestionFigures& figures : statistics.questions)
         hard += figures.mostGotItWrong() ? 1 : 0;
-    QString text
-        = QStringLiteral("%1 finished quizzes, %2 questions").arg(statistics.quizzes).arg(statistics.questions.size());
-    if (m_proxy->rowCount() != static_cast<int>(statistics.questions.size()))
-        text += QStringLiteral(" (%1 shown)").arg(m_proxy->rowCount());
-    text += QStringLiteral(". ");
+    const int questions = static_cast<int>(statistics.questions.size());
+    const QString quizzesPart = tr("%n finished quiz(zes)", nullptr, statistics.quizzes);
+    const QString questionsPart = tr("%n question(s)", nullptr, questions);
+    QStringList sentences;
+    if (m_proxy->rowCount() != questions)
+        //: %1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows
+        sentences.append(tr("%1, %2 (%3 shown).").arg(quizzesPart, questionsPart).arg(m_proxy->rowCount()));
+    else
+        //: %1 is the finished quizzes, %2 the questions counted: "4 finished quizzes, 3 questions."
+        sentences.append(tr("%1, %2.").arg(quizzesPart, questionsPart));
     if (statistics.unfinishedQuizzes > 0)
-        text += QStringLiteral("%1 left unfinished, not counted. ").arg(statistics.unfinishedQuizzes);
-    text += hard == 1 ? QStringLiteral("1 question most of the room got wrong is marked.")
-                      : QStringLiteral("%1 questions most of the room got wrong are marked.").arg(hard);
-    return text;
+        //: Quizzes of the bank left unfinished
+        sentences.append(tr("%n left unfinished, not counted.", nullptr, statistics.unfinishedQuizzes));
+    sentences.append(tr("%n question(s) most of the room got wrong (is/are) marked.", nullptr, hard));
+    return sentences.join(u' ');
 }
 
 std::vector<const QuestionFigures*> QuestionsView::shownQuestions() const
@@ -376,8 +380,9 @@ void QuestionsView::setNextExportFileName(std::optional<QString> fileName)
 
 void QuestionsView::Export_ButtonClick()
 {
-    const QString fileName = ExportFileDialog::fileName(this, QStringLiteral("Export Questions"),
-        QStringLiteral("questions.csv"), QStringLiteral("Comma-separated files (*.csv);;All files (*)"));
+    const QString fileName = ExportFileDialog::fileName(this, tr("Export Questions"), QStringLiteral("questions.csv"),
+        tr("Comma-separated files (%1)").arg(QStringLiteral("*.csv")) + QStringLiteral(";;")
+            + tr("All files (%1)").arg(QStringLiteral("*")));
     if (fileName.isEmpty())
         return;
     exportQuestionStatisticsCsv(fileName, shownQuestions());

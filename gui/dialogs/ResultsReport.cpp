@@ -56,7 +56,8 @@ QByteArray ResultsReport::pdf(const QPageSize& pageSize) const
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Trivolo report"));
+        //: The title a saved PDF report gives itself
+        writer.setTitle(tr("Trivolo report"));
         writer.setCreator(QStringLiteral("Trivolo"));
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, kNoMargins, QPageLayout::Millimeter));
@@ -71,7 +72,7 @@ void ResultsReport::savePdf(const QString& fileName, const QPageSize& pageSize) 
     try {
         writeWholeFile(fileName, pdf(pageSize), StreamTargets::WriteInto);
     } catch (const TrivoloError& error) {
-        throw TrivoloError(QStringLiteral("Unable to write to %1 (%2)").arg(fileName, error.message()));
+        throw TrivoloError(tr("Unable to write to %1 (%2)").arg(fileName, error.message()));
     }
 }
 
@@ -82,7 +83,7 @@ void ResultsReport::preview(QWidget* parent, const QPageSize& pageSize, const QS
     printer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, kNoMargins, QPageLayout::Millimeter));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("Print_Preview_Dialog"));
-    dialog.setWindowTitle(QStringLiteral("Print Preview: %1").arg(title));
+    dialog.setWindowTitle(tr("Print Preview: %1").arg(title));
     QObject::connect(
         &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* target) { printTo(*target); });
     dialog.exec();

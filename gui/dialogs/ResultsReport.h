@@ -2,6 +2,7 @@
 
 #include "quiz/ResultsFigures.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QString>
@@ -14,6 +15,8 @@ class QWidget;
 // from which it goes to a printer, or saved as a PDF file. A4 or Letter, with
 // margins of 2 cm and the page numbers at the foot.
 class ResultsReport {
+    Q_DECLARE_TR_FUNCTIONS(ResultsReport)
+
 public:
     explicit ResultsReport(QString html, QImage histogram = {});
     const QString& html() const { return m_html; }

@@ -63,7 +63,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     , m_locale(QLocale::system())
 {
     setObjectName(QStringLiteral("ResultsWindow"));
-    setWindowTitle(QStringLiteral("Results"));
+    setWindowTitle(tr("Results"));
 
     m_model = new ResultsTableModel(this);
     m_proxy = new ResultsFilterModel(m_model, this);
@@ -79,10 +79,10 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_serverLabel->setObjectName(QStringLiteral("Results_Server_Label"));
     m_serverLabel->hide();
 
-    auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    auto* filterLabel = new QLabel(tr("&Filter:"), this);
     m_filterEdit = new QLineEdit(this);
     m_filterEdit->setObjectName(QStringLiteral("Results_Filter_Edit"));
-    m_filterEdit->setPlaceholderText(QStringLiteral("Name or date"));
+    m_filterEdit->setPlaceholderText(tr("Name or date"));
     m_filterEdit->setClearButtonEnabled(true);
     filterLabel->setBuddy(m_filterEdit);
     m_countLabel = new QLabel(this);
@@ -115,23 +115,24 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
 
-    m_exportButton = new QPushButton(QStringLiteral("&Export…"), this);
+    m_exportButton = new QPushButton(tr("&Export…"), this);
     m_exportButton->setObjectName(QStringLiteral("Results_Export_Button"));
-    m_closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closeButton = new QPushButton(tr("&Close"), this);
     m_closeButton->setObjectName(QStringLiteral("Results_Close_Button"));
-    auto* paperLabel = new QLabel(QStringLiteral("P&aper:"), this);
+    auto* paperLabel = new QLabel(tr("P&aper:"), this);
     m_paperBox = new QComboBox(this);
     m_paperBox->setObjectName(QStringLiteral("Results_Paper_Box"));
     m_paperBox->addItem(QStringLiteral("A4"), static_cast<int>(QPageSize::A4));
-    m_paperBox->addItem(QStringLiteral("Letter"), static_cast<int>(QPageSize::Letter));
+    //: The paper size used in North America
+    m_paperBox->addItem(tr("Letter"), static_cast<int>(QPageSize::Letter));
     m_paperBox->setCurrentIndex(ResultsReport::defaultPageSize(m_locale).id() == QPageSize::Letter ? 1 : 0);
     paperLabel->setBuddy(m_paperBox);
-    m_printButton = new QPushButton(QStringLiteral("&Print…"), this);
+    m_printButton = new QPushButton(tr("&Print…"), this);
     m_printButton->setObjectName(QStringLiteral("Results_Print_Button"));
-    m_printButton->setToolTip(QStringLiteral("The page on view in a print preview, to print"));
-    m_pdfButton = new QPushButton(QStringLiteral("Save P&DF…"), this);
+    m_printButton->setToolTip(tr("The page on view in a print preview, to print"));
+    m_pdfButton = new QPushButton(tr("Save P&DF…"), this);
     m_pdfButton->setObjectName(QStringLiteral("Results_Pdf_Button"));
-    m_pdfButton->setToolTip(QStringLiteral("The page on view as a PDF file"));
+    m_pdfButton->setToolTip(tr("The page on view as a PDF file"));
     m_questionsView = new QuestionsView(this);
 
     auto* refreshAction = new QAction(tr("Refresh"), this);
@@ -154,17 +155,17 @@ ResultsWindow::ResultsWindow(QWidget* owner)
         // Every room of the school at once, from the server the quizzes go to.
         m_sourceBox = new QComboBox(this);
         m_sourceBox->setObjectName(QStringLiteral("Results_Source_Box"));
-        m_sourceBox->addItems({ QStringLiteral("Results log"), QStringLiteral("Results server") });
-        m_sourceBox->setAccessibleName(QStringLiteral("Results from"));
+        m_sourceBox->addItems({ tr("Results log"), tr("Results server") });
+        m_sourceBox->setAccessibleName(tr("Results from"));
         m_machineEdit = new QLineEdit(this);
         m_machineEdit->setObjectName(QStringLiteral("Results_Machine_Edit"));
-        m_machineEdit->setPlaceholderText(QStringLiteral("Room (machine)"));
-        m_machineEdit->setAccessibleName(QStringLiteral("Room (machine)"));
+        m_machineEdit->setPlaceholderText(tr("Room (machine)"));
+        m_machineEdit->setAccessibleName(tr("Room (machine)"));
         m_machineEdit->setClearButtonEnabled(true);
         m_bankEdit = new QLineEdit(this);
         m_bankEdit->setObjectName(QStringLiteral("Results_Bank_Edit"));
-        m_bankEdit->setPlaceholderText(QStringLiteral("Bank"));
-        m_bankEdit->setAccessibleName(QStringLiteral("Bank"));
+        m_bankEdit->setPlaceholderText(tr("Bank"));
+        m_bankEdit->setAccessibleName(tr("Bank"));
         m_bankEdit->setClearButtonEnabled(true);
         sourceRow->addWidget(m_sourceBox);
         sourceRow->addWidget(m_machineEdit, 1);
@@ -194,9 +195,9 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     auto* figuresRow = new QHBoxLayout;
     figuresRow->addWidget(m_figuresLabel, 1);
     figuresRow->addWidget(m_histogram, 1);
-    m_reviewButton = new QPushButton(QStringLiteral("Re&view…"), this);
+    m_reviewButton = new QPushButton(tr("Re&view…"), this);
     m_reviewButton->setObjectName(QStringLiteral("Results_Review_Button"));
-    m_reviewButton->setToolTip(QStringLiteral("The answers of the quiz selected, to read, print or save as PDF"));
+    m_reviewButton->setToolTip(tr("The answers of the quiz selected, to read, print or save as PDF"));
     auto* exportRow = new QHBoxLayout;
     exportRow->addWidget(m_reviewButton);
     exportRow->addStretch(1);
@@ -210,8 +211,8 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     resultsLayout->addLayout(exportRow);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("Results_Pages"));
-    m_pages->addTab(resultsPage, QStringLiteral("&Results"));
-    m_pages->addTab(m_questionsView, QStringLiteral("&Questions"));
+    m_pages->addTab(resultsPage, tr("&Results"));
+    m_pages->addTab(m_questionsView, tr("&Questions"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(paperLabel);
@@ -344,11 +345,11 @@ void ResultsWindow::showSource()
             where = parseServerAddress(m_serverUrl).displayName();
         } catch (const TrivoloError&) {
         }
-        m_fileLabel->setText(QStringLiteral("Results server: %1").arg(where));
+        m_fileLabel->setText(tr("Results server: %1").arg(where));
         return;
     }
-    m_fileLabel->setText(m_logFile.isEmpty() ? QStringLiteral("No results log is set in File > Settings.")
-                                             : QStringLiteral("Results log: %1").arg(m_logFile));
+    m_fileLabel->setText(
+        m_logFile.isEmpty() ? tr("No results log is set in File > Settings.") : tr("Results log: %1").arg(m_logFile));
 }
 
 void ResultsWindow::scheduleReload()
@@ -409,7 +410,7 @@ void ResultsWindow::startBackgroundRead(bool showProgress)
             } catch (const TrivoloError& error) {
                 job->error = error.message();
             } catch (const std::bad_alloc&) {
-                job->error = QStringLiteral("Not enough memory to read the results");
+                job->error = tr("Not enough memory to read the results");
             }
         });
     } else {
@@ -422,7 +423,7 @@ void ResultsWindow::startBackgroundRead(bool showProgress)
             } catch (const TrivoloError& error) {
                 job->error = error.message();
             } catch (const std::bad_alloc&) {
-                job->error = QStringLiteral("Not enough memory to read the log");
+                job->error = tr("Not enough memory to read the log");
             }
         });
     }
@@ -456,7 +457,7 @@ void ResultsWindow::finishBackgroundRead(const std::shared_ptr<ReadJob>& job)
 void ResultsWindow::showContent(ResultsLogContent content)
 {
     if (content.missing)
-        m_statusText = QStringLiteral("The results log does not exist yet: no quiz has been logged.");
+        m_statusText = tr("The results log does not exist yet: no quiz has been logged.");
     else
         m_statusText = unreadableLinesText(content.unreadableLines);
     m_statusLabel->setText(m_statusText);
@@ -509,9 +510,9 @@ void ResultsWindow::showOutbox()
 void ResultsWindow::showReadError(const QString& message)
 {
     // The rows read before stay on view; the next change tries again.
-    m_statusLabel->setText((fromServer() ? QStringLiteral("The results server could not be read: %1.")
-                                         : QStringLiteral("The results log could not be read: %1."))
-                               .arg(message));
+    m_statusLabel->setText(
+        (fromServer() ? tr("The results server could not be read: %1.") : tr("The results log could not be read: %1."))
+            .arg(message));
     m_statusLabel->show();
     showOutbox();
     watch();
@@ -559,8 +560,9 @@ void ResultsWindow::setNextExportFileName(std::optional<QString> fileName)
 
 void ResultsWindow::Export_ButtonClick()
 {
-    const QString fileName = ExportFileDialog::fileName(this, QStringLiteral("Export Results"),
-        QStringLiteral("results.csv"), QStringLiteral("Comma-separated files (*.csv);;All files (*)"));
+    const QString fileName = ExportFileDialog::fileName(this, tr("Export Results"), QStringLiteral("results.csv"),
+        tr("Comma-separated files (%1)").arg(QStringLiteral("*.csv")) + QStringLiteral(";;")
+            + tr("All files (%1)").arg(QStringLiteral("*")));
     if (fileName.isEmpty())
         return;
     std::vector<const ResultsRow*> rows;
@@ -592,12 +594,13 @@ ResultsReport ResultsWindow::report() const
     rows.reserve(static_cast<std::size_t>(shown));
     for (int row = 0; row < shown; ++row)
         rows.push_back(&m_proxy->shownRow(row));
-    QString source = m_logFile.isEmpty() ? QStringLiteral("No results log") : m_logFile;
+    QString source = m_logFile.isEmpty() ? tr("No results log") : m_logFile;
     // The server's rows say where they come from, and of which room and bank.
     if (fromServer())
         source = serverSourceText();
     if (!m_proxy->filterText().isEmpty())
-        source += QStringLiteral(", filtered by \u201c%1\u201d").arg(m_proxy->filterText());
+        //: %1 is the results log, %2 the filter's text
+        source = tr("%1, filtered by “%2”").arg(source, m_proxy->filterText());
     return ResultsReport(resultsReportHtml(source, rows, m_histogram->figures(), m_locale),
         ResultsReport::histogramImage(m_histogram->figures()));
 }
@@ -611,7 +614,7 @@ void ResultsWindow::Review_ButtonClick()
 {
     const QModelIndex current = m_table->currentIndex();
     if (!current.isValid()) {
-        Show_Information_Box(QStringLiteral("Select the quiz to review in the table first."));
+        Show_Information_Box(tr("Select the quiz to review in the table first."));
         return;
     }
     const ResultsRow& row = m_proxy->shownRow(current.row());
@@ -626,13 +629,12 @@ void ResultsWindow::Review_ButtonClick()
             candidateAnswerRecords(readFileShared(answers), surname, firstName), row.day(), row.startSecond());
     }
     if (quiz.isEmpty()) {
-        Show_Information_Box(
-            QStringLiteral("No answers of %1 %2's quiz are recorded in %3.").arg(firstName, surname, answers));
+        Show_Information_Box(tr("No answers of %1 %2's quiz are recorded in %3.").arg(firstName, surname, answers));
         return;
     }
     if (!m_reviewWindow)
         m_reviewWindow = new ReviewWindow(this);
-    m_reviewWindow->setWindowTitle(QStringLiteral("Review: %1, %2").arg(surname, firstName));
+    m_reviewWindow->setWindowTitle(tr("Review: %1, %2").arg(surname, firstName));
     m_reviewWindow->setReview(reviewOfRecords(quiz, m_locale));
     m_reviewWindow->setCandidate(surname, firstName);
     m_reviewWindow->show();
@@ -641,9 +643,10 @@ void ResultsWindow::Review_ButtonClick()
 
 void ResultsWindow::Pdf_ButtonClick()
 {
-    const QString fileName = ExportFileDialog::fileName(this, QStringLiteral("Save PDF"),
+    const QString fileName = ExportFileDialog::fileName(this, tr("Save PDF"),
         m_pages->currentWidget() == m_questionsView ? QStringLiteral("questions.pdf") : QStringLiteral("results.pdf"),
-        QStringLiteral("PDF files (*.pdf);;All files (*)"));
+        tr("PDF files (%1)").arg(QStringLiteral("*.pdf")) + QStringLiteral(";;")
+            + tr("All files (%1)").arg(QStringLiteral("*")));
     if (fileName.isEmpty())
         return;
     report().savePdf(fileName, pageSize());

@@ -22,13 +22,13 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Review_Window"));
-    setWindowTitle(QStringLiteral("Review Last Quiz"));
+    setWindowTitle(tr("Review Last Quiz"));
     setSizeGripEnabled(true);
     setAttribute(Qt::WA_KeyboardFocusChange);
 
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("Review_Table"));
-    m_table->setAccessibleName(QStringLiteral("Questions asked"));
+    m_table->setAccessibleName(tr("Questions asked"));
     m_table->setColumnCount(static_cast<int>(QuizReview::columnTitles().size()));
     m_table->setHorizontalHeaderLabels(QuizReview::columnTitles());
     m_table->verticalHeader()->hide();
@@ -50,12 +50,12 @@ ReviewWindow::ReviewWindow(QWidget* parent)
     m_foot->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_copyAll = buttons->addButton(QStringLiteral("Copy &All"), QDialogButtonBox::ActionRole);
+    m_copyAll = buttons->addButton(tr("Copy &All"), QDialogButtonBox::ActionRole);
     m_copyAll->setObjectName(QStringLiteral("Review_Copy_Button"));
-    QPushButton* print = buttons->addButton(QStringLiteral("&Print…"), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(tr("&Print…"), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("Review_Print_Button"));
     print->setAutoDefault(false);
-    QPushButton* pdf = buttons->addButton(QStringLiteral("Save P&DF…"), QDialogButtonBox::ActionRole);
+    QPushButton* pdf = buttons->addButton(tr("Save P&DF…"), QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("Review_Pdf_Button"));
     pdf->setAutoDefault(false);
     connectHandler(print, &QPushButton::clicked, this, &ReviewWindow::printReview);
@@ -128,8 +128,9 @@ void ReviewWindow::setNextPdfFileName(std::optional<QString> fileName)
 
 void ReviewWindow::savePdf()
 {
-    const QString fileName = ExportFileDialog::fileName(this, QStringLiteral("Save PDF"), QStringLiteral("review.pdf"),
-        QStringLiteral("PDF files (*.pdf);;All files (*)"));
+    const QString fileName = ExportFileDialog::fileName(this, tr("Save PDF"), QStringLiteral("review.pdf"),
+        tr("PDF files (%1)").arg(QStringLiteral("*.pdf")) + QStringLiteral(";;")
+            + tr("All files (%1)").arg(QStringLiteral("*")));
     if (fileName.isEmpty())
         return;
     ResultsReport(reportHtml()).savePdf(fileName, ResultsReport::defaultPageSize(QLocale::system()));

@@ -76,25 +76,28 @@ TAboutBox::TAboutBox(QWidget* parent)
     // Drawn at the first show, like the OK button's tick: the picture takes
     // a large font of its own, which the program's start need not wait for.
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setToolTip(QStringLiteral("Hey, don't poke me there !!"));
+    ProgramIcon->setToolTip(tr("Hey, don't poke me there !!"));
 
     ProductName = label(Panel1, "ProductName", 88, 16, 217, 13, smallBold, false, BuildInfo::productName);
     Author_and_Date = label(Panel1, "Author_and_Date", 88, 40, 225, 13, smallBold);
     Developed_using = label(Panel1, "Developed_using", 8, 88, 305, 13, small, true);
     Copyright = label(Panel1, "Copyright", 8, 112, 305, 13, small);
     Comments = label(Panel1, "Comments", 8, 160, 153, 13, small, true);
-    Label3 = label(Panel1, "Label3", 8, 212, 151, 16, large, false, QStringLiteral("Free System Resources :"));
-    Label4 = label(Panel1, "Label4", 200, 212, 50, 16, largeBold, false, QStringLiteral("Free %"));
+    //: A fixed-size label (151 pixels) of the About box
+    Label3 = label(Panel1, "Label3", 8, 212, 151, 16, large, false, tr("Free System Resources :"));
+    //: A fixed-size label (50 pixels) of the About box, replaced by the percentage once shown
+    Label4 = label(Panel1, "Label4", 200, 212, 50, 16, largeBold, false, tr("Free %"));
     WEB_Page_Label = label(Panel1, "WEB_Page_Label", 8, 186, 153, 13, small, true);
 
     Email_Button = place(new QPushButton(Panel1), "Email_Button", 144, 152, 169, 25);
-    Email_Button->setToolTip(QStringLiteral("Click to copy EMail Address to Windows' Clipboard."));
+    Email_Button->setToolTip(tr("Click to copy EMail Address to Windows' Clipboard."));
     WEB_Button = place(new QPushButton(Panel1), "WEB_Button", 144, 178, 169, 27);
-    WEB_Button->setToolTip(QStringLiteral("Click to copy WEB Page Address to Windows' Clipboard."));
+    WEB_Button->setToolTip(tr("Click to copy WEB Page Address to Windows' Clipboard."));
 
     // Its tick comes from the icon theme, looked up at the first show: the
     // look-up would cost the program's start several milliseconds.
-    OKButton = place(new QPushButton(QStringLiteral("OK"), this), "OKButton", 131, 248, 77, 27);
+    //: Caption of a fixed-size button (77 pixels, with an icon) of the About box; keep it short
+    OKButton = place(new QPushButton(tr("OK"), this), "OKButton", 131, 248, 77, 27);
     OKButton->setFont(smallBold);
     OKButton->setDefault(true);
 
@@ -116,13 +119,14 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::Set_Texts()
 {
-    setWindowTitle(QStringLiteral("About Trivolo v1.0 ..."));
+    setWindowTitle(tr("About Trivolo v1.0 ..."));
     ProductName->setText(BuildInfo::productName);
-    Author_and_Date->setText(BuildInfo::authorAndDate);
-    Developed_using->setText(BuildInfo::developedUsing);
-    Copyright->setText(BuildInfo::copyright);
-    Comments->setText(QStringLiteral("Send comments / email to:"));
-    WEB_Page_Label->setText(BuildInfo::webPageTitle);
+    Author_and_Date->setText(tr(BuildInfo::authorAndDate));
+    Developed_using->setText(tr(BuildInfo::developedUsing));
+    Copyright->setText(tr(BuildInfo::copyright));
+    //: A fixed-size label (153 pixels, wraps) of the About box
+    Comments->setText(tr("Send comments / email to:"));
+    WEB_Page_Label->setText(tr(BuildInfo::webPageTitle));
     Email_Button->setText(BuildInfo::emailAddress);
     WEB_Button->setText(BuildInfo::webPageAddress);
 }
@@ -134,7 +138,8 @@ QString TAboutBox::productName() const
 
 void TAboutBox::FormActivate()
 {
-    Label4->setText(QString::number(platformFreeMemoryPercent()) + u'%');
+    //: The free memory as a percentage
+    Label4->setText(tr("%1%").arg(platformFreeMemoryPercent()));
 }
 
 void TAboutBox::Email_ButtonClick()
@@ -166,11 +171,12 @@ QStringList TAboutBox::filePathLines()
     // says the settings are managed; each control turned off names the file.
     const AdminConfig admin = AdminConfig::current();
     if (admin.managesSettings(QStringLiteral("quiz")))
-        return { QStringLiteral("Settings (managed by the administrator): ")
-                + FileLocations::displayPath(locations.settingsFile()),
-            QStringLiteral("Bank and log folder: ") + FileLocations::displayPath(locations.dataFolder()) };
-    return { QStringLiteral("Settings: ") + FileLocations::displayPath(locations.settingsFile()),
-        QStringLiteral("Bank and log folder: ") + FileLocations::displayPath(locations.dataFolder()) };
+        return {
+            tr("Settings (managed by the administrator): %1").arg(FileLocations::displayPath(locations.settingsFile())),
+            tr("Bank and log folder: %1").arg(FileLocations::displayPath(locations.dataFolder()))
+        };
+    return { tr("Settings: %1").arg(FileLocations::displayPath(locations.settingsFile())),
+        tr("Bank and log folder: %1").arg(FileLocations::displayPath(locations.dataFolder())) };
 }
 
 void TAboutBox::showEvent(QShowEvent* event)

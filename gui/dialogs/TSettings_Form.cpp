@@ -43,28 +43,30 @@ QFont dialogFont()
 }
 
 template <typename Widget>
-Widget* place(Widget* widget, const char* name, int left, int top, int width, int height, const char* hint = nullptr)
+Widget* place(
+    Widget* widget, const char* name, int left, int top, int width, int height, const QString& hint = QString())
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(left, top, width, height);
-    if (hint)
-        widget->setToolTip(QLatin1String(hint));
+    if (!hint.isEmpty())
+        widget->setToolTip(hint);
     return widget;
 }
 
 // A label takes the size of its text.
-QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, const char* hint = nullptr)
+QLabel* label(
+    QWidget* parent, const char* name, const QString& caption, int left, int top, const QString& hint = QString())
 {
-    auto* result = new QLabel(QLatin1String(caption), parent);
+    auto* result = new QLabel(caption, parent);
     result->setObjectName(QLatin1String(name));
     result->adjustSize();
     result->move(left, top);
-    if (hint)
-        result->setToolTip(QLatin1String(hint));
+    if (!hint.isEmpty())
+        result->setToolTip(hint);
     return result;
 }
 
-QLineEdit* fileNameEdit(QWidget* parent, const char* name, const QString& text, int left, int top, const char* hint)
+QLineEdit* fileNameEdit(QWidget* parent, const char* name, const QString& text, int left, int top, const QString& hint)
 {
     auto* edit = place(new QLineEdit(parent), name, left, top, 401, 20, hint);
     edit->setMaxLength(static_cast<int>(kShortTextLimit));
@@ -73,7 +75,7 @@ QLineEdit* fileNameEdit(QWidget* parent, const char* name, const QString& text, 
 }
 
 TSpinEdit* spinEdit(QWidget* parent, const char* name, int left, int top, int low, int high, int value,
-    bool editorEnabled, const char* hint)
+    bool editorEnabled, const QString& hint)
 {
     auto* spin = place(new TSpinEdit(parent, editorEnabled), name, left, top, 49, 22, hint);
     spin->setRange(low, high);
@@ -88,7 +90,7 @@ TSettings_Form::TSettings_Form(QuizSettings& settings, QWidget* parent)
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("Settings_Form"));
-    setWindowTitle(QStringLiteral("Trivolo Settings :"));
+    setWindowTitle(tr("Trivolo Settings :"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(445, 426);
@@ -98,55 +100,69 @@ TSettings_Form::TSettings_Form(QuizSettings& settings, QWidget* parent)
     Bevel1 = place(new QFrame(this), "Bevel1", 8, 8, 433, 381);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    GroupBox2 = place(
-        new QGroupBox(QStringLiteral(" Quiz Question and Answer File :  "), this), "GroupBox2", 16, 20, 417, 81);
-    Select_Quiz_Q_and_A_File_Button = place(new QPushButton(QStringLiteral("Select Q+A"), GroupBox2),
-        "Select_Quiz_Q_and_A_File_Button", 8, 20, 81, 25, "Select the Quiz Question and Answer File.");
-    View_Quiz_Q_and_A_File_Button = place(new QPushButton(QStringLiteral("Edit Q+A"), GroupBox2),
-        "View_Quiz_Q_and_A_File_Button", 104, 20, 81, 25, "View / Edit the Quiz Question and Answer File.");
-    Quiz_Q_and_A_File_Edit = fileNameEdit(
-        GroupBox2, "Quiz_Q_and_A_File_Edit", QStringLiteral("quizqst.txt"), 8, 53, "Quiz Question and Answer File.");
+    //: The title of a fixed-size frame (417 pixels) of the settings dialog
+    GroupBox2 = place(new QGroupBox(tr(" Quiz Question and Answer File :  "), this), "GroupBox2", 16, 20, 417, 81);
+    //: Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short
+    Select_Quiz_Q_and_A_File_Button = place(new QPushButton(tr("Select Q+A"), GroupBox2),
+        "Select_Quiz_Q_and_A_File_Button", 8, 20, 81, 25, tr("Select the Quiz Question and Answer File."));
+    //: Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short
+    View_Quiz_Q_and_A_File_Button = place(new QPushButton(tr("Edit Q+A"), GroupBox2), "View_Quiz_Q_and_A_File_Button",
+        104, 20, 81, 25, tr("View / Edit the Quiz Question and Answer File."));
+    Quiz_Q_and_A_File_Edit = fileNameEdit(GroupBox2, "Quiz_Q_and_A_File_Edit", QStringLiteral("quizqst.txt"), 8, 53,
+        tr("Quiz Question and Answer File."));
 
     // The results-log controls lie over this frame but belong to the dialog.
-    GroupBox1 = place(new QGroupBox(QStringLiteral(" Quiz Results Log File :  "), this), "GroupBox1", 16, 108, 417, 81);
-    Select_Log_File_Button = place(new QPushButton(QStringLiteral("Select Log"), this), "Select_Log_File_Button", 24,
-        128, 81, 25, "Select the Quiz Results Log File.");
-    View_Log_File_Button = place(new QPushButton(QStringLiteral("View Log"), this), "View_Log_File_Button", 120, 128,
-        81, 25, "View / Edit the Quiz Results Log File.");
-    Reset_Log_File_Button = place(new QPushButton(QStringLiteral("Reset Log"), this), "Reset_Log_File_Button", 216, 128,
-        81, 25, "Reset / Erase the Quiz Results Log File.");
+    //: The title of a fixed-size frame (417 pixels) of the settings dialog
+    GroupBox1 = place(new QGroupBox(tr(" Quiz Results Log File :  "), this), "GroupBox1", 16, 108, 417, 81);
+    //: Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short
+    Select_Log_File_Button = place(new QPushButton(tr("Select Log"), this), "Select_Log_File_Button", 24, 128, 81, 25,
+        tr("Select the Quiz Results Log File."));
+    //: Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short
+    View_Log_File_Button = place(new QPushButton(tr("View Log"), this), "View_Log_File_Button", 120, 128, 81, 25,
+        tr("View / Edit the Quiz Results Log File."));
+    //: Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short
+    Reset_Log_File_Button = place(new QPushButton(tr("Reset Log"), this), "Reset_Log_File_Button", 216, 128, 81, 25,
+        tr("Reset / Erase the Quiz Results Log File."));
     Quiz_Results_Log_File_Name_Edit = fileNameEdit(
-        this, "Quiz_Results_Log_File_Name_Edit", QStringLiteral("trivolo.log"), 24, 160, "Quiz Results Log File.");
+        this, "Quiz_Results_Log_File_Name_Edit", QStringLiteral("trivolo.log"), 24, 160, tr("Quiz Results Log File."));
 
-    const char* timeHint = "Default Time in Seconds for Question Answering.";
-    Label1 = label(this, "Label1", "Default Answer Time Limit :", 24, 204, timeHint);
+    const QString timeHint = tr("Default Time in Seconds for Question Answering.");
+    //: A label of the settings dialog that must end before the field beside it (240 pixels)
+    Label1 = label(this, "Label1", tr("Default Answer Time Limit :"), 24, 204, timeHint);
     Default_Time_Allowed_SpinEdit
         = spinEdit(this, "Default_Time_Allowed_SpinEdit", 264, 200, 0, 99, 5, false, timeHint);
-    Label2 = label(this, "Label2", "(0 = No Time Limit)", 320, 204);
+    //: A label of the settings dialog right of a field, with 113 pixels to the dialog's edge
+    Label2 = label(this, "Label2", tr("(0 = No Time Limit)"), 320, 204);
 
-    const char* weightingHint = "Default Question Weighting / Score.";
-    Label3 = label(this, "Label3", "Default Question Weighting :", 24, 244, weightingHint);
+    const QString weightingHint = tr("Default Question Weighting / Score.");
+    //: A label of the settings dialog that must end before the field beside it (240 pixels)
+    Label3 = label(this, "Label3", tr("Default Question Weighting :"), 24, 244, weightingHint);
     Default_Question_Weighting_SpinEdit
         = spinEdit(this, "Default_Question_Weighting_SpinEdit", 264, 240, 1, 99, 1, false, weightingHint);
 
-    const char* numberHint = "Number of Questions to Ask.";
-    Label4 = label(this, "Label4", "Number of Questions to Ask :", 24, 284, numberHint);
+    const QString numberHint = tr("Number of Questions to Ask.");
+    //: A label of the settings dialog that must end before the field beside it (240 pixels)
+    Label4 = label(this, "Label4", tr("Number of Questions to Ask :"), 24, 284, numberHint);
     Number_Questions_To_Ask_SpinEdit
         = spinEdit(this, "Number_Questions_To_Ask_SpinEdit", 264, 280, 1, 999, 5, false, numberHint);
 
-    Play_Sounds_CheckBox = place(
-        new QCheckBox(QStringLiteral("Play Sounds during Quiz"), this), "Play_Sounds_CheckBox", 24, 320, 401, 17);
+    //: A fixed-size check box (401 pixels) of the settings dialog
+    Play_Sounds_CheckBox
+        = place(new QCheckBox(tr("Play Sounds during Quiz"), this), "Play_Sounds_CheckBox", 24, 320, 401, 17);
     Play_Sounds_CheckBox->setChecked(true);
 
-    const char* delayHint = "Delay (in Milliseconds) between displaying each letter of a Question.";
-    Label5 = label(this, "Label5", "Delay Between Question Letters Display :", 24, 360, delayHint);
+    const QString delayHint = tr("Delay (in Milliseconds) between displaying each letter of a Question.");
+    //: A label of the settings dialog that must end before the field beside it (240 pixels)
+    Label5 = label(this, "Label5", tr("Delay Between Question Letters Display :"), 24, 360, delayHint);
     Question_Letter_Delay_Millisec_SpinEdit
         = spinEdit(this, "Question_Letter_Delay_Millisec_SpinEdit", 264, 356, 0, 999, 25, true, delayHint);
-    Label6 = label(this, "Label6", "(in Milliseconds)", 320, 360, delayHint);
+    //: A label of the settings dialog right of a field, with 113 pixels to the dialog's edge
+    Label6 = label(this, "Label6", tr("(in Milliseconds)"), 320, 360, delayHint);
 
     // Its tick comes from the icon theme, looked up at the first show (a
     // cost the program's start need not pay).
-    OKBtn = place(new QPushButton(QStringLiteral("OK"), this), "OKBtn", 184, 396, 77, 27);
+    //: Caption of a fixed-size button (77 pixels, with an icon) of the settings dialog; keep it short
+    OKBtn = place(new QPushButton(tr("OK"), this), "OKBtn", 184, 396, 77, 27);
     OKBtn->setDefault(true);
 
     OpenDialog1 = new TOpenDialog(this);
@@ -255,10 +271,10 @@ void TSettings_Form::setTabOrder()
 void TSettings_Form::showFilePaths()
 {
     const FileLocations locations = FileLocations::current();
-    Files_Folder_Label->setLines(
-        { QStringLiteral("Bank and log folder:"), FileLocations::displayPath(locations.dataFolder()) });
-    Settings_File_Label->setLines(
-        { QStringLiteral("Settings file:"), FileLocations::displayPath(locations.settingsFile()) });
+    //: The first line of a fixed-size label (172 pixels) of the settings dialog
+    Files_Folder_Label->setLines({ tr("Bank and log folder:"), FileLocations::displayPath(locations.dataFolder()) });
+    //: The first line of a fixed-size label (175 pixels) of the settings dialog
+    Settings_File_Label->setLines({ tr("Settings file:"), FileLocations::displayPath(locations.settingsFile()) });
 }
 
 void TSettings_Form::showEvent(QShowEvent* event)
@@ -312,9 +328,9 @@ void TSettings_Form::pickFileInto(QLineEdit* edit, const QStringList& nameFilter
     const auto fitsTheField = [](const QString& chosen) {
         if (chosen.size() <= kShortTextLimit)
             return true;
-        Show_Error_Box(QStringLiteral("The path of the chosen file is longer than %1 characters. "
-                                      "Please choose a file with a shorter path.")
-                           .arg(kShortTextLimit));
+        Show_Error_Box(
+            tr("The path of the chosen file is longer than %n character(s). Please choose a file with a shorter path.",
+                nullptr, static_cast<int>(kShortTextLimit)));
         return false;
     };
     if (!OpenDialog1->Execute(fitsTheField, nameFilters, startFile))
@@ -349,23 +365,23 @@ void TSettings_Form::Reset_Log_File_ButtonClick()
     const bool holdsResults = info.isFile() && info.size() > 0;
     if (holdsResults) {
         const auto results = static_cast<qsizetype>(readResultsLog(log, QLocale::system()).rows.size());
-        const QString question = QStringLiteral("Empty the results log %1? Its %2 %3 will be lost.")
-                                     .arg(shown)
-                                     .arg(results)
-                                     .arg(results == 1 ? QStringLiteral("result") : QStringLiteral("results"));
+        const QString question
+            = tr("Empty the results log %1? Its %n result(s) will be lost.", nullptr, static_cast<int>(results))
+                  .arg(shown);
         if (!Ask_Question_Box(question))
             return;
     }
     Create_Empty_File(log);
-    Show_Information_Box(holdsResults ? QStringLiteral("The results log %1 was emptied.").arg(shown)
-                                      : QStringLiteral("The results log %1 is empty.").arg(shown));
+    Show_Information_Box(holdsResults ? tr("The results log %1 was emptied.").arg(shown)
+                                      : tr("The results log %1 is empty.").arg(shown));
 }
 
 void TSettings_Form::Select_Quiz_Q_and_A_File_ButtonClick()
 {
     // The bank's picker lists the bank formats and starts at the bank.
     pickFileInto(Quiz_Q_and_A_File_Edit,
-        { QStringLiteral("Question banks (*.txt *.gift *.aiken)"), QStringLiteral("All files (*)") },
+        { tr("Question banks (%1)").arg(QStringLiteral("*.txt *.gift *.aiken")),
+            tr("All files (%1)").arg(QStringLiteral("*")) },
         FileLocations::current().dataFile(Quiz_Q_and_A_File_Edit->text()));
 }
 

@@ -14,7 +14,8 @@ CountdownFigures::CountdownFigures(TGauge* gauge, const QuizSettings& settings)
 {
     m_label->setObjectName(QStringLiteral("Countdown_Seconds_Label"));
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setAccessibleName(QStringLiteral("Seconds left"));
+    //: Screen reader's name of the figures beside the countdown bar
+    m_label->setAccessibleName(tr("Seconds left"));
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     m_label->setPalette(palette);

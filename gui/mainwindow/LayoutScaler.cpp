@@ -1,9 +1,11 @@
 #include "mainwindow/LayoutScaler.h"
 
+#include "app/CaptionRoom.h"
 #include "app/LayoutSnapshot.h"
 #include "mainwindow/TMainForm1.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,6 +95,27 @@ private:
     bool m_wasEnabled;
 };
 
+// A label whose translated caption is wider than the design's label takes
+// the free room to its right (see CaptionRoom).
+void giveCaptionRoom(QWidget* widget)
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label == nullptr || label->wordWrap() || label->parentWidget() == nullptr || label->text().isEmpty())
+        return;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + label->width()
+        - label->contentsRect().width() + 2 * label->margin();
+    if (needed <= label->width())
+        return;
+    QList<QRect> siblings;
+    for (const QObject* child : label->parentWidget()->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling != nullptr && sibling != label && !sibling->isWindow())
+            siblings.append(sibling->geometry());
+    }
+    label->resize(
+        CaptionRoom::width(label->geometry(), needed, siblings, label->parentWidget()->width()), label->height());
+}
+
 } // namespace
 
 qint64 layoutFontPoints(const QFont& font)
@@ -122,6 +145,7 @@ void Take_Layout_Snapshot(TMainForm1& window)
         // shows from now on. Controls that inherit their font follow the
         // parent's change, the panel's children the panel's.
         replaceSystemFont(widget);
+        giveCaptionRoom(widget);
         const QRect bounds = widget->geometry();
         lines.append(LayoutSnapshot::componentLine(
             { bounds.x(), bounds.width(), bounds.y(), bounds.height(), layoutFontPoints(widget->font()) },

@@ -98,15 +98,19 @@ MainWindowAccessibility::MainWindowAccessibility(TMainForm1* window)
     filterChildrenOf(window->Name_Entry_Panel);
     refreshInterface(window->Question_Timer_Gauge);
 
-    nameByLabel(window->Surname_Edit, window->Label2, QStringLiteral("Your surname"));
-    nameByLabel(window->First_Name_Edit, window->Label4, QStringLiteral("Your first name; Enter starts the quiz"));
-    nameByLabel(
-        window->Question_Num_Edit, window->Label1, QStringLiteral("The question on show of the questions asked"));
-    nameByLabel(window->Correct_So_Far_Num_Edit, window->Label3,
-        QStringLiteral("The points scored so far and their percentage"));
+    //: Screen reader's description of the candidate's surname box
+    nameByLabel(window->Surname_Edit, window->Label2, tr("Your surname"));
+    //: Screen reader's description of the candidate's first name box
+    nameByLabel(window->First_Name_Edit, window->Label4, tr("Your first name; Enter starts the quiz"));
+    //: Screen reader's description of the box showing the question's number, as " 3  /  5"
+    nameByLabel(window->Question_Num_Edit, window->Label1, tr("The question on show of the questions asked"));
+    //: Screen reader's description of the box showing the score
+    nameByLabel(window->Correct_So_Far_Num_Edit, window->Label3, tr("The points scored so far and their percentage"));
     window->Question_Memo->setNamedByText(true);
-    window->Question_Memo->setAccessibleDescription(QStringLiteral("Question"));
-    window->Question_Timer_Gauge->setAccessibleName(QStringLiteral("Time left"));
+    //: Screen reader's description of the area showing the question's text
+    window->Question_Memo->setAccessibleDescription(tr("Question"));
+    //: Screen reader's name of the countdown bar
+    window->Question_Timer_Gauge->setAccessibleName(tr("Time left"));
 }
 
 MainWindowAccessibility::~MainWindowAccessibility() = default;

@@ -119,8 +119,8 @@ void QuestionPictureArea::loaded(const QImage& image, const QString& problem)
     if (!problem.isEmpty()) {
         // Said where the picture would be; the quiz goes on without it.
         m_pictureSize = QSize(4, 1);
-        m_view->setProblem(
-            QStringLiteral("Question %1: the picture \"%2\" %3.").arg(m_number).arg(m_picture->file, problem));
+        //: %1 is the question's number, %2 the picture's file name, %3 why it cannot be shown (as "is missing")
+        m_view->setProblem(tr("Question %1: the picture \"%2\" %3.").arg(m_number).arg(m_picture->file, problem));
     } else {
         m_pictureSize = image.size();
         m_view->setPicture(image, m_picture->alt.isEmpty() ? m_picture->file : m_picture->alt);

@@ -39,9 +39,9 @@ void ResultsServerLink::quizEnded(
             // The outbox is the quizzes' safety net: a full disk there is the
             // host's to know at once (the quiz itself still goes from memory).
             std::fprintf(stderr, "trivolo: %s\n", problem.toLocal8Bit().constData());
-            Show_Error_Box(problem
-                + QStringLiteral(". The quiz is sent to the server directly and the results log "
-                                 "is written as always."));
+            //: %1 is why the quiz could not be kept in the outbox, a sentence without its full stop
+            Show_Error_Box(tr("%1. The quiz is sent to the server directly and the results log is written as always.")
+                               .arg(problem));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivolo: the quiz could not be sent to the results server: %s\n", error.what());

@@ -35,12 +35,12 @@ void RoomRestrictions::quizStateChanged()
 
 QString RoomRestrictions::leaveQuestion()
 {
-    return QStringLiteral("A quiz is in progress. Exit and leave it unfinished? An unfinished quiz is not logged.");
+    return tr("A quiz is in progress. Exit and leave it unfinished? An unfinished quiz is not logged.");
 }
 
 QString RoomRestrictions::leaveRefused()
 {
-    return QStringLiteral("A quiz is in progress: the administrator does not allow leaving it before its end.");
+    return tr("A quiz is in progress: the administrator does not allow leaving it before its end.");
 }
 
 bool RoomRestrictions::confirmClose()

@@ -142,8 +142,10 @@ void TMainForm1::createControls()
 
     Bevel1 = place(new QFrame(client), "Bevel1", 8, 4, 537, 33);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Label1 = place(new QLabel(QStringLiteral("Question :"), client), "Label1", 16, 12, 66, 16);
-    Label3 = place(new QLabel(QStringLiteral("Score So Far :"), client), "Label3", 360, 12, 91, 16);
+    //: Label of a fixed-size box of the main window (66 pixels wide) showing the question's number; keep it short
+    Label1 = place(new QLabel(tr("Question :"), client), "Label1", 16, 12, 66, 16);
+    //: Label of a fixed-size box of the main window (91 pixels wide) showing the score; keep it short
+    Label3 = place(new QLabel(tr("Score So Far :"), client), "Label3", 360, 12, 91, 16);
 
     Question_Timer_Gauge = place(new TGauge(client), "Question_Timer_Gauge", 8, 348, 537, 29);
     Question_Timer_Gauge->setForeColor(QColor(0, 255, 0));
@@ -151,7 +153,8 @@ void TMainForm1::createControls()
     Question_Timer_Gauge->setProgress(5);
     Question_Timer_Gauge->hide();
 
-    GroupBox1 = place(new QGroupBox(QStringLiteral("Question : "), client), "GroupBox1", 8, 40, 537, 161);
+    //: Title of the frame around the question's text
+    GroupBox1 = place(new QGroupBox(tr("Question : "), client), "GroupBox1", 8, 40, 537, 161);
 
     Scaling_ListBox = place(new QListWidget(client), "Scaling_ListBox", 64, 4, 25, 29);
     Scaling_ListBox->hide();
@@ -178,11 +181,13 @@ void TMainForm1::createControls()
     Correct_So_Far_Num_Edit = place(new QLineEdit(client), "Correct_So_Far_Num_Edit", 464, 8, 73, 21);
     Correct_So_Far_Num_Edit->setReadOnly(true);
 
+    //: Title of the frame around the answer choices
     Answer_RadioGroup
-        = place(new QGroupBox(QStringLiteral("Select Your Answer : "), client), "Answer_RadioGroup", 8, 208, 537, 137);
+        = place(new QGroupBox(tr("Select Your Answer : "), client), "Answer_RadioGroup", 8, 208, 537, 137);
 
-    Next_Question_Button = place(
-        new QPushButton(QStringLiteral("Go To Next Question"), client), "Next_Question_Button", 160, 380, 233, 33);
+    //: Caption of a fixed-size button of the main window (233 pixels wide); keep it short
+    Next_Question_Button
+        = place(new QPushButton(tr("Go To Next Question"), client), "Next_Question_Button", 160, 380, 233, 33);
 
     QRadioButton** choices[] = { &RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5 };
     for (int k = 1; k <= kMaxAnswers; ++k) {
@@ -193,9 +198,10 @@ void TMainForm1::createControls()
         *choices[k - 1] = choice;
     }
 
-    Exit_Button = place(new QPushButton(QStringLiteral("Exit"), client), "Exit_Button", 440, 380, 89, 33);
-    Start_Quiz_Button
-        = place(new QPushButton(QStringLiteral("Start Quiz"), client), "Start_Quiz_Button", 24, 380, 89, 33);
+    //: Caption of a fixed-size button of the main window (89 pixels wide) that ends the program; keep it short
+    Exit_Button = place(new QPushButton(tr("Exit"), client), "Exit_Button", 440, 380, 89, 33);
+    //: Caption of a fixed-size button of the main window (89 pixels wide); keep it short
+    Start_Quiz_Button = place(new QPushButton(tr("Start Quiz"), client), "Start_Quiz_Button", 24, 380, 89, 33);
 
     auto hiddenList = [client](const char* name, int left, int top, int width, int height) {
         auto* memo = place(new TMemo(client), name, left, top, width, height);
@@ -212,8 +218,10 @@ void TMainForm1::createControls()
 
     Name_Entry_Panel = place(new QFrame(client), "Name_Entry_Panel", 8, 208, 537, 137);
     Name_Entry_Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Label2 = place(new QLabel(QStringLiteral("Surname :"), Name_Entry_Panel), "Label2", 72, 44, 66, 16);
-    Label4 = place(new QLabel(QStringLiteral("First Name :"), Name_Entry_Panel), "Label4", 72, 76, 79, 16);
+    //: Label of a fixed-size box of the main window (66 pixels wide) beside the candidate's surname; keep it short
+    Label2 = place(new QLabel(tr("Surname :"), Name_Entry_Panel), "Label2", 72, 44, 66, 16);
+    //: Label of a fixed-size box of the main window (79 pixels wide) beside the candidate's first name; keep it short
+    Label4 = place(new QLabel(tr("First Name :"), Name_Entry_Panel), "Label4", 72, 76, 79, 16);
     Surname_Edit = place(new QLineEdit(Name_Entry_Panel), "Surname_Edit", 224, 40, 201, 24);
     First_Name_Edit = place(new QLineEdit(Name_Entry_Panel), "First_Name_Edit", 224, 76, 201, 24);
     MediaPlayer1 = place(new TMediaPlayer(Name_Entry_Panel), "MediaPlayer1", 192, 0, 253, 30);
@@ -231,26 +239,34 @@ void TMainForm1::createMenus()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    FileMenu = MainMenu1->addMenu(QStringLiteral("&File"));
+    //: Menu of the main window's menu bar; its access key is unique in the bar
+    FileMenu = MainMenu1->addMenu(tr("&File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    Settings_Option = FileMenu->addAction(QStringLiteral("&Settings"));
+    //: Entry of the main window's File menu; its access key is unique in the menu
+    Settings_Option = FileMenu->addAction(tr("&Settings"));
     Settings_Option->setObjectName(QStringLiteral("Settings_Option"));
-    Results_Option = FileMenu->addAction(QStringLiteral("Res&ults"));
+    //: Entry of the main window's File menu; its access key is unique in the menu
+    Results_Option = FileMenu->addAction(tr("Res&ults"));
     Results_Option->setObjectName(QStringLiteral("Results_Option"));
     N2 = FileMenu->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    ExitOption = FileMenu->addAction(QStringLiteral("E&xit"));
+    //: Entry of the main window's File menu; its access key is unique in the menu
+    ExitOption = FileMenu->addAction(tr("E&xit"));
     ExitOption->setObjectName(QStringLiteral("ExitOption"));
 
-    HelpMenu = MainMenu1->addMenu(QStringLiteral("&Help"));
+    //: Menu of the main window's menu bar; its access key is unique in the bar
+    HelpMenu = MainMenu1->addMenu(tr("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    View_Readme_file_Option = HelpMenu->addAction(QStringLiteral("&View Readme file"));
+    //: Entry of the main window's Help menu; its access key is unique in the menu
+    View_Readme_file_Option = HelpMenu->addAction(tr("&View Readme file"));
     View_Readme_file_Option->setObjectName(QStringLiteral("View_Readme_file_Option"));
-    View_Shareware_Catalog_Option = HelpMenu->addAction(QStringLiteral("View &Shareware Catalog"));
+    //: Entry of the main window's Help menu; its access key is unique in the menu
+    View_Shareware_Catalog_Option = HelpMenu->addAction(tr("View &Shareware Catalog"));
     View_Shareware_Catalog_Option->setObjectName(QStringLiteral("View_Shareware_Catalog_Option"));
     N1 = HelpMenu->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    AboutOption = HelpMenu->addAction(QStringLiteral("&About"));
+    //: Entry of the main window's Help menu; its access key is unique in the menu
+    AboutOption = HelpMenu->addAction(tr("&About"));
     AboutOption->setObjectName(QStringLiteral("AboutOption"));
 
     m_components.append({ MainMenu1, FileMenu, Settings_Option, N2, ExitOption, HelpMenu, View_Readme_file_Option,
@@ -266,12 +282,14 @@ void TMainForm1::createMenus()
 
     // Not one of the window's design components: the layout snapshot keeps
     // its lines as they are.
-    Review_Last_Quiz_Option = new QAction(QStringLiteral("Review &Last Quiz"), FileMenu);
+    //: Entry of the main window's File menu; its access key is unique in the menu
+    Review_Last_Quiz_Option = new QAction(tr("Review &Last Quiz"), FileMenu);
     Review_Last_Quiz_Option->setObjectName(QStringLiteral("Review_Last_Quiz_Option"));
     FileMenu->insertAction(N2, Review_Last_Quiz_Option);
     connectHandler(Review_Last_Quiz_Option, &QAction::triggered, this, &TMainForm1::Review_Last_Quiz_OptionClick);
 
-    Edit_Question_Bank_Option = new QAction(QStringLiteral("&Edit Question Bank\u2026"), FileMenu);
+    //: Entry of the main window's File menu; its access key is unique in the menu
+    Edit_Question_Bank_Option = new QAction(tr("&Edit Question Bank\u2026"), FileMenu);
     Edit_Question_Bank_Option->setObjectName(QStringLiteral("Edit_Question_Bank_Option"));
     FileMenu->insertAction(N2, Edit_Question_Bank_Option);
     connectHandler(Edit_Question_Bank_Option, &QAction::triggered, this, &TMainForm1::Edit_Question_Bank_OptionClick);
@@ -280,17 +298,20 @@ void TMainForm1::createMenus()
 void TMainForm1::createViewMenu()
 {
     // Not one of the window's design components either.
-    ViewMenu = new QMenu(QStringLiteral("&View"), MainMenu1);
+    //: Menu of the main window's menu bar; its access key is unique in the bar
+    ViewMenu = new QMenu(tr("&View"), MainMenu1);
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
     MainMenu1->insertMenu(HelpMenu->menuAction(), ViewMenu);
-    Full_Screen_Option = ViewMenu->addAction(QStringLiteral("&Full Screen"));
+    //: Entry of the main window's View menu; its access key is unique in the menu
+    Full_Screen_Option = ViewMenu->addAction(tr("&Full Screen"));
     Full_Screen_Option->setObjectName(QStringLiteral("Full_Screen_Option"));
     Full_Screen_Option->setCheckable(true);
     Full_Screen_Option->setShortcut(QKeySequence(Qt::Key_F11));
     // F11 works wherever the focus is, with the menu bar hidden or not.
     Full_Screen_Option->setShortcutContext(Qt::WindowShortcut);
     addAction(Full_Screen_Option);
-    Countdown_Seconds_Option = ViewMenu->addAction(QStringLiteral("&Seconds Left"));
+    //: Entry of the main window's View menu; its access key is unique in the menu
+    Countdown_Seconds_Option = ViewMenu->addAction(tr("&Seconds Left"));
     Countdown_Seconds_Option->setObjectName(QStringLiteral("Countdown_Seconds_Option"));
     Countdown_Seconds_Option->setCheckable(true);
     connectHandler(Full_Screen_Option, &QAction::triggered, this, &TMainForm1::Full_Screen_OptionClick);
@@ -455,8 +476,9 @@ void TMainForm1::FormShow()
     if (AboutBox)
         AboutBox->Set_Texts();
 
-    Question_Memo->setLines({ QStringLiteral(" "), QStringLiteral("Welcome to Trivolo v1.0 !"), QStringLiteral(" "),
-        QStringLiteral("Please press the \"%1\" button to start.").arg(Start_Quiz_Button->text()) });
+    //: %1 is the caption of the Start Quiz button
+    const QString pressStart = tr("Please press the \"%1\" button to start.").arg(Start_Quiz_Button->text());
+    Question_Memo->setLines({ QStringLiteral(" "), tr("Welcome to Trivolo v1.0 !"), QStringLiteral(" "), pressStart });
     Next_Question_Button->setEnabled(false);
     Reset_Answer_Choices(*this);
 }

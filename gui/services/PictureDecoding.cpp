@@ -3,6 +3,7 @@
 #include "bank/PictureFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace {
@@ -18,6 +19,15 @@ void limit(QImageReader& reader, const QString& format)
     reader.setAutoTransform(true);
 }
 
+QString tooLarge(QSize size)
+{
+    //: Completes "Question 3: the picture "NAME" …"; %1 x %2 is the picture's size, %3 x %3 the largest allowed
+    return QCoreApplication::translate("PictureDecoding", "is %1 x %2 pixels, larger than %3 x %3")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kPictureSideLimit);
+}
+
 } // namespace
 
 DecodedPicture decodePicture(const QByteArray& bytes, const QString& format, const PictureSizeKnown& sizeKnown)
@@ -29,30 +39,28 @@ DecodedPicture decodePicture(const QByteArray& bytes, const QString& format, con
     QImageReader reader(&buffer);
     limit(reader, format);
     if (!reader.canRead()) {
-        decoded.problem = QStringLiteral("is not a PNG, JPEG, GIF or WebP picture that can be read");
+        //: Completes "Question 3: the picture "NAME" …"
+        decoded.problem = QCoreApplication::translate(
+            "PictureDecoding", "is not a PNG, JPEG, GIF or WebP picture that can be read");
         return decoded;
     }
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kPictureSideLimit || size.height() > kPictureSideLimit || size.isEmpty())) {
-        decoded.problem = QStringLiteral("is %1 x %2 pixels, larger than %3 x %3")
-                              .arg(size.width())
-                              .arg(size.height())
-                              .arg(kPictureSideLimit);
+        decoded.problem = tooLarge(size);
         return decoded;
     }
     if (sizeKnown && size.isValid())
         sizeKnown(size);
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        decoded.problem = QStringLiteral("cannot be decoded (%1)").arg(reader.errorString());
+        //: Completes "Question 3: the picture "NAME" …"; %1 is the image reader's own reason
+        decoded.problem
+            = QCoreApplication::translate("PictureDecoding", "cannot be decoded (%1)").arg(reader.errorString());
         return decoded;
     }
     // A header may claim less than the pixels give.
     if (image.width() > kPictureSideLimit || image.height() > kPictureSideLimit) {
-        decoded.problem = QStringLiteral("is %1 x %2 pixels, larger than %3 x %3")
-                              .arg(image.width())
-                              .arg(image.height())
-                              .arg(kPictureSideLimit);
+        decoded.problem = tooLarge(image.size());
         return decoded;
     }
     decoded.image = std::move(image);

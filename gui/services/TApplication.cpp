@@ -30,7 +30,8 @@ void reportCurrentException() noexcept
         } catch (const std::exception& error) {
             Report_Error(QString::fromLocal8Bit(error.what()));
         } catch (...) {
-            Report_Error(QStringLiteral("Unexpected error"));
+            //: An error's report with no more to say; it is followed by a full stop
+            Report_Error(QCoreApplication::translate("TApplication", "Unexpected error"));
         }
     } catch (...) {
         // Showing the report failed too (out of memory): nothing left to do.

@@ -26,12 +26,14 @@ QString editorNamesText()
 {
     QStringList names = platformTextEditorNames();
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    //: The end of a list of program names: %1 is all names but the last, separated by commas, %2 the last
+    return QCoreApplication::translate("TextFileViewing", "%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 QString openByHandText(const QString& fileName)
 {
-    return QStringLiteral(" Please open %1 with a text editor of your choice.")
+    //: Follows another sentence, hence the leading space; %1 is a file's full path
+    return QCoreApplication::translate("TextFileViewing", " Please open %1 with a text editor of your choice.")
         .arg(QFileInfo(fileName).absoluteFilePath());
 }
 
@@ -39,8 +41,10 @@ QString openByHandText(const QString& fileName)
 // file to open by hand.
 void reportNothingToShowWith(const QString& fileName)
 {
-    QString text = QStringLiteral("No program to show text files was found: neither the desktop's opener %1 nor "
-                                  "one of the text editors %2 is on the program search path (PATH).")
+    //: %1 is the name of the desktop's opener program (as xdg-open), %2 a list of text editors' names
+    QString text = QCoreApplication::translate("TextFileViewing",
+        "No program to show text files was found: neither the desktop's opener %1 nor one of the text editors %2 is "
+        "on the program search path (PATH).")
                        .arg(platformDesktopOpenerName(), editorNamesText());
     if (!fileName.isEmpty())
         text += openByHandText(fileName);
@@ -69,9 +73,12 @@ void openerFailed(const QString& fileName, const QString& outcome)
         startEditor(fileName);
         return;
     }
+    //: %1 is the desktop's opener program (as xdg-open), %2 a file's full path, %3 how the opener ended (as
+    //: "exit status 4"), %4 a list of text editors' names
     Show_Information_Box(
-        QStringLiteral("The desktop's opener %1 could not open %2 (%3), and none of the text "
-                       "editors %4 is on the program search path (PATH).")
+        QCoreApplication::translate("TextFileViewing",
+            "The desktop's opener %1 could not open %2 (%3), and none of the text editors %4 is on the program search "
+            "path (PATH).")
             .arg(platformDesktopOpenerName(), QFileInfo(fileName).absoluteFilePath(), outcome, editorNamesText())
         + openByHandText(fileName));
 }
@@ -91,9 +98,14 @@ bool startOpener(const QString& opener, const QString& fileName)
             process->deleteLater();
             if (status == QProcess::NormalExit && exitCode == 0)
                 return;
-            const QString outcome = status == QProcess::NormalExit
-                ? QStringLiteral("exit status %1").arg(exitCode)
-                : QStringLiteral("it stopped before it had finished");
+            QString outcome;
+            if (status == QProcess::NormalExit) {
+                //: How the desktop's opener ended: %1 is its exit status, a number
+                outcome = QCoreApplication::translate("TextFileViewing", "exit status %1").arg(exitCode);
+            } else {
+                //: How the desktop's opener ended
+                outcome = QCoreApplication::translate("TextFileViewing", "it stopped before it had finished");
+            }
             runGuarded([&] { openerFailed(fileName, outcome); });
         });
     process->start();
@@ -117,7 +129,8 @@ void View_Text_File(const QString& fileName)
         return;
     }
     if (fileName.isEmpty()) {
-        Show_Information_Box(QStringLiteral("No Log File to View."));
+        //: Told when the settings name no results log to show
+        Show_Information_Box(QCoreApplication::translate("TextFileViewing", "No Log File to View."));
         return;
     }
     if (!opener.isEmpty() && startOpener(opener, fileName))
@@ -143,7 +156,9 @@ void View_Catalog_File(const QString& productCaption)
         return;
     }
     Show_Information_Box(
-        toShortText(QStringLiteral("Vornix's Shareware Catalog is not in the same directory as ") + productCaption
-            + QStringLiteral(".  ") + QStringLiteral("The required file 'catalog.txt' was included in the ")
-            + QStringLiteral("distribution ZIP file.  Please unzip this file and try again.")));
+        //: %1 is the program's product name
+        toShortText(QCoreApplication::translate("TextFileViewing",
+            "Vornix's Shareware Catalog is not in the same directory as %1.  The required file 'catalog.txt' was "
+            "included in the distribution ZIP file.  Please unzip this file and try again.")
+                        .arg(productCaption)));
 }

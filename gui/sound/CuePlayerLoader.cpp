@@ -3,6 +3,7 @@
 #include "SoundModule.h"
 #include "util/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -28,15 +29,20 @@ CreateCuePlayerFunction openModule(QString& whyNot)
         }
         if (auto create = reinterpret_cast<CreateCuePlayerFunction>(library.resolve(kCreateCuePlayerSymbol)))
             return create;
-        failures << QStringLiteral("%1 is from another version of the program").arg(QDir::toNativeSeparators(path));
+        //: %1 is the sound module's file path
+        failures << QCoreApplication::translate("CuePlayerLoader", "%1 is from another version of the program")
+                        .arg(QDir::toNativeSeparators(path));
         library.unload();
     }
     if (failures.isEmpty())
-        whyNot = QStringLiteral("The sound module %1 is missing; install the program again to play sounds.")
+        //: %1 is the sound module's file name
+        whyNot = QCoreApplication::translate(
+            "CuePlayerLoader", "The sound module %1 is missing; install the program again to play sounds.")
                      .arg(QStringLiteral(TRIVOLO_SOUND_MODULE_FILE));
     else
-        whyNot = QStringLiteral("The sound module could not be opened (%1); install the program again to "
-                                "play sounds.")
+        //: %1 is why, the system's words for each file tried, separated by semicolons
+        whyNot = QCoreApplication::translate(
+            "CuePlayerLoader", "The sound module could not be opened (%1); install the program again to play sounds.")
                      .arg(failures.join(QStringLiteral("; ")));
     return nullptr;
 }
@@ -62,10 +68,10 @@ std::unique_ptr<CuePlayer> loadCuePlayer(std::function<void(const QString& text)
             return nullptr;
         std::unique_ptr<CuePlayer> player(g_createCuePlayer(reportFailure));
         if (!player)
-            whyNot = QStringLiteral("The sound player could not be started.");
+            whyNot = QCoreApplication::translate("CuePlayerLoader", "The sound player could not be started.");
         return player;
     } catch (...) {
-        whyNot = QStringLiteral("The sound player could not be started.");
+        whyNot = QCoreApplication::translate("CuePlayerLoader", "The sound player could not be started.");
         return nullptr;
     }
 }

@@ -6,6 +6,8 @@
 #include "util/FileUtils.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::function<void(const QString&)> g_lookupObserver;
@@ -40,7 +42,9 @@ void Play_Sound(TMediaPlayer* player, const QString& fileName)
         player->play();
     } catch (...) {
         try {
-            Show_Error_Box(QStringLiteral("Unable to play the sound file \"%1\".").arg(fileName));
+            //: %1 is the sound file's name
+            Show_Error_Box(
+                QCoreApplication::translate("SoundCues", "Unable to play the sound file \"%1\".").arg(fileName));
         } catch (...) {
             // Out of memory even for the box: the cue is lost, the quiz goes on.
         }

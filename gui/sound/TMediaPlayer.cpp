@@ -21,7 +21,8 @@ bool TMediaPlayer::open()
         // to open; the quiz goes on either way.
         m_player = loadCuePlayer([](const QString& text) { runGuarded([&] { Show_Error_Box(text); }); }, whyNot);
         if (!m_player) {
-            m_errorText = QStringLiteral("Cannot play the sound file \"%1\". %2").arg(m_fileName, whyNot);
+            //: %1 is the sound file's path, %2 why it cannot be played, a whole sentence
+            m_errorText = tr("Cannot play the sound file \"%1\". %2").arg(m_fileName, whyNot);
             return false;
         }
     }

@@ -18,7 +18,8 @@ QString AccessibleGauge::text(QAccessible::Text kind) const
     switch (kind) {
     case QAccessible::Name:
         if (widget()->accessibleName().isEmpty())
-            return QStringLiteral("Time left");
+            //: Screen reader's name of the countdown bar
+            return tr("Time left");
         break;
     case QAccessible::Value:
         return secondsLeftText(gauge()->progress());

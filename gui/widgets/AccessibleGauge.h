@@ -2,6 +2,7 @@
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 class TGauge;
 
@@ -10,6 +11,8 @@ class TGauge;
 // The bar itself sends no event as the seconds pass; the milestones are
 // announced by the main window (see MainWindowAccessibility).
 class AccessibleGauge : public QAccessibleWidget, public QAccessibleValueInterface {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleGauge)
+
 public:
     explicit AccessibleGauge(TGauge* gauge);
 

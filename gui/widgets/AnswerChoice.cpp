@@ -133,6 +133,8 @@ void AnswerChoice::updateAccessibleText()
 {
     const QString key = keyLabel();
     const QChar letter = QChar(u'A' + (m_number - 1));
-    setAccessibleName(key + QStringLiteral(": ") + plainText());
-    setAccessibleDescription(QStringLiteral("Press %1 or %2 to choose this answer").arg(key, letter));
+    //: Screen reader's name of an answer choice: %1 is its key (1 to 5), %2 the answer
+    setAccessibleName(tr("%1: %2").arg(key, plainText()));
+    //: Screen reader's description of an answer choice: %1 is its number key, %2 its letter key
+    setAccessibleDescription(tr("Press %1 or %2 to choose this answer").arg(key, letter));
 }

@@ -1,6 +1,7 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,14 +28,17 @@ bool showBox(ShownMessageBox::Kind kind, const QString& title, const QString& te
     QMessageBox box(icon, title, text, QMessageBox::NoButton);
     box.setTextFormat(Qt::PlainText);
     if (kind == ShownMessageBox::Question) {
-        QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        //: Button of a question box
+        QPushButton* yes = box.addButton(QCoreApplication::translate("MessageBoxes", "&Yes"), QMessageBox::YesRole);
+        //: Button of a question box
+        QPushButton* no = box.addButton(QCoreApplication::translate("MessageBoxes", "&No"), QMessageBox::NoRole);
         box.setDefaultButton(no);
         box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes;
     }
-    QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    //: Button of an information or error box
+    QPushButton* ok = box.addButton(QCoreApplication::translate("MessageBoxes", "&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -45,22 +49,27 @@ bool showBox(ShownMessageBox::Kind kind, const QString& title, const QString& te
 
 void Show_Information_Box(const QString& text)
 {
-    showBox(ShownMessageBox::Information, QStringLiteral("Information"), text);
+    //: Title of a message box that informs
+    showBox(ShownMessageBox::Information, QCoreApplication::translate("MessageBoxes", "Information"), text);
 }
 
 void Show_Error_Box(const QString& text)
 {
-    showBox(ShownMessageBox::Error, QStringLiteral("Error"), text);
+    //: Title of a message box that reports an error
+    showBox(ShownMessageBox::Error, QCoreApplication::translate("MessageBoxes", "Error"), text);
 }
 
 bool Ask_Question_Box(const QString& text)
 {
-    return showBox(ShownMessageBox::Question, QStringLiteral("Question"), text);
+    //: Title of a message box that asks Yes or No
+    return showBox(ShownMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Question"), text);
 }
 
 void Report_Error(const QString& message)
 {
-    showBox(ShownMessageBox::Report, g_applicationTitle.left(63), message + u'.');
+    //: An unexpected error's report: %1 is its message, without a full stop
+    showBox(ShownMessageBox::Report, g_applicationTitle.left(63),
+        QCoreApplication::translate("MessageBoxes", "%1.").arg(message));
 }
 
 QString applicationTitle()

@@ -16,7 +16,8 @@ void PictureView::setPicture(const QImage& image, const QString& alternativeText
     m_problem.clear();
     m_scaled = QImage();
     setAccessibleName(alternativeText);
-    setAccessibleDescription(QStringLiteral("Click the picture or press P to see it full size."));
+    //: Screen reader's description of a question's picture; P is the key that opens it full size
+    setAccessibleDescription(tr("Click the picture or press P to see it full size."));
     setToolTip(alternativeText);
     setCursor(Qt::PointingHandCursor);
     update();

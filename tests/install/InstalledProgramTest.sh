@@ -42,6 +42,17 @@ status=0
 run "$program" --to gift 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "--to without --convert gave exit status $status"
 
+# In the desktop's language, from the installed translations: the bank
+# checker and the help speak it; the C locale keeps English.
+printf 'Q::Which?\nA::yes::no\n' >"$work/language.txt"
+check=$(run env LANGUAGE=pt_BR LANG=pt_BR.UTF-8 "$program" --check "$work/language.txt") \
+  || fail "--check in Portuguese: exit status $?"
+case $check in *"banco trivolo, 1 pergunta"*) ;; *) fail "--check did not speak Portuguese: $check" ;; esac
+help=$(run env LANG=pt_BR.UTF-8 "$program" --help)
+case $help in *"Mostra o programa"*) ;; *) fail "--help did not speak Portuguese: $help" ;; esac
+check=$(run env LANGUAGE=pt_BR LC_ALL=C "$program" --check "$work/language.txt")
+case $check in *"trivolo bank, 1 question"*) ;; *) fail "--check in the C locale: $check" ;; esac
+
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 program_pid=

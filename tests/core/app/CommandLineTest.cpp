@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +136,42 @@ TEST(CommandLineTest, TheWindowsTakeOneFileWhereTheyAcceptOne)
                 << outcome.standardError.toStdString();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The words of the help that come from Qt's own translation of the parser,
+// and this program's own texts, in another language.
+class HelpTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QCommandLineParser") == 0 && qstrcmp(source, "Usage: %1") == 0)
+            return QStringLiteral("Aufruf: %1");
+        if (qstrcmp(context, "CommandLine") == 0 && qstrcmp(source, "Unexpected argument '%1'.") == 0)
+            return QStringLiteral("Unerwartetes Argument \u201e%1\u201c.");
+        return {};
+    }
+};
+
+TEST(CommandLineTest, TheHelpAndTheErrorsNameTheProgramInAnyLanguage)
+{
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    HelpTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    CommandLine commandLine;
+    const CommandLine::Outcome help = commandLine.parse({ "/usr/bin/trivolo", "--help" });
+    const CommandLine::Outcome stray = commandLine.parse({ "/usr/bin/trivolo", "quiz.txt" });
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_TRUE(help.standardOutput.startsWith(QStringLiteral("Aufruf: trivolo [options]")))
+        << help.standardOutput.toStdString();
+    EXPECT_TRUE(help.standardOutput.contains(QStringLiteral("A desktop quiz program")));
+    EXPECT_EQ(stray.standardError,
+        QStringLiteral(
+            "trivolo: Unerwartetes Argument \u201equiz.txt\u201c.\nTry 'trivolo --help' for more information.\n"));
 }
 
 } // namespace

@@ -264,14 +264,14 @@ TEST_F(BankDocumentTest, SaveAsWarnsOfWhatTheFormatCannotHold)
         aiken.push_back(issue.text);
     EXPECT_EQ(aiken,
         std::vector<QString>(
-            { QStringLiteral("1 question(s) lose their time limit or weighting: Aiken has no place for them"),
+            { QStringLiteral("1 question loses its time limit or weighting: Aiken has no place for them"),
                 QStringLiteral("Aiken needs at least two answers") }));
 
     BankDocument gift;
     gift.openBytes("::T::Capital? {\n=Paris#Yes.\n~Rome\n}\n", QStringLiteral("b.gift"));
     const std::vector<BankIssue> issues = gift.saveAsIssues(BankFormat::Trivolo);
     ASSERT_EQ(issues.size(), 1u);
-    EXPECT_EQ(issues[0].text, QStringLiteral("1 question(s) lose their feedback: a Trivolo bank has no place for it"));
+    EXPECT_EQ(issues[0].text, QStringLiteral("1 question loses its feedback: a Trivolo bank has no place for it"));
 
     gift.saveAs(path(QStringLiteral("b.txt")), BankFormat::Trivolo);
     EXPECT_EQ(read(QStringLiteral("b.txt")), QByteArray("Q::Capital?\nA::Paris::Rome\n"));
@@ -288,7 +288,7 @@ TEST_F(BankDocumentTest, SavingAGiftBankSaysWhatItsRewriteLeavesOut)
     const std::vector<BankIssue> issues = gift.saveIssues();
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_EQ(issues[0].line, 1);
-    EXPECT_EQ(issues[0].text, QStringLiteral("1 comment line(s) of the file are not written again"));
+    EXPECT_EQ(issues[0].text, QStringLiteral("1 comment line of the file is not written again"));
     EXPECT_EQ(issues[1].kind, BankIssue::Kind::Skipped);
     EXPECT_EQ(issues[1].line, 8);
 

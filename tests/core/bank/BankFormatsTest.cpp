@@ -272,17 +272,17 @@ TEST(BankImportTest, AnswersPastTheAnswerLinesCutAreNamedOrTheQuestionSkipped)
     EXPECT_EQ(bank.issues[0].kind, BankIssue::Kind::Skipped);
     EXPECT_EQ(bank.issues[0].line, 1);
     EXPECT_EQ(bank.issues[0].text,
-        "the answer line would be 309 characters long; the quiz reads only its first 255, which leave 0 answer(s)");
+        "the answer line would be 309 characters long; the quiz reads only its first 255, which leave 0 answers");
     EXPECT_EQ(bank.issues[1].kind, BankIssue::Kind::Warning);
     EXPECT_EQ(bank.issues[1].line, 3);
     EXPECT_EQ(bank.issues[1].text,
         QStringLiteral("the answer line is 264 characters long; the quiz reads only its first 255 and loses the "
-                       "answer(s) \"%1...\", \"last\"")
+                       "answers \"%1...\", \"last\"")
             .arg(QString(40, u'y')));
     EXPECT_EQ(skippedQuestionsMessage(bank.issues),
         QStringLiteral("1 question of the bank was skipped:\n"
                        "Line 1: the answer line would be 309 characters long; the quiz reads only its first 255, "
-                       "which leave 0 answer(s)\n"
+                       "which leave 0 answers\n"
                        "1 warning on the bank:\n"
                        "Line 3: %1")
             .arg(bank.issues[1].text));

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -45,57 +47,56 @@ TEST_F(BankToolsTest, TheCheckerListsEveryProblemWithItsLine)
     };
     const Row rows[] = {
         { "good.txt", "Q::a?\nA::x::y\n",
-            { "good.txt: trivolo bank, 1 question(s), 0 skipped, 0 error(s), 0 warning(s): Start Quiz can use it" },
-            0 },
+            { "good.txt: trivolo bank, 1 question, 0 skipped, 0 errors, 0 warnings: Start Quiz can use it" }, 0 },
         { "odd.txt",
             "T::300\n Q::indented\nNote Q::inside\nQ::one?\nA::only\nQ::two?\nS::-1\nA::1::2::3::4::5::6\nQ::"
                 + QByteArray(300, 'x') + "\nA::x::y\n",
             { "odd.txt:1: warning: the time limit 300 keeps only its low 8 bits: the question gets 44",
                 "odd.txt:2: warning: \"Q::\" is not at the start of the line; the line is ignored",
                 "odd.txt:3: warning: \"Q::\" is not at the start of the line; the line is ignored",
-                "odd.txt:5: warning: the answer line has 1 answer(s); with fewer than two there is nothing to choose",
+                "odd.txt:5: warning: the answer line has 1 answer; with fewer than two there is nothing to choose",
                 "odd.txt:7: warning: the weighting -1 keeps only its low 8 bits: the question gets 255",
                 "odd.txt:8: warning: the answer line has 6 answers; only the first 5 are offered",
                 "odd.txt:9: warning: the line is 303 characters long; only its first 255 are read",
-                "odd.txt: trivolo bank, 3 question(s), 0 skipped, 0 error(s), 7 warning(s): Start Quiz can use it" },
+                "odd.txt: trivolo bank, 3 questions, 0 skipped, 0 errors, 7 warnings: Start Quiz can use it" },
             0 },
         { "refused.txt", "Q::a?\nT::ten\nA::x::y\nQ::b?\n",
             { "refused.txt:2: error: 'ten' is not a valid integer value",
                 "refused.txt:4: error: Error : The Number of Questions (2) is different to the number of sets of "
                 "Answers (1) !!",
-                "refused.txt: trivolo bank, 0 question(s), 0 skipped, 2 error(s), 0 warning(s): Start Quiz would "
+                "refused.txt: trivolo bank, 0 questions, 0 skipped, 2 errors, 0 warnings: Start Quiz would "
                 "refuse it" },
             1 },
         { "empty.txt", "just a comment\n",
             { "empty.txt: error: Error : No Questions were found !",
-                "empty.txt: trivolo bank, 0 question(s), 0 skipped, 1 error(s), 0 warning(s): Start Quiz would refuse "
+                "empty.txt: trivolo bank, 0 questions, 0 skipped, 1 error, 0 warnings: Start Quiz would refuse "
                 "it" },
             1 },
         { "large.txt", "Q::a?\nA::x::y\n" + QByteArray(kBankSizeLimit, '\n'),
             { "large.txt: error: the file holds more than 32758 bytes; Start Quiz refuses it with \"Text greater than "
               "32K\"",
-                "large.txt: trivolo bank, 1 question(s), 0 skipped, 1 error(s), 0 warning(s): Start Quiz would refuse "
+                "large.txt: trivolo bank, 1 question, 0 skipped, 1 error, 0 warnings: Start Quiz would refuse "
                 "it" },
             1 },
         { "bank.gift", "// Trivolo: S::256\nWho? {=a ~b}\n\nEssay? {}\n",
             { "bank.gift:1: warning: the weighting 256 keeps only its low 8 bits: the question gets 0",
                 "bank.gift:4: warning: question skipped: an essay question",
-                "bank.gift: gift bank, 1 question(s), 1 skipped, 0 error(s), 2 warning(s): Start Quiz can use it" },
+                "bank.gift: gift bank, 1 question, 1 skipped, 0 errors, 2 warnings: Start Quiz can use it" },
             0 },
         // A NUL byte ends the bank, with a warning naming its line.
         { "nul.txt", QByteArray("Q::a?\nA::x::y\nQ::b?", 18) + QByteArray(1, '\0') + "\nA::x::y\nQ::c?\nA::z::w\n",
-            { "nul.txt:3: warning: a NUL byte ends the bank here: the last 24 byte(s) of the file, from the NUL byte "
+            { "nul.txt:3: warning: a NUL byte ends the bank here: the last 24 bytes of the file, from the NUL byte "
               "on, are not read",
                 "nul.txt:3: error: Error : The Number of Questions (2) is different to the number of sets of Answers "
                 "(1) "
                 "!!",
-                "nul.txt: trivolo bank, 0 question(s), 0 skipped, 1 error(s), 1 warning(s): Start Quiz would refuse "
+                "nul.txt: trivolo bank, 0 questions, 0 skipped, 1 error, 1 warning: Start Quiz would refuse "
                 "it" },
             1 },
         { "nul.gift", QByteArray("Who? {=a ~b}\n\n", 14) + QByteArray(1, '\0') + "What? {=c ~d}\n",
-            { "nul.gift:3: warning: a NUL byte ends the bank here: the last 15 byte(s) of the file, from the NUL byte "
+            { "nul.gift:3: warning: a NUL byte ends the bank here: the last 15 bytes of the file, from the NUL byte "
               "on, are not read",
-                "nul.gift: gift bank, 1 question(s), 0 skipped, 0 error(s), 1 warning(s): Start Quiz can use it" },
+                "nul.gift: gift bank, 1 question, 0 skipped, 0 errors, 1 warning: Start Quiz can use it" },
             0 },
         // What the GIFT reader once mangled, and what it now says.
         { "text.gift",
@@ -105,15 +106,15 @@ TEST_F(BankToolsTest, TheCheckerListsEveryProblemWithItsLine)
                 "text.gift:6: warning: question skipped: the question stands right under the \"$CATEGORY:\" line 5 "
                 "with no blank line between, so it is read as part of that line (the platforms drop it too)",
                 "text.gift:8: warning: question skipped: no answer is marked right (=)",
-                "text.gift: gift bank, 2 question(s), 2 skipped, 0 error(s), 3 warning(s): Start Quiz can use it" },
+                "text.gift: gift bank, 2 questions, 2 skipped, 0 errors, 3 warnings: Start Quiz can use it" },
             0 },
         // An Aiken bank about code, named .txt, is read as Aiken.
         { "code.txt", "What does int f() { return 1; } return?\nA) 1\nB) 0\nANSWER: A\n",
-            { "code.txt: aiken bank, 1 question(s), 0 skipped, 0 error(s), 0 warning(s): Start Quiz can use it" }, 0 },
+            { "code.txt: aiken bank, 1 question, 0 skipped, 0 errors, 0 warnings: Start Quiz can use it" }, 0 },
         { "bank.aiken", "Which?\nA) x\nB) y\nANSWER: C\n",
             { "bank.aiken:1: warning: question skipped: \"ANSWER: C\" on line 4 names no choice",
                 "bank.aiken: error: Error : No Questions were found !",
-                "bank.aiken: aiken bank, 0 question(s), 1 skipped, 1 error(s), 1 warning(s): Start Quiz would refuse "
+                "bank.aiken: aiken bank, 0 questions, 1 skipped, 1 error, 1 warning: Start Quiz would refuse "
                 "it" },
             1 },
     };
@@ -130,6 +131,57 @@ TEST_F(BankToolsTest, TheCheckerListsEveryProblemWithItsLine)
     EXPECT_EQ(checkBankFile(folder.path()).exitStatus, 2);
 }
 
+// A translation of the checker's summary, for the texts it takes apart:
+// the counts pick their forms, and the parts may stand in another order.
+class SummaryTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int n) const override
+    {
+        if (qstrcmp(context, "BankCheck") != 0)
+            return {};
+        const QByteArray text(source);
+        if (text == "%1: %2 bank, %3, %4 skipped, %5, %6: %7")
+            return QStringLiteral("%7 | %1 (%2): %3; %5; %6; %4 skipped");
+        if (text == "%n question(s)")
+            return n == 1 ? QStringLiteral("one question") : QStringLiteral("%n questions");
+        if (text == "%n error(s)")
+            return n == 1 ? QStringLiteral("one error") : QStringLiteral("%n errors");
+        if (text == "%n warning(s)")
+            return n == 1 ? QStringLiteral("one warning") : QStringLiteral("%n warnings");
+        if (text == "warning")
+            return QStringLiteral("WARNING");
+        return {};
+    }
+};
+
+TEST_F(BankToolsTest, TheCheckersLinesFollowTheTranslationAndKeepFileNamesAsTheyAre)
+{
+    // A file name holding placeholders is printed as it is.
+    const QString odd = write(QStringLiteral("q%1%2.txt"), "Q::One?\nA::a::b\nQ::Two?\nA::a\n");
+    EXPECT_EQ(shown(checkBankFile(odd)),
+        QStringList({ "q%1%2.txt:4: warning: the answer line has 1 answer; with fewer than two there is nothing to "
+                      "choose",
+            "q%1%2.txt: trivolo bank, 2 questions, 0 skipped, 0 errors, 1 warning: Start Quiz can use it" }));
+
+    // The tools run without an application object here; translators need one.
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = { name, nullptr };
+    std::optional<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application.emplace(argc, argv);
+    SummaryTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const QStringList translated = shown(checkBankFile(odd));
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(translated.size(), 2);
+    EXPECT_TRUE(translated.at(0).startsWith(QStringLiteral("q%1%2.txt:4: WARNING: ")))
+        << translated.at(0).toStdString();
+    EXPECT_EQ(
+        translated.at(1), "Start Quiz can use it | q%1%2.txt (trivolo): 2 questions; 0 errors; one warning; 0 skipped");
+}
+
 TEST_F(BankToolsTest, TheConverterWritesTheOtherFormatAndCountsWhatItSkips)
 {
     const QString gift = write(QStringLiteral("in.gift"),
@@ -138,9 +190,9 @@ TEST_F(BankToolsTest, TheConverterWritesTheOtherFormatAndCountsWhatItSkips)
     const BankToolResult toTrivolo
         = convertBankFile(gift, folder.filePath(QStringLiteral("out.txt")), BankFormat::Trivolo);
     EXPECT_EQ(shown(toTrivolo),
-        QStringList({ "in.gift:2: warning: 1 question(s) lose their feedback: a Trivolo bank has no place for it",
+        QStringList({ "in.gift:2: warning: 1 question loses its feedback: a Trivolo bank has no place for it",
             "in.gift:7: warning: question skipped: an essay question",
-            "out.txt: 1 question(s) converted from gift to trivolo, 1 skipped" }));
+            "out.txt: 1 question converted from gift to trivolo, 1 skipped" }));
     EXPECT_EQ(toTrivolo.exitStatus, 0);
     EXPECT_EQ(read(QStringLiteral("out.txt")), "Q::What is the capital of France?\nT::30\nS::2\nA::Paris::Berlin\n");
 
@@ -149,11 +201,11 @@ TEST_F(BankToolsTest, TheConverterWritesTheOtherFormatAndCountsWhatItSkips)
     EXPECT_EQ(toAiken.exitStatus, 0);
     EXPECT_EQ(read(QStringLiteral("out.aiken")), "What is the capital of France?\nA) Paris\nB) Berlin\nANSWER: A\n\n");
     EXPECT_EQ(shown(toAiken).first(),
-        "out.txt:1: warning: 1 question(s) lose their time limit or weighting: Aiken has no place for them");
+        "out.txt:1: warning: 1 question loses its time limit or weighting: Aiken has no place for them");
     const BankToolResult giftToAiken
         = convertBankFile(gift, folder.filePath(QStringLiteral("out2.aiken")), BankFormat::Aiken);
-    EXPECT_TRUE(shown(giftToAiken)
-                    .contains("in.gift:2: warning: 1 question(s) lose their feedback: Aiken has no place for it"));
+    EXPECT_TRUE(
+        shown(giftToAiken).contains("in.gift:2: warning: 1 question loses its feedback: Aiken has no place for it"));
 
     // Nothing to convert: the output is not written and the status is 1.
     const QString essays = write(QStringLiteral("essays.gift"), "Essay {}\n");

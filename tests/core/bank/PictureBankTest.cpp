@@ -217,7 +217,7 @@ TEST_F(PictureBankTest, TheToolsReportPicturesThatCannotBeShownWithTheirLine)
                                       "folder (\"..\")"),
             QStringLiteral("quiz.txt:8: error: the picture \"notes.png\" is not a PNG, JPEG, GIF or WebP picture"),
             QStringLiteral("quiz.txt:11: error: the picture \"gone.png\" is missing"),
-            QStringLiteral("quiz.txt: trivolo bank, 4 question(s), 0 skipped, 3 error(s), 0 warning(s): Start Quiz "
+            QStringLiteral("quiz.txt: trivolo bank, 4 questions, 0 skipped, 3 errors, 0 warnings: Start Quiz "
                            "asks the questions without the pictures that cannot be shown") }));
     EXPECT_EQ(checked.exitStatus, 1);
 
@@ -254,7 +254,7 @@ TEST_F(PictureBankTest, TheToolsReportPicturesThatCannotBeShownWithTheirLine)
               .arg(gift, root.filePath(QStringLiteral("elsewhere/out.txt")))))
         << elsewhere.output.join(u'\n').toStdString();
     EXPECT_TRUE(aiken.output.contains(gift
-        + QStringLiteral(":1: warning: 2 question(s) lose their picture: Aiken has "
+        + QStringLiteral(":1: warning: 2 questions lose their picture: Aiken has "
                          "no place for it")))
         << aiken.output.join(u'\n').toStdString();
 }

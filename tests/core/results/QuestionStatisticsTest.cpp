@@ -1,6 +1,8 @@
 #include "results/QuestionStatistics.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTranslator>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,41 @@ TEST(QuestionStatisticsTest, AQuestionTheRoomGotWrongStandsOutAndHasNoDiscrimina
     EXPECT_EQ(questionCellText(figures, QuestionDiscriminationColumn, QLocale::c()), QStringLiteral("–"));
     EXPECT_EQ(questionCellText(figures, QuestionNoteColumn, QLocale::c()), QStringLiteral("most got it wrong"));
     EXPECT_EQ(questionStatisticsCsv({ &figures }),
+        "Question,Question text,Asked,Right,Facility,Discrimination,Mean seconds,Wrong answer chosen most,"
+        "Times chosen,Note\r\n"
+        "1,Which is prime?,2,0,0.000,,4.0,4,1,most got it wrong\r\n");
+}
+
+namespace {
+
+// Marks every text it is asked for, so that a text shown translated and one
+// kept in English for a file tell apart.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return QStringLiteral("[%1] %2").arg(QString::fromUtf8(context), QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST(QuestionStatisticsTest, TheScreenShowsTranslatedTextsWhileTheExportedFileKeepsEnglish)
+{
+    const BankQuestionStatistics statistics = questionStatistics(fixture(), 1);
+    ASSERT_EQ(statistics.questions.size(), 1u);
+    const QuestionFigures& figures = statistics.questions[0];
+    MarkingTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const QString note = questionCellText(figures, QuestionNoteColumn, QLocale::c());
+    const QString title = questionColumnTitle(QuestionNoteColumn);
+    const QByteArray csv = questionStatisticsCsv({ &figures });
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(note, QStringLiteral("[QuestionStatistics] most got it wrong"));
+    EXPECT_EQ(title, QStringLiteral("[QuestionStatistics] Note"));
+    EXPECT_EQ(csv,
         "Question,Question text,Asked,Right,Facility,Discrimination,Mean seconds,Wrong answer chosen most,"
         "Times chosen,Note\r\n"
         "1,Which is prime?,2,0,0.000,,4.0,4,1,most got it wrong\r\n");

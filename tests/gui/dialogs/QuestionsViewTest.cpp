@@ -111,6 +111,8 @@ TEST_F(QuestionsViewTest, ABanksQuestionsSortFilterExportAndTheOneTheRoomGotWron
     QTest::keyClicks(view->filterEdit(), QStringLiteral("spain"));
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(cell(0, QuestionWrongColumn), QStringLiteral("Seville (2×)"));
+    EXPECT_TRUE(view->summaryText().startsWith(QStringLiteral("4 finished quizzes, 3 questions (1 shown). ")))
+        << view->summaryText().toStdString();
 
     QuestionsView::setNextExportFileName(pathOf("questions.csv"));
     view->Export_ButtonClick();
@@ -123,6 +125,9 @@ TEST_F(QuestionsViewTest, ABanksQuestionsSortFilterExportAndTheOneTheRoomGotWron
     view->filterEdit()->clear();
     view->setBank(1);
     ASSERT_EQ(rows(), 1);
+    EXPECT_TRUE(
+        view->summaryText().endsWith(QStringLiteral(", 1 question. 1 question most of the room got wrong is marked.")))
+        << view->summaryText().toStdString();
     const QModelIndex first = view->table()->model()->index(0, QuestionTextColumn);
     EXPECT_TRUE(first.data(QuestionStatisticsModel::StandsOutRole).toBool());
     EXPECT_TRUE(first.data(Qt::BackgroundRole).isValid());

@@ -1,14 +1,20 @@
 #include "app/ProgramTranslations.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <map>
 #include <optional>
@@ -48,8 +54,17 @@ Need captionNeed(const QWidget* widget)
     const QFontMetrics metrics = widget->fontMetrics();
     const QStyle* style = widget->style();
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        // The style draws the caption, and the icon before it, inside the
+        // button's contents rectangle.
         const QString caption = drawnCaption(button->text());
-        return { caption, metrics.horizontalAdvance(caption) + 2 * style->pixelMetric(QStyle::PM_ButtonMargin) };
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return { caption, metrics.horizontalAdvance(caption) + icon + button->width() - contents.width() };
     }
     if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
         const QString caption = drawnCaption(box->text());
@@ -100,6 +115,45 @@ QStringList captionsThatDoNotFit(const QWidget* window)
                              .arg(need.height)
                              .arg(widget->width())
                              .arg(widget->contentsRect().height()));
+        // A label's text is not hidden under a control placed over it.
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (label == nullptr || need.caption.isEmpty() || label->parentWidget() == nullptr
+            || label->alignment() & Qt::AlignRight || label->alignment() & Qt::AlignHCenter)
+            continue;
+        const QSize extent = label->wordWrap()
+            ? label->fontMetrics()
+                  .boundingRect(QRect(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap, need.caption)
+                  .size()
+            : QSize(std::min(need.width, label->width()), label->height());
+        const QRect text(label->geometry().topLeft() + label->contentsRect().topLeft(), extent);
+        for (const QObject* child : label->parentWidget()->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (sibling == nullptr || sibling == label || !sibling->isVisibleTo(window)
+                || !(qobject_cast<const QAbstractButton*>(sibling) || qobject_cast<const QLineEdit*>(sibling)
+                    || qobject_cast<const QAbstractSpinBox*>(sibling)))
+                continue;
+            if (sibling->geometry().intersects(text))
+                wrong.append(QStringLiteral("%1 \"%2\": its text lies under %3")
+                                 .arg(label->objectName(), need.caption, sibling->objectName()));
+        }
+    }
+    return wrong;
+}
+
+// The captions the quiz gives the Next button, each within the button.
+QStringList nextCaptionsThatDoNotFit(const QPushButton* button)
+{
+    QStringList wrong;
+    for (const char* source : { "Go to the First Question", "Go to the Next Question", "Finish the Quiz" }) {
+        const QString caption = QCoreApplication::translate("QuizSession", source);
+        const Need need = captionNeed(button);
+        const int width = need.width - button->fontMetrics().horizontalAdvance(need.caption)
+            + button->fontMetrics().horizontalAdvance(caption);
+        if (width > button->width())
+            wrong.append(QStringLiteral("%1 \"%2\": needs %3, has %4")
+                             .arg(button->objectName(), caption)
+                             .arg(width)
+                             .arg(button->width()));
     }
     return wrong;
 }
@@ -193,6 +247,7 @@ TEST_P(LanguageWindowsTest, EveryCaptionFitsItsControl)
 {
     showMainWindow();
     EXPECT_EQ(captionsThatDoNotFit(mainForm), QStringList()) << "the main window";
+    EXPECT_EQ(nextCaptionsThatDoNotFit(mainForm->Next_Question_Button), QStringList()) << "the quiz's button";
     settingsForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsForm));
     EXPECT_EQ(captionsThatDoNotFit(settingsForm), QStringList()) << "the settings dialog";
@@ -200,6 +255,26 @@ TEST_P(LanguageWindowsTest, EveryCaptionFitsItsControl)
     aboutBox->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(aboutBox));
     EXPECT_EQ(captionsThatDoNotFit(aboutBox), QStringList()) << "the About box";
+    aboutBox->hide();
+
+    // The windows laid out by Qt's layouts, at the size they open with.
+    mainForm->Results_Option->trigger();
+    auto* results = mainForm->findChild<QWidget*>(QStringLiteral("ResultsWindow"));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    // The counts come once the log is read, and the layout follows them.
+    QTest::qWait(200);
+    EXPECT_EQ(captionsThatDoNotFit(results), QStringList()) << "the results window";
+    results->close();
+    mainForm->Edit_Question_Bank_Option->trigger();
+    QWidget* editor = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"Bank_Editor_Window" && window->isVisible())
+            editor = window;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    QTest::qWait(200);
+    EXPECT_EQ(captionsThatDoNotFit(editor), QStringList()) << "the bank editor";
 }
 
 // Access keys are unique in each menu, in the menu bar and in each dialog.
@@ -215,7 +290,91 @@ TEST_P(LanguageWindowsTest, AccessKeysAreUniqueInEachMenuAndDialog)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::Values("en"),
+// A control whose caption is one of the program's texts.
+struct Captioned {
+    const char* object;
+    const char* context;
+    const char* source;
+};
+
+// A screen reader hears each window in the language: the accessible names of
+// the main window's, the settings dialog's and the About box's controls are
+// their translated captions, and in a language other than English most of
+// them differ from the English.
+TEST_P(LanguageWindowsTest, TheScreenReaderHearsTheWindowsInTheLanguage)
+{
+    const std::pair<QWidget*, std::vector<Captioned>> windowsAndControls[] = {
+        { mainForm,
+            { { "Start_Quiz_Button", "TMainForm1", "Start Quiz" }, { "Exit_Button", "TMainForm1", "Exit" },
+                { "Label2", "TMainForm1", "Surname :" }, { "Label4", "TMainForm1", "First Name :" },
+                { "Label1", "TMainForm1", "Question :" }, { "Label3", "TMainForm1", "Score So Far :" } } },
+        { settingsForm,
+            { { "Select_Quiz_Q_and_A_File_Button", "TSettings_Form", "Select Q+A" },
+                { "Select_Log_File_Button", "TSettings_Form", "Select Log" },
+                { "Reset_Log_File_Button", "TSettings_Form", "Reset Log" },
+                { "Play_Sounds_CheckBox", "TSettings_Form", "Play Sounds during Quiz" } } },
+        { aboutBox, { { "Label3", "TAboutBox", "Free System Resources :" }, { "OKButton", "TAboutBox", "OK" } } },
+    };
+    showMainWindow();
+    int translated = 0;
+    int all = 0;
+    for (const auto& [window, controls] : windowsAndControls) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        for (const Captioned& control : controls) {
+            SCOPED_TRACE(control.object);
+            auto* widget = window->findChild<QWidget*>(QLatin1String(control.object));
+            ASSERT_NE(widget, nullptr);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr);
+            const QString expected
+                = drawnCaption(QCoreApplication::translate(control.context, control.source)).trimmed();
+            EXPECT_EQ(accessible->text(QAccessible::Name).trimmed(), expected);
+            ++all;
+            if (expected != QLatin1String(control.source).trimmed())
+                ++translated;
+        }
+        if (window != mainForm)
+            window->hide();
+    }
+    if (QByteArrayView(GetParam()) == "en")
+        EXPECT_EQ(translated, 0);
+    else
+        EXPECT_GE(translated, all * 2 / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowsTest, ::testing::Values("en", "de", "fr", "es", "it", "pt_BR"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A message box in German: the program's own question and its title, and Qt's
+// standard buttons from Qt's own German translation.
+class GermanMessageBoxTest : public LanguageWindowsTest { };
+
+TEST_P(GermanMessageBoxTest, AMessageBoxSpeaksGerman)
+{
+    const QByteArray log = "Smith,John,3/14/98,2:05:10 PM,2:09:47 PM,277.0,80%\r\n"
+                           "Jones,Ann,3/14/98,3:05:10 PM,3:09:47 PM,277.0,100%\r\n";
+    const QString existing = writeFile(QStringLiteral("results.log"), log);
+    settingsForm->Quiz_Results_Log_File_Name_Edit->setText(QStringLiteral("results.log"));
+    settingsForm->Reset_Log_File_Button->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Frage"));
+    const QString english = QStringLiteral("Empty the results log %1? Its 2 results will be lost.").arg(existing);
+    EXPECT_EQ(boxes[0].text,
+        QCoreApplication::translate(
+            "TSettings_Form", "Empty the results log %1? Its %n result(s) will be lost.", nullptr, 2)
+            .arg(existing));
+    EXPECT_NE(boxes[0].text, english);
+    EXPECT_TRUE(boxes[0].text.contains(u"2 "_qs)) << boxes[0].text.toStdString();
+
+    QMessageBox qtBox(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(drawnCaption(qtBox.button(QMessageBox::Yes)->text()), QStringLiteral("Ja"));
+    EXPECT_EQ(drawnCaption(qtBox.button(QMessageBox::No)->text()), QStringLiteral("Nein"));
+    EXPECT_EQ(drawnCaption(qtBox.button(QMessageBox::Cancel)->text()), QStringLiteral("Abbrechen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(German, GermanMessageBoxTest, ::testing::Values("de"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <map>
 
@@ -214,6 +215,79 @@ TEST_F(MainWindowTest, ErrorsEscapingAHandlerAreReportedAndTheProgramGoesOn)
     EXPECT_EQ(boxes[0].title, "Trivolo v1.0");
     EXPECT_EQ(boxes[0].text, "Disk full.");
     EXPECT_EQ(boxes[1].text, "Cannot open file quiz.txt.");
+}
+
+// A translation that marks every text it is asked for, so a text that does
+// not go through the translation shows unmarked.
+class MarkingTranslator : public QTranslator {
+public:
+    static constexpr const char* kMark = "[tr]";
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return QString::fromLatin1(kMark) + QString::fromUtf8(sourceText);
+    }
+};
+
+class TranslatedMainWindowTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::installTranslator(&m_translator);
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        QCoreApplication::removeTranslator(&m_translator);
+    }
+
+private:
+    MarkingTranslator m_translator;
+};
+
+TEST_F(TranslatedMainWindowTest, EveryTextOfTheWindowAtRestGoesThroughTheTranslation)
+{
+    showMainWindow();
+    // What the window says, as the candidate sees it or hears it from a
+    // screen reader; the choices hold their names at rest and the product's
+    // title is its name.
+    std::map<QString, QString> texts;
+    for (QWidget* widget : mainForm->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith("qt_") || qobject_cast<QRadioButton*>(widget))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && !label->text().isEmpty() && !label->text().at(0).isDigit())
+            texts[name + " caption"] = label->text();
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            texts[name + " caption"] = button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts[name + " title"] = group->title();
+        if (!widget->accessibleName().isEmpty())
+            texts[name + " accessible name"] = widget->accessibleName();
+        if (!widget->accessibleDescription().isEmpty())
+            texts[name + " accessible description"] = widget->accessibleDescription();
+    }
+    for (QAction* menu : mainForm->MainMenu1->actions()) {
+        texts[menu->menu()->objectName()] = menu->text();
+        for (QAction* item : menu->menu()->actions()) {
+            if (!item->isSeparator())
+                texts[item->objectName()] = item->text();
+        }
+    }
+    texts["welcome"] = mainForm->Question_Memo->line(1);
+    texts["welcome's request"] = mainForm->Question_Memo->line(3);
+    EXPECT_GE(texts.size(), 30u);
+    for (const auto& [where, text] : texts)
+        EXPECT_TRUE(text.startsWith(MarkingTranslator::kMark)) << where.toStdString() << ": " << text.toStdString();
+    EXPECT_EQ(mainForm->Question_Memo->line(3), "[tr]Please press the \"[tr]Start Quiz\" button to start.");
+    EXPECT_EQ(mainForm->windowTitle(), "Trivolo v1.0");
+
+    // The message boxes' own words too.
+    mainForm->Start_Quiz_Button->click();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "[tr]Error");
 }
 
 TEST(GaugeTest, ProgressStaysWithinItsRange)
