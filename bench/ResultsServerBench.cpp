@@ -21,10 +21,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cstdio>
+#include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -45,12 +47,11 @@ QuizRecord quiz(int i)
     record.bankName = QStringLiteral("bank.txt");
     record.machine = QStringLiteral("bench");
     for (int q = 1; q <= 20; ++q) {
-        ServerAnswer answer;
-        answer.position = q;
+        AnswerRecord answer = answerOfQuiz(record);
         answer.questionNumber = q;
         answer.questionText = QStringLiteral("Which of these is question number %1?").arg(q);
-        answer.answered = true;
-        answer.chosenAnswer = QStringLiteral("An answer");
+        answer.outcome = AnswerOutcome::Right;
+        answer.chosen = QStringLiteral("An answer");
         answer.rightAnswer = QStringLiteral("An answer");
         answer.pointsEarned = 1;
         answer.pointsPossible = 1;
@@ -174,6 +175,25 @@ int main(int argc, char** argv)
         waitIdle(uplink);
         std::printf("%-52s %d, after %.1f s: %s\n", "  quizzes kept in the outbox", uplink.waitingCount(),
             total.elapsed() / 1000.0, qPrintable(uplink.problem()));
+
+        // Leaving the program while a send waits on the silent server: the
+        // uplink's end, which the main window's end runs.
+        std::vector<double> leavings;
+        for (int i = 0; i < 5; ++i) {
+            auto leaving = std::make_unique<ResultsUplink>(
+                QStringLiteral("postgresql://127.0.0.1:%1/trivolo?user=room").arg(ntohs(address.sin_port)),
+                work.filePath(QStringLiteral("outbox-leaving")));
+            leaving->submit(quiz(i));
+            QThread::msleep(200);
+            QElapsedTimer clock;
+            clock.start();
+            leaving.reset();
+            leavings.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        print("leaving with a send under way, server silent", figures(leavings));
+        ::close(silent);
+        while (ResultsUplink::sendersGivenUp() > 0)
+            QThread::msleep(10);
     }
     script({ QStringLiteral("cleanup"), base });
     return 0;

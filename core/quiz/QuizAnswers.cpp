@@ -75,6 +75,7 @@ QList<AnswerRecord> quizAnswerRecords(const QuizSession& session, bool unfinishe
         record.pointsEarned = question.pointsEarned;
         record.pointsPossible = question.pointsPossible;
         record.milliseconds = question.milliseconds;
+        record.timedOut = question.timedOut;
         record.picture = question.pictureFile;
         records.append(record);
     }

@@ -48,11 +48,20 @@ struct AnswerRecord {
     int pointsEarned = 0;
     int pointsPossible = 0;
     qint64 milliseconds = 0;
+    // The countdown ran out: the outcome says so when nothing was checked; a
+    // choice checked then was scored, right or wrong. The file keeps the
+    // outcome only; the results server keeps this too.
+    bool timedOut = false;
     // The quiz was not finished: every record of it says so.
     bool unfinished = false;
     // The question's picture as the bank names it; empty when it has none.
     // Its column comes last and may be missing from a file written before.
     QString picture;
+
+    // An answer was chosen (right or wrong).
+    bool answered() const { return outcome == AnswerOutcome::Right || outcome == AnswerOutcome::Wrong; }
+
+    bool operator==(const AnswerRecord&) const = default;
 };
 
 // The name of the answers file.

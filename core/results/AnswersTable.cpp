@@ -168,6 +168,78 @@ std::optional<std::size_t> readHeader(const std::vector<std::string_view>& field
 
 } // namespace
 
+struct AnswersTable::Building {
+    std::unordered_map<std::string, int> bankIds;
+    std::unordered_map<std::string, int> quizIds;
+    std::string bankKey;
+    std::string quizKey;
+    std::string lastQuizKey;
+    int lastQuiz = -1;
+};
+
+AnswersTable::AnswersTable() = default;
+AnswersTable::~AnswersTable() = default;
+AnswersTable::AnswersTable(AnswersTable&&) noexcept = default;
+AnswersTable& AnswersTable::operator=(AnswersTable&&) noexcept = default;
+
+void AnswersTable::addRow(AnswerRow row, const RowTexts& texts)
+{
+    if (!m_building)
+        m_building = std::make_unique<Building>();
+    Building& building = *m_building;
+    building.bankKey.assign(texts.bankFile);
+    building.bankKey += '\n';
+    building.bankKey += texts.bankHash;
+    const auto [bankAt, newBank] = building.bankIds.try_emplace(building.bankKey, static_cast<int>(m_banks.size()));
+    if (newBank)
+        m_banks.push_back({ fromUtf8(texts.bankFile), fromUtf8(texts.bankHash) });
+    row.bank = bankAt->second;
+
+    // The records of one quiz come together, so the quiz is nearly always
+    // the one before.
+    building.quizKey.assign(texts.quizKey);
+    building.quizKey += '\n';
+    building.quizKey += std::to_string(row.bank);
+    if (building.quizKey != building.lastQuizKey) {
+        const auto [quizAt, newQuiz] = building.quizIds.try_emplace(building.quizKey, m_quizCount);
+        if (newQuiz) {
+            ++m_quizCount;
+            AnswerBank& bank = m_banks[static_cast<std::size_t>(row.bank)];
+            ++(row.unfinished ? bank.unfinishedQuizzes : bank.quizzes);
+        }
+        building.lastQuiz = quizAt->second;
+        building.lastQuizKey = building.quizKey;
+    }
+    row.quiz = building.lastQuiz;
+
+    if (row.question > 0) {
+        const qint64 key = (qint64(row.bank) << 32) | quint32(row.question);
+        if (m_questionTexts.find(key) == m_questionTexts.end())
+            m_questionTexts.emplace(key, internText(texts.questionText));
+    }
+    row.wrongChoice = row.outcome == AnswerOutcome::Wrong ? internText(texts.chosen) : -1;
+    m_rows.push_back(row);
+}
+
+void AnswersTable::add(std::string_view quizKey, const AnswerRecord& record)
+{
+    AnswerRow row;
+    row.question = record.questionNumber;
+    row.outcome = record.outcome;
+    row.pointsEarned = record.pointsEarned;
+    row.pointsPossible = record.pointsPossible;
+    row.seconds = static_cast<float>(static_cast<double>(std::max<qint64>(0, record.milliseconds)) / 1000.0);
+    row.unfinished = record.unfinished;
+    const QByteArray bankFile = record.bankFile.toUtf8();
+    const QByteArray bankHash = record.bankHash.toUtf8();
+    const QByteArray questionText = record.questionText.toUtf8();
+    const QByteArray chosen = record.chosen.toUtf8();
+    const auto view = [](const QByteArray& bytes) {
+        return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    };
+    addRow(row, { view(bankFile), view(bankHash), quizKey, view(questionText), view(chosen) });
+}
+
 int AnswersTable::internText(std::string_view bytes)
 {
     const auto found = m_textIds.find(bytes);
@@ -215,13 +287,8 @@ AnswersTable AnswersTable::parse(const QByteArray& bytes)
     }
     const std::size_t needed = *neededFields;
 
-    std::unordered_map<std::string, int> bankIds;
-    std::unordered_map<std::string, int> quizIds;
-    std::string bankKey;
-    std::string quizKey;
-    std::string lastQuizKey;
-    int lastQuiz = -1;
     table.m_rows.reserve(static_cast<std::size_t>(bytes.size() / 120));
+    std::string quizKey;
     int record = 1;
     while (nextRecord(bytes, pos, fields, scratch, ok)) {
         ++record;
@@ -243,45 +310,15 @@ AnswersTable AnswersTable::parse(const QByteArray& bytes)
             table.m_unreadable.push_back(record);
             continue;
         }
-
-        bankKey.assign(field(Bank));
-        bankKey += '\n';
-        bankKey += field(Hash);
-        const auto [bankAt, newBank] = bankIds.try_emplace(bankKey, static_cast<int>(table.m_banks.size()));
-        if (newBank)
-            table.m_banks.push_back({ fromUtf8(field(Bank)), fromUtf8(field(Hash)) });
-        row.bank = bankAt->second;
-
-        // The records of one quiz were written together, so the quiz is
-        // nearly always the one before.
+        // A quiz of the file is its start and its candidate's names.
         quizKey.assign(field(Date));
         for (const int column : { Start, Surname, FirstName }) {
             quizKey += '\n';
             quizKey += field(column);
         }
-        quizKey += '\n';
-        quizKey += std::to_string(row.bank);
-        if (quizKey != lastQuizKey) {
-            const auto [quizAt, newQuiz] = quizIds.try_emplace(quizKey, table.m_quizCount);
-            if (newQuiz) {
-                ++table.m_quizCount;
-                AnswerBank& bank = table.m_banks[static_cast<std::size_t>(row.bank)];
-                ++(row.unfinished ? bank.unfinishedQuizzes : bank.quizzes);
-            }
-            lastQuiz = quizAt->second;
-            lastQuizKey = quizKey;
-        }
-        row.quiz = lastQuiz;
-
-        if (row.question > 0) {
-            const qint64 key = (qint64(row.bank) << 32) | quint32(row.question);
-            if (table.m_questionTexts.find(key) == table.m_questionTexts.end())
-                table.m_questionTexts.emplace(key, table.internText(field(QuestionText)));
-        }
-        if (row.outcome == AnswerOutcome::Wrong)
-            row.wrongChoice = table.internText(field(Chosen));
-        table.m_rows.push_back(row);
+        table.addRow(row, { field(Bank), field(Hash), quizKey, field(QuestionText), field(Chosen) });
     }
+    table.m_building.reset();
     return table;
 }
 
@@ -342,6 +379,7 @@ QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QStrin
         record.rightAnswer = fromUtf8(field(RightAnswer));
         record.milliseconds = static_cast<qint64>(std::llround(double(seconds) * 1000.0));
         record.unfinished = field(Status) == "unfinished";
+        record.timedOut = record.outcome == AnswerOutcome::TimeRanOut;
         if (at[Picture] >= 0 && static_cast<std::size_t>(at[Picture]) < fields.size())
             record.picture = fromUtf8(field(Picture));
         records.append(record);

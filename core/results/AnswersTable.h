@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,8 +42,19 @@ struct AnswerBank {
 
 class AnswersTable {
 public:
+    AnswersTable();
+    ~AnswersTable();
+    AnswersTable(AnswersTable&&) noexcept;
+    AnswersTable& operator=(AnswersTable&&) noexcept;
+
     // The records of an answers file's bytes (header included).
     static AnswersTable parse(const QByteArray& bytes);
+
+    // One record read from elsewhere than the file (the results server),
+    // taken as a record of the file is; quizKey tells its quiz from every
+    // other (the server's quiz id), where the file's records tell it by their
+    // start, names and bank. The records of a quiz come one after another.
+    void add(std::string_view quizKey, const AnswerRecord& record);
 
     const std::vector<AnswerRow>& rows() const { return m_rows; }
     const std::vector<AnswerBank>& banks() const { return m_banks; }
@@ -58,7 +70,21 @@ public:
     bool missing = false;
 
 private:
+    // A record's texts, as UTF-8.
+    struct RowTexts {
+        std::string_view bankFile;
+        std::string_view bankHash;
+        std::string_view quizKey;
+        std::string_view questionText;
+        std::string_view chosen;
+    };
+    // What finds the banks and quizzes again while records are added.
+    struct Building;
+
     int internText(std::string_view bytes);
+    // Every record goes in here, whichever reader it came from: its bank and
+    // its quiz found or counted, its texts kept once.
+    void addRow(AnswerRow row, const RowTexts& texts);
 
     std::vector<AnswerRow> m_rows;
     std::vector<AnswerBank> m_banks;
@@ -67,6 +93,7 @@ private:
     std::unordered_map<std::string_view, int> m_textIds;
     std::unordered_map<qint64, int> m_questionTexts;
     std::vector<int> m_unreadable;
+    std::unique_ptr<Building> m_building;
 };
 
 // Reads the answers file under a shared lock (no append meanwhile) and

@@ -26,11 +26,17 @@ ResultsServer& OutboxSender::connected()
 OutboxSender::Report OutboxSender::deliver()
 {
     Report report;
+    if (m_stopped) {
+        report.waiting = m_outbox.waitingCount();
+        return report;
+    }
     try {
         // Connects even with nothing to send: at the program's start that
         // makes the tables, and says early when the server cannot be used.
         ResultsServer& server = connected();
         for (const QString& file : m_outbox.waitingFiles()) {
+            if (m_stopped)
+                break;
             const std::optional<QuizRecord> record = m_outbox.read(file);
             if (!record) {
                 m_outbox.setAside(file);

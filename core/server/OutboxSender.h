@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,10 @@ public:
     // A quiz that the outbox could not keep, sent from memory (once).
     Report deliverUnkept(const QByteArray& json);
 
+    // Asked from any thread: no quiz after the one being sent, no try after
+    // this one.
+    void stop() { m_stopped = true; }
+
     // Test seam: called inside each quiz's transaction, after its row.
     void setInsideTransactionHookForTesting(std::function<void()> hook) { m_insideTransaction = std::move(hook); }
 
@@ -49,4 +54,5 @@ private:
     Outbox m_outbox;
     std::unique_ptr<ResultsServer> m_server;
     std::function<void()> m_insideTransaction;
+    std::atomic<bool> m_stopped { false };
 };

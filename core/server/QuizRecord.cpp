@@ -1,6 +1,5 @@
 #include "server/QuizRecord.h"
 
-#include "quiz/AskedQuestion.h"
 #include "results/ResultsLogLine.h"
 
 #include <QCryptographicHash>
@@ -11,6 +10,7 @@
 #include <QJsonObject>
 #include <QSysInfo>
 #include <QUuid>
+#include <algorithm>
 
 namespace {
 
@@ -25,11 +25,6 @@ QString bankHash(const QString& bankFile)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-QString placed(const QStringList& choices, int place)
-{
-    return place >= 1 && place <= choices.size() ? choices.at(place - 1) : QString();
-}
-
 // Times travel with their offset from UTC, so the server stores the instant.
 QString timeText(const QDateTime& time)
 {
@@ -38,7 +33,25 @@ QString timeText(const QDateTime& time)
 
 } // namespace
 
-QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AskedQuestion>& asked, const QString& bankFile)
+AnswerOutcome answerOutcome(bool answered, bool timedOut, const QString& chosen, const QString& rightAnswer)
+{
+    if (answered)
+        return chosen == rightAnswer ? AnswerOutcome::Right : AnswerOutcome::Wrong;
+    return timedOut ? AnswerOutcome::TimeRanOut : AnswerOutcome::NoAnswer;
+}
+
+AnswerRecord answerOfQuiz(const QuizRecord& quiz)
+{
+    AnswerRecord answer;
+    answer.start = quiz.start;
+    answer.surname = quiz.surname;
+    answer.firstName = quiz.firstName;
+    answer.bankFile = quiz.bankName;
+    answer.bankHash = quiz.bankHash;
+    return answer;
+}
+
+QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AnswerRecord>& answers, const QString& bankFile)
 {
     QuizRecord record;
     record.quizId = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -51,20 +64,20 @@ QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AskedQuestion>& 
     record.bankName = QFileInfo(bankFile).fileName();
     record.bankHash = bankHash(bankFile);
     record.machine = QSysInfo::machineHostName();
-    int position = 0;
-    for (const AskedQuestion& question : asked) {
-        ServerAnswer answer;
-        answer.position = ++position;
-        answer.questionNumber = question.bankIndex + 1;
-        answer.questionText = question.questionText;
-        answer.answered = question.answered();
-        answer.chosenAnswer = placed(question.choices, question.chosenPlace);
-        answer.timedOut = question.timedOut;
-        answer.rightAnswer = placed(question.choices, question.rightPlace);
-        answer.pointsEarned = question.pointsEarned;
-        answer.pointsPossible = question.pointsPossible;
-        answer.milliseconds = question.milliseconds;
-        record.answers << answer;
+    // The quiz's own fields, so that the records read back from the outbox
+    // are the same; the server keeps no picture, and the quiz is finished.
+    for (const AnswerRecord& answer : answers) {
+        AnswerRecord kept = answerOfQuiz(record);
+        kept.questionNumber = answer.questionNumber;
+        kept.questionText = answer.questionText;
+        kept.chosen = answer.chosen;
+        kept.outcome = answer.outcome;
+        kept.rightAnswer = answer.rightAnswer;
+        kept.pointsEarned = answer.pointsEarned;
+        kept.pointsPossible = answer.pointsPossible;
+        kept.milliseconds = answer.milliseconds;
+        kept.timedOut = answer.timedOut;
+        record.answers << kept;
     }
     return record;
 }
@@ -72,13 +85,14 @@ QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AskedQuestion>& 
 QByteArray quizRecordJson(const QuizRecord& record)
 {
     QJsonArray answers;
-    for (const ServerAnswer& answer : record.answers) {
+    int position = 0;
+    for (const AnswerRecord& answer : record.answers) {
         answers.append(QJsonObject {
-            { QStringLiteral("position"), answer.position },
+            { QStringLiteral("position"), ++position },
             { QStringLiteral("questionNumber"), answer.questionNumber },
             { QStringLiteral("questionText"), answer.questionText },
-            { QStringLiteral("chosenAnswer"), answer.chosenAnswer },
-            { QStringLiteral("answered"), answer.answered },
+            { QStringLiteral("chosenAnswer"), answer.answered() ? answer.chosen : QString() },
+            { QStringLiteral("answered"), answer.answered() },
             { QStringLiteral("timedOut"), answer.timedOut },
             { QStringLiteral("rightAnswer"), answer.rightAnswer },
             { QStringLiteral("pointsEarned"), answer.pointsEarned },
@@ -124,20 +138,25 @@ std::optional<QuizRecord> quizRecordFromJson(const QByteArray& bytes)
     record.bankName = object.value(QStringLiteral("bankName")).toString();
     record.bankHash = object.value(QStringLiteral("bankHash")).toString();
     record.machine = object.value(QStringLiteral("machine")).toString();
+    // The questions in the order of their places (the order written).
+    QList<std::pair<int, AnswerRecord>> placed;
     for (const QJsonValue& value : object.value(QStringLiteral("answers")).toArray()) {
         const QJsonObject item = value.toObject();
-        ServerAnswer answer;
-        answer.position = item.value(QStringLiteral("position")).toInt();
+        AnswerRecord answer = answerOfQuiz(record);
         answer.questionNumber = item.value(QStringLiteral("questionNumber")).toInt();
         answer.questionText = item.value(QStringLiteral("questionText")).toString();
-        answer.chosenAnswer = item.value(QStringLiteral("chosenAnswer")).toString();
-        answer.answered = item.value(QStringLiteral("answered")).toBool();
+        const bool answered = item.value(QStringLiteral("answered")).toBool();
+        answer.chosen = answered ? item.value(QStringLiteral("chosenAnswer")).toString() : QString();
         answer.timedOut = item.value(QStringLiteral("timedOut")).toBool();
         answer.rightAnswer = item.value(QStringLiteral("rightAnswer")).toString();
+        answer.outcome = answerOutcome(answered, answer.timedOut, answer.chosen, answer.rightAnswer);
         answer.pointsEarned = item.value(QStringLiteral("pointsEarned")).toInt();
         answer.pointsPossible = item.value(QStringLiteral("pointsPossible")).toInt();
         answer.milliseconds = item.value(QStringLiteral("milliseconds")).toInteger();
-        record.answers << answer;
+        placed.append({ item.value(QStringLiteral("position")).toInt(), answer });
     }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, answer] : placed)
+        record.answers << answer;
     return record;
 }

@@ -4,6 +4,7 @@
 #include "server/SchemaMigrations.h"
 #include "util/TrivoloError.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -35,7 +36,18 @@ QString errorText(const QSqlError& error)
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.driverText().trimmed();
-    return text.isEmpty() ? QCoreApplication::translate("ResultsServer", "no reason given") : text;
+    if (text.isEmpty())
+        text = QCoreApplication::translate("ResultsServer", "no reason given");
+    // The server's own word for it (SQLSTATE 57014) says little to whoever
+    // reads the line: a statement that waited longer than the program lets
+    // it, most often for a lock another session holds on the tables.
+    if (error.nativeErrorCode() == QLatin1String("57014"))
+        return QCoreApplication::translate("ResultsServer",
+            "it did not answer within %1 seconds, perhaps because another session holds the results tables "
+            "locked (%2)")
+            .arg(ResultsServer::kTimeoutSeconds)
+            .arg(text);
+    return text;
 }
 
 } // namespace
@@ -164,7 +176,8 @@ void ResultsServer::migrate()
             if (!query.exec(statement))
                 fail(migration.name, query);
         }
-        query.prepare(QStringLiteral("INSERT INTO trivolo_schema_version (version, name) VALUES (?, ?)"));
+        if (!query.prepare(QStringLiteral("INSERT INTO trivolo_schema_version (version, name) VALUES (?, ?)")))
+            fail(migration.name, query);
         query.addBindValue(migration.version);
         query.addBindValue(migration.name);
         if (!query.exec())
@@ -190,10 +203,13 @@ bool ResultsServer::send(const QuizRecord& record)
         throw refuse(errorText(database.lastError()));
 
     QSqlQuery query(database);
-    query.prepare(QStringLiteral(
-        "INSERT INTO results (quiz_id, surname, first_name, started_at, ended_at, seconds_taken, percent_score, "
-        "bank_name, bank_hash, machine) VALUES (CAST(? AS uuid), ?, ?, CAST(? AS timestamptz), "
-        "CAST(? AS timestamptz), CAST(? AS numeric) / 1000, ?, ?, ?, ?) ON CONFLICT (quiz_id) DO NOTHING"));
+    // A statement is prepared on the server, which already waits there for
+    // the tables' locks: its failure is the reason, not the execution's after it.
+    if (!query.prepare(QStringLiteral(
+            "INSERT INTO results (quiz_id, surname, first_name, started_at, ended_at, seconds_taken, percent_score, "
+            "bank_name, bank_hash, machine) VALUES (CAST(? AS uuid), ?, ?, CAST(? AS timestamptz), "
+            "CAST(? AS timestamptz), CAST(? AS numeric) / 1000, ?, ?, ?, ?) ON CONFLICT (quiz_id) DO NOTHING")))
+        throw refuse(errorText(query.lastError()));
     query.addBindValue(record.quizId);
     query.addBindValue(bound(record.surname));
     query.addBindValue(bound(record.firstName));
@@ -214,17 +230,19 @@ bool ResultsServer::send(const QuizRecord& record)
     if (m_insideTransaction)
         m_insideTransaction();
 
-    query.prepare(QStringLiteral(
-        "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
-        "right_answer, points_earned, points_possible, seconds) VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?, ?, ?, "
-        "CAST(? AS numeric) / 1000)"));
-    for (const ServerAnswer& answer : record.answers) {
+    if (!query.prepare(QStringLiteral(
+            "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
+            "right_answer, points_earned, points_possible, seconds) VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?, ?, ?, "
+            "CAST(? AS numeric) / 1000)")))
+        throw refuse(errorText(query.lastError()));
+    int position = 0;
+    for (const AnswerRecord& answer : record.answers) {
         query.addBindValue(record.quizId);
-        query.addBindValue(answer.position);
+        query.addBindValue(++position);
         query.addBindValue(answer.questionNumber);
         query.addBindValue(bound(answer.questionText));
         query.addBindValue(
-            answer.answered ? QVariant(bound(answer.chosenAnswer)) : QVariant(QMetaType::fromType<QString>()));
+            answer.answered() ? QVariant(bound(answer.chosen)) : QVariant(QMetaType::fromType<QString>()));
         query.addBindValue(answer.timedOut);
         query.addBindValue(bound(answer.rightAnswer));
         query.addBindValue(answer.pointsEarned);
@@ -244,7 +262,7 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
         open();
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
+    const bool prepared = query.prepare(QStringLiteral(
         "SELECT quiz_id::text, surname, first_name, CAST(extract(epoch FROM started_at) * 1000 AS bigint), "
         "CAST(extract(epoch FROM ended_at) * 1000 AS bigint), CAST(seconds_taken * 1000 AS bigint), percent_score, "
         "bank_name, bank_hash, machine FROM results WHERE (coalesce(?, '') = '' OR machine = ?) "
@@ -254,7 +272,7 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
     query.addBindValue(machine);
     query.addBindValue(bank);
     query.addBindValue(bank);
-    if (!query.exec())
+    if (!prepared || !query.exec())
         throw TrivoloError(tr("The results server %1 did not give its results: %2")
                                .arg(m_address.displayName(), errorText(query.lastError())));
     QList<QuizRecord> records;
@@ -273,4 +291,50 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
         records << record;
     }
     return records;
+}
+
+void ResultsServer::answers(const QString& machine, const QString& bank,
+    const std::function<void(const QString& quizId, const AnswerRecord& record)>& each)
+{
+    if (!isOpen())
+        open();
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    const bool prepared = query.prepare(QStringLiteral(
+        "SELECT r.quiz_id::text, r.surname, r.first_name, CAST(extract(epoch FROM r.started_at) * 1000 AS bigint), "
+        "r.bank_name, r.bank_hash, a.question_number, a.question_text, a.chosen_answer IS NOT NULL, "
+        "coalesce(a.chosen_answer, ''), a.timed_out, a.right_answer, a.points_earned, a.points_possible, "
+        "CAST(a.seconds * 1000 AS bigint) FROM results r JOIN answers a ON a.quiz_id = r.quiz_id "
+        "WHERE (coalesce(?, '') = '' OR r.machine = ?) AND (coalesce(?, '') = '' OR r.bank_name = ?) "
+        "ORDER BY r.ended_at, r.quiz_id, a.position"));
+    query.addBindValue(machine);
+    query.addBindValue(machine);
+    query.addBindValue(bank);
+    query.addBindValue(bank);
+    if (!prepared || !query.exec())
+        throw TrivoloError(tr("The results server %1 did not give its answers: %2")
+                               .arg(m_address.displayName(), errorText(query.lastError())));
+    AnswerRecord record;
+    while (query.next()) {
+        record.surname = query.value(1).toString();
+        record.firstName = query.value(2).toString();
+        record.start = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong());
+        record.bankFile = query.value(4).toString();
+        record.bankHash = query.value(5).toString();
+        record.questionNumber = query.value(6).toInt();
+        record.questionText = query.value(7).toString();
+        const bool answered = query.value(8).toBool();
+        record.chosen = answered ? query.value(9).toString() : QString();
+        const bool timedOut = query.value(10).toBool();
+        record.rightAnswer = query.value(11).toString();
+        record.pointsEarned = query.value(12).toInt();
+        record.pointsPossible = query.value(13).toInt();
+        record.milliseconds = query.value(14).toLongLong();
+        record.timedOut = timedOut;
+        record.outcome = answerOutcome(answered, timedOut, record.chosen, record.rightAnswer);
+        each(query.value(0).toString(), record);
+    }
+    if (query.lastError().isValid())
+        throw TrivoloError(tr("The results server %1 did not give its answers: %2")
+                               .arg(m_address.displayName(), errorText(query.lastError())));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/AnswersFile.h"
 #include "server/QuizRecord.h"
 #include "server/ServerAddress.h"
 
@@ -42,6 +43,15 @@ public:
     // The quizzes the server holds (without their answers), oldest end
     // first; only those of that machine and that bank where given.
     QList<QuizRecord> quizzes(const QString& machine = {}, const QString& bank = {});
+
+    // Every question asked in the quizzes the server holds, as the answers
+    // file's records (unfinished never: only finished quizzes are sent),
+    // each with its quiz's id: the quizzes oldest end first, each one's
+    // questions in the order asked; only those of that machine and that bank
+    // where given. The rows come one at a time, so a school's years of
+    // answers are never all held at once.
+    void answers(const QString& machine, const QString& bank,
+        const std::function<void(const QString& quizId, const AnswerRecord& record)>& each);
 
     // The schema version the database holds; 0 before any.
     int schemaVersion();

@@ -3,16 +3,33 @@
 #include "server/Outbox.h"
 #include "server/OutboxSender.h"
 #include "server/QuizRecord.h"
+#include "util/Platform.h"
 #include "util/TrivoloError.h"
+
+#include <QDeadlineTimer>
+#include <atomic>
+#include <memory>
+
+namespace {
+
+std::atomic<int> g_sendersGivenUp { 0 };
+
+bool sendersStillBlocked()
+{
+    return g_sendersGivenUp.load() > 0;
+}
+
+} // namespace
 
 ResultsUplink::ResultsUplink(const QString& serverUrl, const QString& outboxFolder, QObject* parent)
     : QObject(parent)
     , m_outboxFolder(outboxFolder)
+    , m_thread(new QThread)
     , m_sender(new OutboxSender(serverUrl, outboxFolder))
 {
-    m_thread.setObjectName(QStringLiteral("trivolo-results-sender"));
-    m_sender->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_sender, &QObject::deleteLater);
+    m_thread->setObjectName(QStringLiteral("trivolo-results-sender"));
+    m_sender->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_sender, &QObject::deleteLater);
     connect(this, &ResultsUplink::sendWaitingRequested, m_sender, &OutboxSender::sendWaiting);
     connect(this, &ResultsUplink::sendUnkeptRequested, m_sender, &OutboxSender::sendUnkept);
     connect(m_sender, &OutboxSender::delivered, this, [this](int sent, int waiting, const QString& problem) {
@@ -26,15 +43,45 @@ ResultsUplink::ResultsUplink(const QString& serverUrl, const QString& outboxFold
         }
         emit delivered(sent, waiting, problem);
     });
-    m_thread.start();
+    m_thread->start();
 }
 
 ResultsUplink::~ResultsUplink()
 {
-    // The try under way ends (within the connection's timeouts); none is
-    // started after it.
-    m_thread.quit();
-    m_thread.wait();
+    // No report comes back here, and no try starts after the one under way.
+    disconnect(m_sender, nullptr, this, nullptr);
+    m_sender->stop();
+    m_thread->quit();
+    if (m_thread->wait(QDeadlineTimer(kLeaveWaitMilliseconds))) {
+        delete m_thread;
+        return;
+    }
+    // Given up: the thread ends when its connection's timeouts run out, and
+    // its object goes then. Should the program end first, it ends without
+    // the clean-up of the SQL module's connections, which the thread still
+    // uses.
+    static const bool leaveAtOnceRegistered = [] {
+        platformLeaveAtOnceOnExitWhen(&sendersStillBlocked);
+        return true;
+    }();
+    Q_UNUSED(leaveAtOnceRegistered);
+    ++g_sendersGivenUp;
+    QThread* thread = m_thread;
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    const auto end = [thread, ended] {
+        if (!ended->exchange(true)) {
+            --g_sendersGivenUp;
+            thread->deleteLater();
+        }
+    };
+    connect(thread, &QThread::finished, thread, end, Qt::DirectConnection);
+    if (thread->isFinished())
+        end();
+}
+
+int ResultsUplink::sendersGivenUp()
+{
+    return g_sendersGivenUp.load();
 }
 
 QString ResultsUplink::submit(const QuizRecord& record)

@@ -17,9 +17,17 @@ class ResultsUplink : public QObject {
     Q_OBJECT
 public:
     ResultsUplink(const QString& serverUrl, const QString& outboxFolder, QObject* parent = nullptr);
-    // Lets the sender finish its current try (bounded by the connection's
-    // timeouts); what is not sent stays in the outbox.
+    // Waits for the sender's try under way at most kLeaveWaitMilliseconds,
+    // so that leaving the program never waits on the network; a try still
+    // blocked then is given up (its thread ends on its own when the
+    // connection's timeouts run out, and no more tries follow). What is not
+    // sent stays in the outbox, for the next start; a quiz the server did
+    // take meanwhile is sent again then and kept once, by its quiz id.
     ~ResultsUplink() override;
+    static constexpr int kLeaveWaitMilliseconds = 1000;
+
+    // The sending threads given up and not yet ended, in the whole program.
+    static int sendersGivenUp();
 
     // Keeps the quiz and starts sending. Returns empty, or why the outbox
     // could not keep it (then the quiz is still sent from memory, once).
@@ -45,7 +53,7 @@ signals:
 
 private:
     QString m_outboxFolder;
-    QThread m_thread;
+    QThread* m_thread;
     OutboxSender* m_sender = nullptr;
     QString m_problem;
     QString m_keepProblem;

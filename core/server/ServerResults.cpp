@@ -4,6 +4,7 @@
 #include "results/ResultsLogLine.h"
 #include "results/ResultsRow.h"
 #include "server/QuizRecord.h"
+#include "server/ResultsServer.h"
 
 ResultsLogContent serverResultsContent(const QList<QuizRecord>& quizzes, const QLocale& locale)
 {
@@ -26,4 +27,15 @@ ResultsLogContent serverResultsContent(const QList<QuizRecord>& quizzes, const Q
         content.rows.emplace_back(fields, ++number, quiz.percentScore, dates);
     }
     return content;
+}
+
+AnswersTable serverAnswersTable(ResultsServer& server, const QString& machine, const QString& bank)
+{
+    AnswersTable table;
+    QByteArray key;
+    server.answers(machine, bank, [&](const QString& quizId, const AnswerRecord& record) {
+        key = quizId.toUtf8();
+        table.add(std::string_view(key.constData(), static_cast<std::size_t>(key.size())), record);
+    });
+    return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/AnswersTable.h"
 #include "results/ResultsLogReader.h"
 #include "server/QuizRecord.h"
 
@@ -11,3 +12,10 @@
 // times in this machine's time zone), so the same filters, figures and
 // export apply to every room of the school at once.
 ResultsLogContent serverResultsContent(const QList<QuizRecord>& quizzes, const QLocale& locale);
+
+class ResultsServer;
+
+// The server's answers as the questions view reads the answers file's: the
+// same rows, so the same statistics, for every room of the school at once,
+// or that machine's and that bank's where given.
+AnswersTable serverAnswersTable(ResultsServer& server, const QString& machine = {}, const QString& bank = {});

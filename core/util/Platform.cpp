@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -18,6 +20,19 @@
 void platformReturnFreedMemory()
 {
     malloc_trim(0);
+}
+
+void platformLeaveAtOnceOnExitWhen(bool (*leaveAtOnce)())
+{
+    // glibc's on_exit hands the handler the status given to exit().
+    on_exit(
+        [](int status, void* check) {
+            if (reinterpret_cast<bool (*)()>(check)()) {
+                std::fflush(nullptr);
+                std::_Exit(status);
+            }
+        },
+        reinterpret_cast<void*>(leaveAtOnce));
 }
 
 QString platformProgramPath()

@@ -19,6 +19,14 @@ int platformFreeMemoryPercent();
 // is over, whose passing work (font and icon look-ups) frees a good deal.
 void platformReturnFreedMemory();
 
+// Once the program's exit has begun, ends it at once, with its exit status,
+// when leaveAtOnce() says so: the static objects' clean-up that would follow
+// is skipped. For a thread the program has given up waiting for (a sending
+// still blocked on the network), whose state that clean-up would take away
+// under it. The check runs before every clean-up registered earlier. Call it
+// once per such need; it costs nothing when leaveAtOnce() says false.
+void platformLeaveAtOnceOnExitWhen(bool (*leaveAtOnce)());
+
 // The names of the plain-text editors looked for, the most usual desktop
 // ones first.
 QStringList platformTextEditorNames();

@@ -1,6 +1,9 @@
 #include "dialogs/QuestionsView.h"
 
 #include "results/QuestionStatisticsModel.h"
+#include "server/ResultsServer.h"
+#include "server/ServerAddress.h"
+#include "server/ServerResults.h"
 #include "services/TApplication.h"
 #include "util/TrivoloError.h"
 #include "widgets/ExportFileDialog.h"
@@ -10,9 +13,11 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QThread>
@@ -146,14 +151,23 @@ QuestionsView::~QuestionsView()
 void QuestionsView::setAnswersFile(const QString& fileName)
 {
     m_file = fileName;
+    m_serverUrl.clear();
     m_seenSize = -1;
     reload();
     m_pollTimer->start();
 }
 
+void QuestionsView::setServerSource(const QString& url, const QString& machine, const QString& bank)
+{
+    m_serverUrl = url;
+    m_machine = machine;
+    m_serverBank = bank;
+    reload();
+}
+
 void QuestionsView::pollForChange()
 {
-    if (m_file.isEmpty() || m_reading || !isVisible())
+    if (m_file.isEmpty() || m_reading || !isVisible() || fromServer())
         return;
     const QFileInfo info(m_file);
     const qint64 size = info.exists() ? info.size() : -1;
@@ -165,6 +179,10 @@ void QuestionsView::reload()
 {
     if (m_reading) {
         m_readAgain = true;
+        return;
+    }
+    if (fromServer()) {
+        readServer();
         return;
     }
     if (m_file.isEmpty()) {
@@ -188,6 +206,32 @@ void QuestionsView::reload()
             job->error = tr("Not enough memory to read the answers file");
         }
     });
+    startRead(job);
+}
+
+void QuestionsView::readServer()
+{
+    auto job = std::make_shared<ReadJob>();
+    m_reading = job;
+    const QString url = m_serverUrl;
+    const QString machine = m_machine;
+    const QString bank = m_serverBank;
+    // The connection is made, used and closed on the reading thread.
+    m_readThread = QThread::create([job, url, machine, bank] {
+        try {
+            ResultsServer server(parseServerAddress(url));
+            job->table = serverAnswersTable(server, machine, bank);
+        } catch (const TrivoloError& error) {
+            job->error = error.message();
+        } catch (const std::bad_alloc&) {
+            job->error = tr("Not enough memory to read the answers");
+        }
+    });
+    startRead(job);
+}
+
+void QuestionsView::startRead(const std::shared_ptr<ReadJob>& job)
+{
     m_readThread->setParent(this);
     connect(m_readThread, &QThread::finished, this, [this, job] {
         m_readThread->deleteLater();
@@ -206,15 +250,24 @@ void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
 {
     if (!job->error.isEmpty()) {
         // What was read before stays on view; the next change tries again.
-        m_statusLabel->setText(tr("The answers file could not be read: %1.").arg(job->error));
+        m_statusLabel->setText(fromServer() ? tr("The results server could not be read: %1.").arg(job->error)
+                                            : tr("The answers file could not be read: %1.").arg(job->error));
         m_statusLabel->show();
         emit contentShown();
         return;
     }
     const QString chosen = m_bankBox->currentIndex() >= 0 ? m_bankBox->currentText() : QString();
+    // The questions selected stay selected when the bank stays on view.
+    QSet<int> selected;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        selected.insert(m_model->question(m_proxy->mapToSource(index).row()).number);
+    const QModelIndex current = m_table->currentIndex();
+    const int currentNumber = current.isValid() ? m_model->question(m_proxy->mapToSource(current).row()).number : 0;
+    const int currentColumn = current.column();
     m_answers = std::move(job->table);
     QString status;
-    if (m_file.isEmpty())
+    // The server has no file to be missing, and no record it cannot read.
+    if (m_file.isEmpty() && !fromServer())
         status = tr("No results log is set in File > Settings, so no answers are recorded.");
     else if (m_answers.missing)
         status = tr("The answers file %1 does not exist yet: no quiz has been recorded.").arg(m_file);
@@ -241,6 +294,19 @@ void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
     const int kept = chosen.isEmpty() ? -1 : m_bankBox->findText(chosen);
     m_bankBox->setCurrentIndex(kept >= 0 ? kept : best);
     showBank();
+    if (kept >= 0 && (!selected.isEmpty() || currentNumber > 0)) {
+        QItemSelection selection;
+        for (int row = 0; row < m_proxy->rowCount(); ++row) {
+            const QModelIndex first = m_proxy->index(row, 0);
+            const int number = m_model->question(m_proxy->mapToSource(first).row()).number;
+            if (selected.contains(number))
+                selection.select(first, m_proxy->index(row, QuestionColumnCount - 1));
+            if (number == currentNumber)
+                m_table->selectionModel()->setCurrentIndex(
+                    m_proxy->index(row, currentColumn), QItemSelectionModel::NoUpdate);
+        }
+        m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
     emit contentShown();
 }
 

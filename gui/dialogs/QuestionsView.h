@@ -34,6 +34,10 @@ public:
     // The answers file to show; empty when the results log is turned off.
     void setAnswersFile(const QString& fileName);
     const QString& answersFile() const { return m_file; }
+    // The results server at url instead of a file: the answers of every room
+    // of the school, or of that machine and that bank where given.
+    void setServerSource(const QString& url, const QString& machine, const QString& bank);
+    bool fromServer() const { return !m_serverUrl.isEmpty(); }
     void reload();
     bool isReading() const { return m_reading != nullptr; }
 
@@ -60,11 +64,17 @@ signals:
 private:
     struct ReadJob;
 
+    void readServer();
+    void startRead(const std::shared_ptr<ReadJob>& job);
     void finishRead(const std::shared_ptr<ReadJob>& job);
     void showBank();
     void pollForChange();
 
     QString m_file;
+    // Set while the view shows the results server, with its filters.
+    QString m_serverUrl;
+    QString m_machine;
+    QString m_serverBank;
     AnswersTable m_answers;
     QuestionStatisticsModel* m_model;
     QSortFilterProxyModel* m_proxy;

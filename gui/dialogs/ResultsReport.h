@@ -19,6 +19,7 @@ class ResultsReport {
 
 public:
     explicit ResultsReport(QString html, QImage histogram = {});
+    const QString& html() const { return m_html; }
 
     // Lays the report out on device's pages.
     void printTo(QPagedPaintDevice& device) const;

@@ -23,22 +23,26 @@
 #include "widgets/ExportFileDialog.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <atomic>
 #include <new>
@@ -131,7 +135,21 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_pdfButton->setToolTip(tr("The page on view as a PDF file"));
     m_questionsView = new QuestionsView(this);
 
+    auto* refreshAction = new QAction(tr("Refresh"), this);
+    refreshAction->setObjectName(QStringLiteral("Results_Refresh_Action"));
+    refreshAction->setShortcut(QKeySequence::Refresh);
+    refreshAction->setShortcutContext(Qt::WindowShortcut);
+    refreshAction->setToolTip(tr("Read the results again (F5)"));
+    addAction(refreshAction);
+    connectHandler(refreshAction, &QAction::triggered, this, &ResultsWindow::refresh);
+    m_serverRefreshTimer = new QTimer(this);
+    m_serverRefreshTimer->setObjectName(QStringLiteral("Results_Server_Refresh_Timer"));
+    m_serverRefreshTimer->setInterval(kServerRefreshMilliseconds);
+    connectHandler(m_serverRefreshTimer, &QTimer::timeout, this, &ResultsWindow::refresh);
+
     auto* filterRow = new QHBoxLayout;
+    // The source and the server's filters hold for both pages.
+    auto* sourceRow = new QHBoxLayout;
     m_serverUrl = resultsDatabaseUrl();
     if (!m_serverUrl.isEmpty()) {
         // Every room of the school at once, from the server the quizzes go to.
@@ -149,15 +167,25 @@ ResultsWindow::ResultsWindow(QWidget* owner)
         m_bankEdit->setPlaceholderText(tr("Bank"));
         m_bankEdit->setAccessibleName(tr("Bank"));
         m_bankEdit->setClearButtonEnabled(true);
-        filterRow->addWidget(m_sourceBox);
-        filterRow->addWidget(m_machineEdit);
-        filterRow->addWidget(m_bankEdit);
+        sourceRow->addWidget(m_sourceBox);
+        sourceRow->addWidget(m_machineEdit, 1);
+        sourceRow->addWidget(m_bankEdit, 1);
+        auto* refreshButton = new QToolButton(this);
+        refreshButton->setObjectName(QStringLiteral("Results_Refresh_Button"));
+        refreshButton->setDefaultAction(refreshAction);
+        sourceRow->addWidget(refreshButton);
+        sourceRow->addStretch(1);
         connect(m_sourceBox, &QComboBox::currentIndexChanged, this, [this] {
             showSource();
+            showQuestionsSource();
             reload();
         });
-        connectHandler(m_machineEdit, &QLineEdit::editingFinished, this, &ResultsWindow::reload);
-        connectHandler(m_bankEdit, &QLineEdit::editingFinished, this, &ResultsWindow::reload);
+        const auto filtersChanged = [this] {
+            showQuestionsSource();
+            reload();
+        };
+        connect(m_machineEdit, &QLineEdit::editingFinished, this, filtersChanged);
+        connect(m_bankEdit, &QLineEdit::editingFinished, this, filtersChanged);
         showSource();
     }
     filterRow->addWidget(filterLabel);
@@ -197,6 +225,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     layout->addWidget(m_fileLabel);
     layout->addWidget(m_statusLabel);
     layout->addWidget(m_serverLabel);
+    layout->addLayout(sourceRow);
     layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
 
@@ -265,7 +294,27 @@ void ResultsWindow::setLogFile(const QString& fileName)
     m_seenSize = -1;
     reload();
     m_pollTimer->start();
-    m_questionsView->setAnswersFile(answersFilePathBeside(m_logFile));
+    showQuestionsSource();
+}
+
+QString ResultsWindow::serverSourceText() const
+{
+    QString text = m_fileLabel->text();
+    const QString machine = m_machineEdit->text().trimmed();
+    const QString bank = m_bankEdit->text().trimmed();
+    if (!machine.isEmpty())
+        text = tr("%1, room %2").arg(text, machine);
+    if (!bank.isEmpty())
+        text = tr("%1, bank %2").arg(text, bank);
+    return text;
+}
+
+void ResultsWindow::showQuestionsSource()
+{
+    if (fromServer())
+        m_questionsView->setServerSource(m_serverUrl, m_machineEdit->text().trimmed(), m_bankEdit->text().trimmed());
+    else
+        m_questionsView->setAnswersFile(answersFilePathBeside(m_logFile));
 }
 
 bool ResultsWindow::fromServer() const
@@ -273,8 +322,19 @@ bool ResultsWindow::fromServer() const
     return m_sourceBox && m_sourceBox->currentIndex() == 1;
 }
 
+void ResultsWindow::refresh()
+{
+    reload();
+    m_questionsView->reload();
+}
+
 void ResultsWindow::showSource()
 {
+    // The log tells of its changes; the server is asked again now and then.
+    if (fromServer())
+        m_serverRefreshTimer->start();
+    else
+        m_serverRefreshTimer->stop();
     if (m_machineEdit) {
         m_machineEdit->setVisible(fromServer());
         m_bankEdit->setVisible(fromServer());
@@ -403,7 +463,36 @@ void ResultsWindow::showContent(ResultsLogContent content)
     m_statusLabel->setText(m_statusText);
     m_statusLabel->setVisible(!m_statusText.isEmpty());
     showOutbox();
+    // The rows selected stay selected when they are read again, found by
+    // their fields (a row of the server moves when an earlier quiz comes in
+    // late); the sort is the model's own and stays.
+    const auto keyOf = [this](int shownRow) {
+        const ResultsRow& row = m_proxy->shownRow(shownRow);
+        QStringList fields;
+        for (int column = 0; column < ResultsRow::ColumnCount; ++column)
+            fields << row.fieldText(column);
+        return fields.join(QChar(0x1f));
+    };
+    QSet<QString> selected;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        selected.insert(keyOf(index.row()));
+    const QModelIndex current = m_table->currentIndex();
+    const QString currentKey = current.isValid() ? keyOf(current.row()) : QString();
     m_model->setRows(std::move(content.rows));
+    if (!selected.isEmpty() || !currentKey.isEmpty()) {
+        QItemSelection selection;
+        QModelIndex newCurrent;
+        for (int row = 0; row < m_proxy->rowCount(); ++row) {
+            const QString key = keyOf(row);
+            if (selected.contains(key))
+                selection.select(m_proxy->index(row, 0), m_proxy->index(row, ResultsRow::ColumnCount - 1));
+            if (!newCurrent.isValid() && key == currentKey)
+                newCurrent = m_proxy->index(row, current.column());
+        }
+        if (newCurrent.isValid())
+            m_table->selectionModel()->setCurrentIndex(newCurrent, QItemSelectionModel::NoUpdate);
+        m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
     updateFigures();
     watch();
     emit contentShown();
@@ -506,6 +595,9 @@ ResultsReport ResultsWindow::report() const
     for (int row = 0; row < shown; ++row)
         rows.push_back(&m_proxy->shownRow(row));
     QString source = m_logFile.isEmpty() ? tr("No results log") : m_logFile;
+    // The server's rows say where they come from, and of which room and bank.
+    if (fromServer())
+        source = serverSourceText();
     if (!m_proxy->filterText().isEmpty())
         //: %1 is the results log, %2 the filter's text
         source = tr("%1, filtered by “%2”").arg(source, m_proxy->filterText());

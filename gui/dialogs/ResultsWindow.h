@@ -49,6 +49,11 @@ public:
 
     // Reads the log (or the results server, when chosen) again now.
     void reload();
+    // Both pages read again (F5, the Refresh button); the server is read so
+    // every 30 seconds too while it is on view, for the quizzes other rooms
+    // send. The sort and the selection stay.
+    void refresh();
+    static constexpr int kServerRefreshMilliseconds = 30000;
     // The line of the quizzes waiting for the results server, read anew.
     void showOutbox();
     bool isReading() const { return m_reading != nullptr; }
@@ -144,8 +149,14 @@ private:
     QComboBox* m_sourceBox = nullptr;
     QLineEdit* m_machineEdit = nullptr;
     QLineEdit* m_bankEdit = nullptr;
+    QTimer* m_serverRefreshTimer;
     bool fromServer() const;
     void showSource();
+    // The questions page reads what the results page does: the answers file
+    // beside the log, or the server with the same filters.
+    void showQuestionsSource();
+    // "Results server: host:port/database", with the room and the bank.
+    QString serverSourceText() const;
 };
 
 // Opens the results window on logFile, owned by owner, or brings the open

@@ -1,5 +1,6 @@
 #include "mainwindow/ResultsServerLink.h"
 
+#include "quiz/QuizAnswers.h"
 #include "quiz/QuizSession.h"
 #include "results/ResultsLogLine.h"
 #include "server/Outbox.h"
@@ -33,7 +34,7 @@ void ResultsServerLink::quizEnded(
         return;
     try {
         const QString bankFile = FileLocations::current().dataFile(settings.questionBankFile());
-        const QString problem = m_uplink->submit(quizRecord(entry, session.askedQuestions(), bankFile));
+        const QString problem = m_uplink->submit(quizRecord(entry, quizAnswerRecords(session, false), bankFile));
         if (!problem.isEmpty()) {
             // The outbox is the quizzes' safety net: a full disk there is the
             // host's to know at once (the quiz itself still goes from memory).

@@ -4,6 +4,8 @@
 #include "server/ResultsServer.h"
 
 #include "faults/FaultSupport.h"
+#include "results/AnswersTable.h"
+#include "results/QuestionStatistics.h"
 #include "results/ResultsLogLine.h"
 #include "results/ResultsRow.h"
 #include "server/Outbox.h"
@@ -27,9 +29,15 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 #include <QVariant>
+#include <arpa/inet.h>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace pg = postgres_clusters;
 
@@ -49,8 +57,7 @@ QuizRecord sampleQuiz(const QString& surname, int questions = 3)
     record.bankHash = QStringLiteral("ab12");
     record.machine = QStringLiteral("room-2-pc-07");
     for (int i = 1; i <= questions; ++i) {
-        ServerAnswer answer;
-        answer.position = i;
+        AnswerRecord answer = answerOfQuiz(record);
         answer.questionNumber = 10 + i;
         answer.questionText = QStringLiteral("Question %1?").arg(i);
         answer.rightAnswer = QStringLiteral("Right %1").arg(i);
@@ -59,10 +66,16 @@ QuizRecord sampleQuiz(const QString& surname, int questions = 3)
         if (i == 1) {
             // Time ran out with nothing chosen.
             answer.timedOut = true;
+            answer.outcome = AnswerOutcome::TimeRanOut;
+        } else if (i == 2) {
+            answer.chosen = answer.rightAnswer;
+            answer.outcome = AnswerOutcome::Right;
+            answer.pointsEarned = 2;
         } else {
-            answer.answered = true;
-            answer.chosenAnswer = i == 2 ? answer.rightAnswer : QStringLiteral("Wrong");
-            answer.pointsEarned = i == 2 ? 2 : 0;
+            // Wrong; for the third, chosen when the time ran out.
+            answer.chosen = QStringLiteral("Wrong");
+            answer.outcome = AnswerOutcome::Wrong;
+            answer.timedOut = i == 3;
         }
         record.answers << answer;
     }
@@ -211,13 +224,14 @@ TEST_F(ResultsServerTest, AQuizIsOneRowOfResultsAndOneRowPerQuestionAsked)
     ASSERT_TRUE(query.exec(QStringLiteral(
         "SELECT position, question_number, question_text, chosen_answer IS NULL, coalesce(chosen_answer, ''), "
         "timed_out, right_answer, points_earned, points_possible, seconds FROM answers ORDER BY position")));
-    for (const ServerAnswer& answer : record.answers) {
+    int position = 0;
+    for (const AnswerRecord& answer : record.answers) {
         ASSERT_TRUE(query.next());
-        EXPECT_EQ(query.value(0).toInt(), answer.position);
+        EXPECT_EQ(query.value(0).toInt(), ++position);
         EXPECT_EQ(query.value(1).toInt(), answer.questionNumber);
         EXPECT_EQ(query.value(2).toString(), answer.questionText);
-        EXPECT_EQ(query.value(3).toBool(), !answer.answered);
-        EXPECT_EQ(query.value(4).toString(), answer.chosenAnswer);
+        EXPECT_EQ(query.value(3).toBool(), !answer.answered());
+        EXPECT_EQ(query.value(4).toString(), answer.chosen);
         EXPECT_EQ(query.value(5).toBool(), answer.timedOut);
         EXPECT_EQ(query.value(6).toString(), answer.rightAnswer);
         EXPECT_EQ(query.value(7).toInt(), answer.pointsEarned);
@@ -423,4 +437,249 @@ TEST_F(ResultsServerTest, TheServersQuizzesReadAsTheLogsLinesForEveryRoomOrOneRo
         EXPECT_EQ(row.percent(), quiz.percentScore);
         EXPECT_GE(row.day(), 0);
     }
+}
+
+namespace {
+
+// A school's quizzes, each with its answers file's records: two banks in
+// three rooms, five questions drawn of six, every way a question can end,
+// points weighted by question, times varied.
+struct SchoolQuizzes {
+    QList<QuizRecord> quizzes;
+};
+
+SchoolQuizzes schoolQuizzes()
+{
+    SchoolQuizzes school;
+    for (int q = 0; q < 18; ++q) {
+        QuizRecord quiz;
+        quiz.quizId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        quiz.surname = QStringLiteral("Candidate%1").arg(q);
+        quiz.firstName = QStringLiteral("Test");
+        quiz.start = QDateTime(QDate(2026, 5, 4), QTime(8, 0).addSecs(q * 600));
+        quiz.end = quiz.start.addSecs(300);
+        quiz.milliseconds = 300000;
+        quiz.machine = QStringLiteral("room-%1").arg(q % 3 + 1);
+        quiz.bankName = q % 4 == 3 ? QStringLiteral("b.txt") : QStringLiteral("a.txt");
+        quiz.bankHash = q % 4 == 3 ? QStringLiteral("bb") : QStringLiteral("aa");
+        int earned = 0;
+        int possible = 0;
+        for (int p = 0; p < 5; ++p) {
+            AnswerRecord answer = answerOfQuiz(quiz);
+            answer.questionNumber = (q * 3 + p * 5) % 6 + 1;
+            answer.questionText = QStringLiteral("Question %1?").arg(answer.questionNumber);
+            answer.rightAnswer = QStringLiteral("Right %1").arg(answer.questionNumber);
+            answer.pointsPossible = 1 + answer.questionNumber % 3;
+            // Tenths of a second, as the answers file writes them.
+            answer.milliseconds = 1000 + 100 * ((13 * q + 7 * p) % 40);
+            const int way = (q * 7 + p * 3 + answer.questionNumber) % 6;
+            answer.timedOut = way == 4;
+            if (way < 2) {
+                answer.chosen = answer.rightAnswer;
+                answer.outcome = AnswerOutcome::Right;
+                answer.pointsEarned = answer.pointsPossible;
+            } else if (way < 4) {
+                answer.chosen = (q + p) % 3 == 0 ? QStringLiteral("Wrong B") : QStringLiteral("Wrong A");
+                answer.outcome = AnswerOutcome::Wrong;
+            } else {
+                answer.outcome = way == 4 ? AnswerOutcome::TimeRanOut : AnswerOutcome::NoAnswer;
+            }
+            quiz.answers << answer;
+            earned += answer.pointsEarned;
+            possible += answer.pointsPossible;
+        }
+        quiz.percentScore = earned * 100 / possible;
+        school.quizzes << quiz;
+    }
+    return school;
+}
+
+// The answers file of the quizzes that pass keep.
+AnswersTable answersFileOf(const SchoolQuizzes& school, const std::function<bool(const QuizRecord&)>& keep)
+{
+    QList<AnswerRecord> records;
+    for (const QuizRecord& quiz : school.quizzes) {
+        if (keep(quiz))
+            records << quiz.answers;
+    }
+    return AnswersTable::parse(answersHeaderLine() + answersCsvRecords(records));
+}
+
+void expectSameFigures(const AnswersTable& fromServer, const AnswersTable& fromFile)
+{
+    ASSERT_EQ(fromServer.banks().size(), fromFile.banks().size());
+    EXPECT_EQ(fromServer.quizCount(), fromFile.quizCount());
+    const auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || std::abs(a - b) < 1e-9; };
+    for (std::size_t bank = 0; bank < fromFile.banks().size(); ++bank) {
+        SCOPED_TRACE(qPrintable(fromFile.banks()[bank].file));
+        EXPECT_EQ(fromServer.banks()[bank].file, fromFile.banks()[bank].file);
+        EXPECT_EQ(fromServer.banks()[bank].hash, fromFile.banks()[bank].hash);
+        EXPECT_EQ(fromServer.banks()[bank].quizzes, fromFile.banks()[bank].quizzes);
+        const BankQuestionStatistics server = questionStatistics(fromServer, static_cast<int>(bank));
+        const BankQuestionStatistics file = questionStatistics(fromFile, static_cast<int>(bank));
+        EXPECT_EQ(server.quizzes, file.quizzes);
+        ASSERT_EQ(server.questions.size(), file.questions.size());
+        for (std::size_t i = 0; i < file.questions.size(); ++i) {
+            const QuestionFigures& s = server.questions[i];
+            const QuestionFigures& f = file.questions[i];
+            SCOPED_TRACE(f.number);
+            EXPECT_EQ(s.number, f.number);
+            EXPECT_EQ(s.text, f.text);
+            EXPECT_EQ(s.asked, f.asked);
+            EXPECT_EQ(s.right, f.right);
+            EXPECT_TRUE(same(s.facility, f.facility)) << s.facility << " " << f.facility;
+            EXPECT_TRUE(same(s.discrimination, f.discrimination)) << s.discrimination << " " << f.discrimination;
+            EXPECT_TRUE(same(s.meanSeconds, f.meanSeconds)) << s.meanSeconds << " " << f.meanSeconds;
+            EXPECT_EQ(s.commonWrong, f.commonWrong);
+            EXPECT_EQ(s.commonWrongCount, f.commonWrongCount);
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(ResultsServerTest, TheServersAnswersGiveTheAnswersFilesStatisticsForEveryRoomOrOneRoomAndBank)
+{
+    const SchoolQuizzes school = schoolQuizzes();
+    ResultsServer server(parseServerAddress(url()));
+    for (const QuizRecord& quiz : school.quizzes)
+        ASSERT_TRUE(server.send(quiz));
+
+    const AnswersTable everyRoom = serverAnswersTable(server);
+    EXPECT_EQ(everyRoom.rows().size(), 18u * 5u);
+    EXPECT_TRUE(everyRoom.unreadableRecords().empty());
+    {
+        SCOPED_TRACE("every room");
+        expectSameFigures(everyRoom, answersFileOf(school, [](const QuizRecord&) { return true; }));
+    }
+    // The figures are worth comparing: a question with a discrimination, a
+    // wrong answer chosen more than once.
+    const BankQuestionStatistics a = questionStatistics(everyRoom, 0);
+    EXPECT_TRUE(std::any_of(a.questions.begin(), a.questions.end(),
+        [](const QuestionFigures& f) { return !std::isnan(f.discrimination) && f.commonWrongCount > 1; }));
+    {
+        SCOPED_TRACE("room-2");
+        expectSameFigures(serverAnswersTable(server, QStringLiteral("room-2")),
+            answersFileOf(school, [](const QuizRecord& quiz) { return quiz.machine == QStringLiteral("room-2"); }));
+    }
+    {
+        SCOPED_TRACE("room-3, b.txt");
+        expectSameFigures(serverAnswersTable(server, QStringLiteral("room-3"), QStringLiteral("b.txt")),
+            answersFileOf(school, [](const QuizRecord& quiz) {
+                return quiz.machine == QStringLiteral("room-3") && quiz.bankName == QStringLiteral("b.txt");
+            }));
+    }
+    EXPECT_EQ(serverAnswersTable(server, QStringLiteral("room-9")).rows().size(), 0u);
+}
+
+namespace {
+
+// A server that takes connections and never says a word: a port of
+// 127.0.0.1 that listens and never accepts (the kernel completes the
+// handshake). Its end resets the connections waiting on it.
+class SilentServer {
+public:
+    SilentServer()
+        : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0
+            && ::listen(m_socket, 16) == 0
+            && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    int port() const { return m_port; }
+    QString url() const { return QStringLiteral("postgresql://127.0.0.1:%1/trivolo?user=room").arg(m_port); }
+
+private:
+    int m_socket;
+    int m_port = 0;
+};
+
+} // namespace
+
+TEST_F(ResultsServerTest, LeavingWhileASendWaitsOnASilentServerTakesAboutASecondAndTheQuizGoesAtTheNextStartOnce)
+{
+    auto silent = std::make_unique<SilentServer>();
+    ASSERT_GT(silent->port(), 0);
+    const QString silentUrl = silent->url();
+    const QuizRecord record = sampleQuiz(QStringLiteral("Leaving"));
+    auto uplink = std::make_unique<ResultsUplink>(silentUrl, m_outboxFolder.path());
+    EXPECT_EQ(uplink->submit(record), QString());
+    // The sender is inside its connection's wait (5 s) when the program is
+    // left.
+    QTest::qWait(300);
+    ASSERT_TRUE(uplink->busy());
+    QElapsedTimer leaving;
+    leaving.start();
+    uplink.reset();
+    const qint64 left = leaving.elapsed();
+    std::printf("[ figure ] leaving with a send blocked on a silent server: %lld ms (waits at most %d ms)\n",
+        static_cast<long long>(left), ResultsUplink::kLeaveWaitMilliseconds);
+    EXPECT_LT(left, 3000) << "the leaving waited for the network";
+    EXPECT_EQ(ResultsUplink::sendersGivenUp(), 1);
+    EXPECT_EQ(Outbox(m_outboxFolder.path()).waitingCount(), 1) << "the quiz stays for the next start";
+
+    // The given-up thread ends on its own (here sooner, the silent server
+    // going away) and tries nothing more.
+    silent.reset();
+    EXPECT_TRUE(QTest::qWaitFor([] { return ResultsUplink::sendersGivenUp() == 0; }, 15000));
+    EXPECT_EQ(Outbox(m_outboxFolder.path()).waitingCount(), 1);
+
+    // The next start, with the server answering: the quiz goes, once, even
+    // when it had reached the server before the leaving.
+    ResultsServer(parseServerAddress(url())).send(record);
+    ResultsUplink next(url(), m_outboxFolder.path());
+    next.sendWaiting();
+    waitForDelivery(next);
+    EXPECT_EQ(next.problem(), QString());
+    EXPECT_EQ(next.waitingCount(), 0);
+    EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("answers")), QStringLiteral("3"));
+}
+
+TEST_F(ResultsServerTest, ATableLockedByAnotherSessionMeetsTheStatementTimeoutTheQuizWaitsAndTheLineSaysWhy)
+{
+    ResultsServer(parseServerAddress(url())).open();
+    // Another session holds the results table: no insert passes.
+    QSqlDatabase holder = pg::connect(m_port, m_database);
+    ASSERT_TRUE(holder.transaction());
+    QSqlQuery lock(holder);
+    ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLE results IN SHARE MODE")));
+
+    ResultsUplink uplink(url(), m_outboxFolder.path());
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(uplink.submit(sampleQuiz(QStringLiteral("Locked"))), QString());
+    waitForDelivery(uplink);
+    std::printf("[ figure ] a send held by a lock gave up after %lld ms (statement timeout %d s)\n",
+        static_cast<long long>(waited.elapsed()), ResultsServer::kTimeoutSeconds);
+    EXPECT_GE(waited.elapsed(), 4000) << "given up before the timeout: " << qPrintable(uplink.problem());
+    EXPECT_EQ(uplink.waitingCount(), 1);
+    // The line the About box and the results window show beside the count.
+    const QString line = Outbox(m_outboxFolder.path()).problem();
+    EXPECT_EQ(line, uplink.problem());
+    EXPECT_TRUE(line.contains(QStringLiteral("did not take the quiz of Ada, \"Jr\" Locked"))) << qPrintable(line);
+    EXPECT_TRUE(line.contains(QStringLiteral("did not answer within 5 seconds, perhaps because another session "
+                                             "holds the results tables locked")))
+        << qPrintable(line);
+
+    // The lock goes: the quiz follows at the next try, once.
+    ASSERT_TRUE(holder.rollback());
+    uplink.sendWaiting();
+    waitForDelivery(uplink);
+    EXPECT_EQ(uplink.problem(), QString());
+    EXPECT_EQ(uplink.waitingCount(), 0);
+    EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
 }

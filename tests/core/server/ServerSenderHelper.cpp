@@ -29,8 +29,7 @@ int main(int argc, char** argv)
         record.machine = arguments.at(4);
         record.bankName = QStringLiteral("bank.txt");
         for (int q = 1; q <= 3; ++q) {
-            ServerAnswer answer;
-            answer.position = q;
+            AnswerRecord answer = answerOfQuiz(record);
             answer.questionNumber = q;
             answer.questionText = QStringLiteral("Q");
             answer.rightAnswer = QStringLiteral("A");

@@ -2,11 +2,14 @@
 // administrator's file: the real server of the tests' own cluster, or one that
 // does not answer.
 
+#include "dialogs/QuestionsView.h"
+#include "dialogs/ResultsReport.h"
 #include "dialogs/ResultsWindow.h"
 #include "dialogs/TAboutBox.h"
 #include "faults/FaultSupport.h"
 #include "mainwindow/ResultsServerLink.h"
 #include "mainwindow/TMainForm1.h"
+#include "results/QuestionStatistics.h"
 #include "server/Outbox.h"
 #include "server/QuizRecord.h"
 #include "server/ResultsServer.h"
@@ -19,12 +22,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <QVariant>
 
@@ -215,6 +221,200 @@ TEST_F(ResultsServerWindowTest, TheResultsWindowReadsEveryRoomFromTheServerOrOne
     ASSERT_EQ(table->model()->rowCount(), 1);
     EXPECT_EQ(table->model()->index(0, 0).data().toString(), QStringLiteral("Candidate3"));
     EXPECT_EQ(table->model()->index(0, 6).data().toString(), QStringLiteral("75%"));
+    // The printed page says where its rows come from.
+    const QString printed = results.report().html();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Results server: 127.0.0.1:"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral(", room room-2, bank b.txt"))) << qPrintable(printed);
+}
+
+// One question of a quiz sent to the server: number, text, answer chosen
+// (empty for none), right answer, seconds.
+struct Asked {
+    int number;
+    const char* text;
+    const char* chosen;
+    const char* right;
+    int seconds;
+};
+
+void sendQuiz(ResultsServer& server, const char* surname, const char* machine, const char* bank, const char* hash,
+    std::initializer_list<Asked> asked)
+{
+    QuizRecord record;
+    record.quizId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    record.surname = QString::fromUtf8(surname);
+    record.firstName = QStringLiteral("Kim");
+    record.start = QDateTime::currentDateTime();
+    record.end = record.start.addSecs(60);
+    record.milliseconds = 60000;
+    record.machine = QString::fromUtf8(machine);
+    record.bankName = QString::fromUtf8(bank);
+    record.bankHash = QString::fromUtf8(hash);
+    for (const Asked& question : asked) {
+        AnswerRecord answer = answerOfQuiz(record);
+        answer.questionNumber = question.number;
+        answer.questionText = QString::fromUtf8(question.text);
+        answer.chosen = QString::fromUtf8(question.chosen);
+        answer.rightAnswer = QString::fromUtf8(question.right);
+        answer.outcome = answer.chosen.isEmpty()  ? AnswerOutcome::NoAnswer
+            : answer.chosen == answer.rightAnswer ? AnswerOutcome::Right
+                                                  : AnswerOutcome::Wrong;
+        answer.pointsPossible = 1;
+        answer.pointsEarned = answer.outcome == AnswerOutcome::Right ? 1 : 0;
+        answer.milliseconds = question.seconds * 1000;
+        record.answers << answer;
+    }
+    server.send(record);
+}
+
+TEST_F(ResultsServerWindowTest, TheQuestionsPageReadsEveryRoomFromTheServerWithTheAnswersFilesFigures)
+{
+    const int port = pg::sharedPort();
+    ASSERT_GT(port, 0);
+    const QString database = pg::createDatabase(port, QStringLiteral("questionswindow"));
+    startWith(pg::url(port, database));
+    {
+        // The quizzes of the answers file's fixture of the questions view,
+        // from two rooms: its figures are worked by hand there.
+        ResultsServer server(parseServerAddress(pg::url(port, database)));
+        const char* france = "Capital of France?";
+        const char* italy = "Capital of Italy?";
+        const char* spain = "Capital of Spain?";
+        sendQuiz(server, "Adams", "room-1", "capitals.txt", "h1",
+            { { 1, france, "Paris", "Paris", 2 }, { 2, italy, "Rome", "Rome", 3 },
+                { 3, spain, "Madrid", "Madrid", 4 } });
+        sendQuiz(server, "Baker", "room-1", "capitals.txt", "h1",
+            { { 1, france, "Paris", "Paris", 4 }, { 2, italy, "Rome", "Rome", 5 },
+                { 3, spain, "Seville", "Madrid", 6 } });
+        sendQuiz(server, "Clark", "room-2", "capitals.txt", "h1",
+            { { 3, spain, "Seville", "Madrid", 8 }, { 1, france, "Paris", "Paris", 6 },
+                { 2, italy, "Lyon", "Rome", 7 } });
+        sendQuiz(server, "Davis", "room-2", "capitals.txt", "h1",
+            { { 1, france, "Nice", "Paris", 8 }, { 2, italy, "", "Rome", 9 }, { 3, spain, "Madrid", "Madrid", 10 } });
+        sendQuiz(server, "Adams", "room-1", "primes.txt", "h2", { { 1, "Which is prime?", "4", "7", 3 } });
+    }
+
+    ResultsWindow results;
+    QuestionsView* view = results.questionsView();
+    results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
+    const auto settled = [&] { return QTest::qWaitFor([&] { return !results.isReading() && !view->isReading(); }); };
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(view->fromServer());
+    auto* source = results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box"));
+    auto* machine = results.findChild<QLineEdit*>(QStringLiteral("Results_Machine_Edit"));
+    ASSERT_TRUE(source && machine);
+    source->setCurrentIndex(1);
+    results.pages()->setCurrentWidget(view);
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(view->fromServer());
+
+    const auto cell = [&](int row, int column) { return view->table()->model()->index(row, column).data().toString(); };
+    ASSERT_EQ(view->bankBox()->count(), 2);
+    EXPECT_EQ(view->bankTitle(), QStringLiteral("capitals.txt (h1)"));
+    EXPECT_EQ(view->summaryText(),
+        QStringLiteral("4 finished quizzes, 3 questions. 0 questions most of the room got wrong are marked."));
+    ASSERT_EQ(view->table()->model()->rowCount(), 3);
+    EXPECT_EQ(cell(1, QuestionFacilityColumn), QStringLiteral("50 %"));
+    EXPECT_EQ(cell(1, QuestionDiscriminationColumn), QStringLiteral("0.58"));
+    QTest::keyClicks(view->filterEdit(), QStringLiteral("spain"));
+    ASSERT_EQ(view->table()->model()->rowCount(), 1);
+    QuestionsView::setNextExportFileName(pathOf(QStringLiteral("questions.csv")));
+    view->Export_ButtonClick();
+    QFile exported(pathOf(QStringLiteral("questions.csv")));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll().split('\n').value(1),
+        "3,Capital of Spain?,4,2,0.500,-0.302,7.0,Seville,2,better candidates got it wrong more\r");
+    view->filterEdit()->clear();
+
+    // One room: its two quizzes, and only the bank it used.
+    machine->setText(QStringLiteral("room-2"));
+    emit machine->editingFinished();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->bankBox()->count() == 1 && !view->isReading(); }));
+    EXPECT_EQ(view->statistics().quizzes, 2);
+    EXPECT_EQ(cell(0, QuestionWrongColumn), QStringLiteral("Nice (1×)"));
+
+    // Back to the log: its answers file, which does not exist.
+    source->setCurrentIndex(0);
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(view->fromServer());
+    EXPECT_EQ(view->bankBox()->count(), 0);
+    QuestionsView::setNextExportFileName(std::nullopt);
+}
+
+TEST_F(ResultsServerWindowTest, TheServerOnViewIsReadAgainOnF5AndEveryHalfMinuteKeepingTheSortAndTheSelection)
+{
+    const int port = pg::sharedPort();
+    ASSERT_GT(port, 0);
+    const QString database = pg::createDatabase(port, QStringLiteral("refresh"));
+    startWith(pg::url(port, database));
+    ResultsServer server(parseServerAddress(pg::url(port, database)));
+    const auto send = [&](const char* surname, const char* chosen) {
+        sendQuiz(server, surname, "room-1", "capitals.txt", "h1",
+            { { 1, "Capital of France?", chosen, "Paris", 2 }, { 2, "Capital of Italy?", "Rome", "Rome", 3 } });
+    };
+    send("Baker", "Paris");
+    send("Clark", "Nice");
+
+    ResultsWindow results;
+    results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
+    results.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+    QuestionsView* view = results.questionsView();
+    const auto settled = [&] { return QTest::qWaitFor([&] { return !results.isReading() && !view->isReading(); }); };
+    auto* source = results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box"));
+    auto* table = results.findChild<QTableView*>(QStringLiteral("Results_Table"));
+    auto* timer = results.findChild<QTimer*>(QStringLiteral("Results_Server_Refresh_Timer"));
+    ASSERT_TRUE(source && table && timer);
+    EXPECT_FALSE(timer->isActive()) << "the log tells of its own changes";
+    source->setCurrentIndex(1);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 30000);
+    ASSERT_EQ(table->model()->rowCount(), 2);
+
+    // Surnames from Z to A, Baker selected; the questions by facility,
+    // question 1 selected.
+    table->sortByColumn(0, Qt::DescendingOrder);
+    table->selectRow(1);
+    ASSERT_EQ(table->model()->index(1, 0).data().toString(), QStringLiteral("Baker"));
+    view->table()->sortByColumn(QuestionFacilityColumn, Qt::AscendingOrder);
+    view->table()->selectRow(0);
+    ASSERT_EQ(view->table()->model()->index(0, QuestionNumberColumn).data().toString(), QStringLiteral("1"));
+    const auto selectedSurnames = [&] {
+        QStringList names;
+        for (const QModelIndex& index : table->selectionModel()->selectedRows())
+            names << index.data().toString();
+        return names;
+    };
+
+    // A quiz of another room comes in while the window is open: F5.
+    send("Adams", "Lyon");
+    QTest::keyClick(&results, Qt::Key_F5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 3 && !view->isReading(); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(table->model()->index(0, 0).data().toString(), QStringLiteral("Clark"));
+    EXPECT_EQ(table->model()->index(2, 0).data().toString(), QStringLiteral("Adams"));
+    EXPECT_EQ(table->horizontalHeader()->sortIndicatorSection(), 0);
+    EXPECT_EQ(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(selectedSurnames(), QStringList { QStringLiteral("Baker") });
+    EXPECT_EQ(table->model()->index(table->currentIndex().row(), 0).data().toString(), QStringLiteral("Baker"));
+    EXPECT_EQ(view->statistics().quizzes, 3);
+    const QModelIndexList questions = view->table()->selectionModel()->selectedRows(QuestionNumberColumn);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0].data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(view->table()->horizontalHeader()->sortIndicatorSection(), QuestionFacilityColumn);
+
+    // And by itself, when the half minute is up (made short here).
+    send("Davis", "Paris");
+    timer->setInterval(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 4; }, 10000));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(view->statistics().quizzes, 4);
+    EXPECT_EQ(selectedSurnames(), QStringList { QStringLiteral("Baker") });
+
+    source->setCurrentIndex(0);
+    EXPECT_FALSE(timer->isActive());
+    ASSERT_TRUE(settled());
 }
 
 TEST_F(ResultsServerWindowTest, WithoutAServerTheResultsWindowHasNoneOfItsControls)
