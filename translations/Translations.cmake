@@ -4,7 +4,8 @@
 # over the program's sources: it brings every translatable text into each
 # language's .ts file (a new text comes in unfinished), and the English
 # plural forms of the texts with a count into trivolo_en.ts. lrelease turns
-# the .ts files into .qm files in the translations folder beside the program,
+# the finished translations of the .ts files (an unfinished one, perhaps
+# lupdate's guess from a like text, shows in English) into .qm files in the translations folder beside the program,
 # which the install puts under share/trivolo/translations; the English plural
 # forms are also built into the core, so that the program's English never
 # depends on a file being found.
@@ -33,7 +34,7 @@ qt_add_lupdate(trivolo_english_plurals TS_FILES ${TRIVOLO_ENGLISH_TS}
 set_source_files_properties(${TRIVOLO_TS_FILES} ${TRIVOLO_ENGLISH_TS}
     PROPERTIES OUTPUT_LOCATION ${TRIVOLO_TRANSLATIONS_DIR})
 qt_add_lrelease(trivolo TS_FILES ${TRIVOLO_TS_FILES} ${TRIVOLO_ENGLISH_TS}
-    OPTIONS -silent QM_FILES_OUTPUT_VARIABLE TRIVOLO_QM_FILES)
+    OPTIONS -silent -nounfinished QM_FILES_OUTPUT_VARIABLE TRIVOLO_QM_FILES)
 set(TRIVOLO_ENGLISH_QM ${TRIVOLO_TRANSLATIONS_DIR}/trivolo_en.qm)
 qt_add_resources(trivolo_core english_plurals PREFIX /translations BASE ${TRIVOLO_TRANSLATIONS_DIR}
     FILES ${TRIVOLO_ENGLISH_QM})

@@ -1699,6 +1699,14 @@ Salvar mesmo assim?</numerusform>
         <source>All files (%1)</source>
         <translation>Todos os arquivos (%1)</translation>
     </message>
+    <message>
+        <source>Not enough memory to read the answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results server could not be read: %1.</source>
+        <translation type="unfinished">Não foi possível ler o servidor de resultados: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuizAnswers</name>
@@ -1999,6 +2007,14 @@ Salvar mesmo assim?</numerusform>
         <source>The results server %1 did not give its results: %2</source>
         <translation>O servidor de resultados %1 não forneceu os seus resultados: %2</translation>
     </message>
+    <message>
+        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results server %1 did not give its answers: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultsServerLink</name>
@@ -2194,6 +2210,22 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>PDF files (%1)</source>
         <translation>Arquivos PDF (%1)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the results again (F5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, room %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, bank %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
