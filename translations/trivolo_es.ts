@@ -371,15 +371,15 @@
     </message>
     <message>
         <source>Edit Feedback of Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar retroalimentación de la respuesta %1</translation>
     </message>
     <message>
         <source>Set Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar imagen</translation>
     </message>
     <message>
         <source>Edit Alternative Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto alternativo</translation>
     </message>
 </context>
 <context>
@@ -729,79 +729,79 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Feedback on answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroalimentación de la respuesta %1</translation>
     </message>
     <message>
         <source>Feedback on the question as a whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroalimentación de la pregunta en conjunto</translation>
     </message>
     <message>
         <source>a new bank</source>
-        <translation type="unfinished"></translation>
+        <translation>un banco nuevo</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>A picture file in the bank&apos;s folder, named from that folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de imagen de la carpeta del banco, con la ruta relativa a esa carpeta</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xaminar...</translation>
     </message>
     <message>
         <source>Browse for a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un archivo de imagen</translation>
     </message>
     <message>
         <source>Pi&amp;cture:</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;magen:</translation>
     </message>
     <message>
         <source>Alternative text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto alternativo</translation>
     </message>
     <message>
         <source>What a screen reader says for the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que lee un lector de pantalla en lugar de la imagen</translation>
     </message>
     <message>
         <source>Alternati&amp;ve text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto alternati&amp;vo:</translation>
     </message>
     <message>
         <source>Picture preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la imagen</translation>
     </message>
     <message>
         <source>Not shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se muestra: %1</translation>
     </message>
     <message>
         <source>Save the bank first: a picture is named from the bank&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda primero el banco: la ruta de una imagen es relativa a la carpeta del banco.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
     <message>
         <source>%1. A question&apos;s picture is a PNG, JPEG, GIF or WebP file in the bank&apos;s folder %2 or a folder inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. La imagen de una pregunta es un archivo PNG, JPEG, GIF o WebP de la carpeta del banco %2 o de una carpeta dentro de ella.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.gif *.webp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1530,73 +1530,73 @@ Save it anyway?</source>
     <name>QuestionTrial</name>
     <message numerus="yes">
         <source>The quiz reads 255 characters of a line: the last %n letter(s) of the question are not shown.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El cuestionario lee 255 caracteres de una línea: no se muestra la última %n letra de la pregunta.</numerusform>
+            <numerusform>El cuestionario lee 255 caracteres de una línea: no se muestran las últimas %n letras de la pregunta.</numerusform>
         </translation>
     </message>
     <message>
         <source>The quiz reads 255 characters of a line: %1 is not offered whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario lee 255 caracteres de una línea: no se ofrece entero el texto de %1.</translation>
     </message>
     <message>
         <source>No question is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna pregunta seleccionada.</translation>
     </message>
     <message>
         <source>The quiz skips this question: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario omite esta pregunta: %1</translation>
     </message>
     <message>
         <source>Start Quiz refuses the bank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>«Empezar» rechaza el banco: %1</translation>
     </message>
     <message>
         <source>The quiz finds no answer line for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario no encuentra ninguna línea de respuestas para esta pregunta.</translation>
     </message>
     <message>
         <source>The quiz finds no answer to offer.</source>
-        <translation type="unfinished">El cuestionario no encuentra ninguna respuesta que ofrecer.</translation>
+        <translation>El cuestionario no encuentra ninguna respuesta que ofrecer.</translation>
     </message>
 </context>
 <context>
     <name>QuestionTrialWindow</name>
     <message>
         <source>Question : </source>
-        <translation type="unfinished">Pregunta: </translation>
+        <translation>Pregunta: </translation>
     </message>
     <message>
         <source>Question as shown</source>
-        <translation type="unfinished">Pregunta tal como se muestra</translation>
+        <translation>Pregunta tal como se muestra</translation>
     </message>
     <message>
         <source>Select Your Answer : </source>
-        <translation type="unfinished">Elige tu respuesta: </translation>
+        <translation>Elige tu respuesta: </translation>
     </message>
     <message>
         <source>Try &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar de &amp;nuevo</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar de nuevo</translation>
     </message>
     <message>
         <source>Try Question %1</source>
-        <translation type="unfinished">Probar pregunta %1</translation>
+        <translation>Probar pregunta %1</translation>
     </message>
     <message>
         <source>Time limit %1 s, weighting %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo límite de %1 s, ponderación %2.</translation>
     </message>
     <message>
         <source>No time limit, weighting %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tiempo límite, ponderación %1.</translation>
     </message>
     <message>
         <source>The right answer, &quot;%1&quot;, is on choice %2 this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta vez la respuesta correcta, «%1», está en la opción %2.</translation>
     </message>
 </context>
 <context>
@@ -1701,11 +1701,11 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Not enough memory to read the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para leer las respuestas</translation>
     </message>
     <message>
         <source>The results server could not be read: %1.</source>
-        <translation type="unfinished">No se pudo leer el servidor de resultados: %1.</translation>
+        <translation>No se pudo leer el servidor de resultados: %1.</translation>
     </message>
 </context>
 <context>
@@ -2009,11 +2009,11 @@ Save it anyway?</source>
     </message>
     <message>
         <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no respondió en %1 segundos, quizá porque otra sesión mantiene bloqueadas las tablas de resultados (%2)</translation>
     </message>
     <message>
         <source>The results server %1 did not give its answers: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de resultados %1 no entregó sus respuestas: %2</translation>
     </message>
 </context>
 <context>
@@ -2213,19 +2213,19 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Read the results again (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer los resultados (F5)</translation>
     </message>
     <message>
         <source>%1, room %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aula %2</translation>
     </message>
     <message>
         <source>%1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, banco %2</translation>
     </message>
 </context>
 <context>
