@@ -371,15 +371,15 @@
     </message>
     <message>
         <source>Edit Feedback of Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar feedback da resposta %1</translation>
     </message>
     <message>
         <source>Set Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir imagem</translation>
     </message>
     <message>
         <source>Edit Alternative Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto alternativo</translation>
     </message>
 </context>
 <context>
@@ -729,79 +729,79 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>Feedback on answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback da resposta %1</translation>
     </message>
     <message>
         <source>Feedback on the question as a whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback sobre a pergunta como um todo</translation>
     </message>
     <message>
         <source>a new bank</source>
-        <translation type="unfinished"></translation>
+        <translation>um novo banco</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>A picture file in the bank&apos;s folder, named from that folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de imagem na pasta do banco, indicado a partir dessa pasta</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem imagem</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rocurar...</translation>
     </message>
     <message>
         <source>Browse for a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar uma imagem</translation>
     </message>
     <message>
         <source>Pi&amp;cture:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagem:</translation>
     </message>
     <message>
         <source>Alternative text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto alternativo</translation>
     </message>
     <message>
         <source>What a screen reader says for the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>O que um leitor de tela diz para a imagem</translation>
     </message>
     <message>
         <source>Alternati&amp;ve text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto alter&amp;nativo:</translation>
     </message>
     <message>
         <source>Picture preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização da imagem</translation>
     </message>
     <message>
         <source>Not shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrada: %1</translation>
     </message>
     <message>
         <source>Save the bank first: a picture is named from the bank&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salve o banco primeiro: uma imagem é indicada a partir da pasta do banco.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>%1. A question&apos;s picture is a PNG, JPEG, GIF or WebP file in the bank&apos;s folder %2 or a folder inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. A imagem de uma pergunta é um arquivo PNG, JPEG, GIF ou WebP na pasta do banco %2 ou em uma pasta dentro dela.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.png *.jpg *.jpeg *.gif *.webp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1530,73 +1530,73 @@ Salvar mesmo assim?</numerusform>
     <name>QuestionTrial</name>
     <message numerus="yes">
         <source>The quiz reads 255 characters of a line: the last %n letter(s) of the question are not shown.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O questionário lê 255 caracteres de uma linha: %n letra final da pergunta não é mostrada.</numerusform>
+            <numerusform>O questionário lê 255 caracteres de uma linha: %n letras finais da pergunta não são mostradas.</numerusform>
         </translation>
     </message>
     <message>
         <source>The quiz reads 255 characters of a line: %1 is not offered whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>O questionário lê 255 caracteres de uma linha e não oferece %1 por inteiro.</translation>
     </message>
     <message>
         <source>No question is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pergunta está selecionada.</translation>
     </message>
     <message>
         <source>The quiz skips this question: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O questionário ignora esta pergunta: %1</translation>
     </message>
     <message>
         <source>Start Quiz refuses the bank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão Iniciar recusa o banco: %1</translation>
     </message>
     <message>
         <source>The quiz finds no answer line for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>O questionário não encontra nenhuma linha de respostas para esta pergunta.</translation>
     </message>
     <message>
         <source>The quiz finds no answer to offer.</source>
-        <translation type="unfinished">O questionário não encontra nenhuma resposta para oferecer.</translation>
+        <translation>O questionário não encontra nenhuma resposta para oferecer.</translation>
     </message>
 </context>
 <context>
     <name>QuestionTrialWindow</name>
     <message>
         <source>Question : </source>
-        <translation type="unfinished">Pergunta: </translation>
+        <translation>Pergunta: </translation>
     </message>
     <message>
         <source>Question as shown</source>
-        <translation type="unfinished">Pergunta como é mostrada</translation>
+        <translation>Pergunta como é mostrada</translation>
     </message>
     <message>
         <source>Select Your Answer : </source>
-        <translation type="unfinished">Escolha a sua resposta: </translation>
+        <translation>Escolha a sua resposta: </translation>
     </message>
     <message>
         <source>Try &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tentar novamente</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Try Question %1</source>
-        <translation type="unfinished">Testar pergunta %1</translation>
+        <translation>Testar pergunta %1</translation>
     </message>
     <message>
         <source>Time limit %1 s, weighting %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite de %1 s, peso %2.</translation>
     </message>
     <message>
         <source>No time limit, weighting %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem tempo limite, peso %1.</translation>
     </message>
     <message>
         <source>The right answer, &quot;%1&quot;, is on choice %2 this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta certa, &quot;%1&quot;, está na alternativa %2 desta vez.</translation>
     </message>
 </context>
 <context>
@@ -1701,11 +1701,11 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>Not enough memory to read the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente para ler as respostas</translation>
     </message>
     <message>
         <source>The results server could not be read: %1.</source>
-        <translation type="unfinished">Não foi possível ler o servidor de resultados: %1.</translation>
+        <translation>Não foi possível ler o servidor de resultados: %1.</translation>
     </message>
 </context>
 <context>
@@ -2009,11 +2009,11 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor não respondeu dentro de %1 segundos, talvez porque outra sessão mantém as tabelas de resultados bloqueadas (%2)</translation>
     </message>
     <message>
         <source>The results server %1 did not give its answers: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de resultados %1 não forneceu as suas respostas: %2</translation>
     </message>
 </context>
 <context>
@@ -2213,19 +2213,19 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Read the results again (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler os resultados novamente (F5)</translation>
     </message>
     <message>
         <source>%1, room %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sala %2</translation>
     </message>
     <message>
         <source>%1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, banco %2</translation>
     </message>
 </context>
 <context>
