@@ -371,15 +371,15 @@
     </message>
     <message>
         <source>Edit Feedback of Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback zu Antwort %1 bearbeiten</translation>
     </message>
     <message>
         <source>Set Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild festlegen</translation>
     </message>
     <message>
         <source>Edit Alternative Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativtext bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -729,79 +729,79 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>Feedback on answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback zu Antwort %1</translation>
     </message>
     <message>
         <source>Feedback on the question as a whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback zur Frage insgesamt</translation>
     </message>
     <message>
         <source>a new bank</source>
-        <translation type="unfinished"></translation>
+        <translation>einem neuen Katalog</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>A picture file in the bank&apos;s folder, named from that folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Bilddatei im Ordner des Katalogs, angegeben relativ zu diesem Ordner</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <source>Browse for a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei auswählen</translation>
     </message>
     <message>
         <source>Pi&amp;cture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bi&amp;ld:</translation>
     </message>
     <message>
         <source>Alternative text</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativtext</translation>
     </message>
     <message>
         <source>What a screen reader says for the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ein Bildschirmleser für das Bild vorliest</translation>
     </message>
     <message>
         <source>Alternati&amp;ve text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ&amp;text:</translation>
     </message>
     <message>
         <source>Picture preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorschau</translation>
     </message>
     <message>
         <source>Not shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angezeigt: %1</translation>
     </message>
     <message>
         <source>Save the bank first: a picture is named from the bank&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie zuerst den Katalog: Ein Bild wird relativ zum Ordner des Katalogs angegeben.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <source>%1. A question&apos;s picture is a PNG, JPEG, GIF or WebP file in the bank&apos;s folder %2 or a folder inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Das Bild einer Frage ist eine PNG-, JPEG-, GIF- oder WebP-Datei im Ordner %2 des Katalogs oder in einem seiner Unterordner.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.gif *.webp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1530,73 +1530,73 @@ Trotzdem speichern?</numerusform>
     <name>QuestionTrial</name>
     <message numerus="yes">
         <source>The quiz reads 255 characters of a line: the last %n letter(s) of the question are not shown.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Quiz liest nur 255 Zeichen einer Zeile: Der letzte %n Buchstabe der Frage wird nicht angezeigt.</numerusform>
+            <numerusform>Das Quiz liest nur 255 Zeichen einer Zeile: Die letzten %n Buchstaben der Frage werden nicht angezeigt.</numerusform>
         </translation>
     </message>
     <message>
         <source>The quiz reads 255 characters of a line: %1 is not offered whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz liest nur 255 Zeichen einer Zeile: Von %1 wird nur der Anfang angeboten.</translation>
     </message>
     <message>
         <source>No question is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Frage ausgewählt.</translation>
     </message>
     <message>
         <source>The quiz skips this question: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz überspringt diese Frage: %1</translation>
     </message>
     <message>
         <source>Start Quiz refuses the bank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>„Quiz starten“ lehnt den Katalog ab: %1</translation>
     </message>
     <message>
         <source>The quiz finds no answer line for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quiz findet keine Antwortzeile für diese Frage.</translation>
     </message>
     <message>
         <source>The quiz finds no answer to offer.</source>
-        <translation type="unfinished">Das Quiz findet keine Antwort, die es anbieten kann.</translation>
+        <translation>Das Quiz findet keine Antwort, die es anbieten kann.</translation>
     </message>
 </context>
 <context>
     <name>QuestionTrialWindow</name>
     <message>
         <source>Question : </source>
-        <translation type="unfinished">Frage: </translation>
+        <translation>Frage: </translation>
     </message>
     <message>
         <source>Question as shown</source>
-        <translation type="unfinished">Frage, wie sie angezeigt wird</translation>
+        <translation>Frage, wie sie angezeigt wird</translation>
     </message>
     <message>
         <source>Select Your Answer : </source>
-        <translation type="unfinished">Wählen Sie Ihre Antwort: </translation>
+        <translation>Wählen Sie Ihre Antwort: </translation>
     </message>
     <message>
         <source>Try &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erneut versuchen</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Try Question %1</source>
-        <translation type="unfinished">Frage %1 testen</translation>
+        <translation>Frage %1 testen</translation>
     </message>
     <message>
         <source>Time limit %1 s, weighting %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit %1 s, Gewichtung %2.</translation>
     </message>
     <message>
         <source>No time limit, weighting %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zeitlimit, Gewichtung %1.</translation>
     </message>
     <message>
         <source>The right answer, &quot;%1&quot;, is on choice %2 this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Antwort „%1“ ist diesmal Auswahlmöglichkeit %2.</translation>
     </message>
 </context>
 <context>
@@ -1701,11 +1701,11 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>Not enough memory to read the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher, um die Antworten zu lesen</translation>
     </message>
     <message>
         <source>The results server could not be read: %1.</source>
-        <translation type="unfinished">Der Ergebnisserver konnte nicht gelesen werden: %1.</translation>
+        <translation>Der Ergebnisserver konnte nicht gelesen werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -2009,11 +2009,11 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>er hat nicht innerhalb von %1 Sekunden geantwortet, vielleicht weil eine andere Sitzung die Ergebnistabellen gesperrt hält (%2)</translation>
     </message>
     <message>
         <source>The results server %1 did not give its answers: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver %1 hat seine Antworten nicht geliefert: %2</translation>
     </message>
 </context>
 <context>
@@ -2213,19 +2213,19 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Read the results again (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse neu einlesen (F5)</translation>
     </message>
     <message>
         <source>%1, room %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Raum %2</translation>
     </message>
     <message>
         <source>%1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Katalog %2</translation>
     </message>
 </context>
 <context>
