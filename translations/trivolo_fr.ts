@@ -371,15 +371,15 @@
     </message>
     <message>
         <source>Edit Feedback of Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification du commentaire de la réponse %1</translation>
     </message>
     <message>
         <source>Set Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>le choix de l&apos;image</translation>
     </message>
     <message>
         <source>Edit Alternative Text</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification du texte alternatif</translation>
     </message>
 </context>
 <context>
@@ -729,79 +729,79 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>Feedback on answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire sur la réponse %1</translation>
     </message>
     <message>
         <source>Feedback on the question as a whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire sur l&apos;ensemble de la question</translation>
     </message>
     <message>
         <source>a new bank</source>
-        <translation type="unfinished"></translation>
+        <translation>la nouvelle banque</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>A picture file in the bank&apos;s folder, named from that folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier image du dossier de la banque, désigné par son chemin depuis ce dossier</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcour&amp;ir...</translation>
     </message>
     <message>
         <source>Browse for a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier image</translation>
     </message>
     <message>
         <source>Pi&amp;cture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ima&amp;ge&#xa0;:</translation>
     </message>
     <message>
         <source>Alternative text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte alternatif</translation>
     </message>
     <message>
         <source>What a screen reader says for the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que le lecteur d&apos;écran énonce pour l&apos;image</translation>
     </message>
     <message>
         <source>Alternati&amp;ve text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte alternati&amp;f&#xa0;:</translation>
     </message>
     <message>
         <source>Picture preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;image</translation>
     </message>
     <message>
         <source>Not shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non affichée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save the bank first: a picture is named from the bank&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez d&apos;abord la banque&#xa0;: une image est désignée par son chemin depuis le dossier de la banque.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>%1. A question&apos;s picture is a PNG, JPEG, GIF or WebP file in the bank&apos;s folder %2 or a folder inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. L&apos;image d&apos;une question est un fichier PNG, JPEG, GIF ou WebP situé dans le dossier de la banque %2 ou dans l&apos;un de ses sous-dossiers.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.gif *.webp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1530,73 +1530,73 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>QuestionTrial</name>
     <message numerus="yes">
         <source>The quiz reads 255 characters of a line: the last %n letter(s) of the question are not shown.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le quiz ne lit que 255 caractères par ligne&#xa0;: %n lettre à la fin de la question n&apos;est pas affichée.</numerusform>
+            <numerusform>Le quiz ne lit que 255 caractères par ligne&#xa0;: %n lettres à la fin de la question ne sont pas affichées.</numerusform>
         </translation>
     </message>
     <message>
         <source>The quiz reads 255 characters of a line: %1 is not offered whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz ne lit que 255 caractères par ligne&#xa0;: %1 n&apos;est pas proposé en entier.</translation>
     </message>
     <message>
         <source>No question is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question n&apos;est sélectionnée.</translation>
     </message>
     <message>
         <source>The quiz skips this question: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz ignore cette question&#xa0;: %1</translation>
     </message>
     <message>
         <source>Start Quiz refuses the bank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton «&#xa0;Démarrer&#xa0;» refuse la banque&#xa0;: %1</translation>
     </message>
     <message>
         <source>The quiz finds no answer line for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quiz ne trouve aucune ligne des réponses pour cette question.</translation>
     </message>
     <message>
         <source>The quiz finds no answer to offer.</source>
-        <translation type="unfinished">Le quiz ne trouve aucune réponse à proposer.</translation>
+        <translation>Le quiz ne trouve aucune réponse à proposer.</translation>
     </message>
 </context>
 <context>
     <name>QuestionTrialWindow</name>
     <message>
         <source>Question : </source>
-        <translation type="unfinished">Question&#xa0;: </translation>
+        <translation>Question&#xa0;: </translation>
     </message>
     <message>
         <source>Question as shown</source>
-        <translation type="unfinished">La question telle qu&apos;elle s&apos;affiche</translation>
+        <translation>La question telle qu&apos;elle s&apos;affiche</translation>
     </message>
     <message>
         <source>Select Your Answer : </source>
-        <translation type="unfinished">Choisissez votre réponse&#xa0;: </translation>
+        <translation>Choisissez votre réponse&#xa0;: </translation>
     </message>
     <message>
         <source>Try &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Try Question %1</source>
-        <translation type="unfinished">Tester la question %1</translation>
+        <translation>Tester la question %1</translation>
     </message>
     <message>
         <source>Time limit %1 s, weighting %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps imparti&#xa0;: %1&#xa0;s&#xa0;; coefficient&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No time limit, weighting %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans temps imparti&#xa0;; coefficient&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The right answer, &quot;%1&quot;, is on choice %2 this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fois, la bonne réponse, «&#xa0;%1&#xa0;», est au choix %2.</translation>
     </message>
 </context>
 <context>
@@ -1701,11 +1701,11 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>Not enough memory to read the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour lire les réponses</translation>
     </message>
     <message>
         <source>The results server could not be read: %1.</source>
-        <translation type="unfinished">Le serveur de résultats n&apos;a pas pu être lu&#xa0;: %1.</translation>
+        <translation>Le serveur de résultats n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -2009,11 +2009,11 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas répondu dans un délai de %1&#xa0;secondes, peut-être parce qu&apos;une autre session verrouille les tables de résultats (%2)</translation>
     </message>
     <message>
         <source>The results server %1 did not give its answers: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de résultats %1 n&apos;a pas fourni ses réponses&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2213,19 +2213,19 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Read the results again (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relire les résultats (F5)</translation>
     </message>
     <message>
         <source>%1, room %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, salle %2</translation>
     </message>
     <message>
         <source>%1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, banque %2</translation>
     </message>
 </context>
 <context>
