@@ -371,15 +371,15 @@
     </message>
     <message>
         <source>Edit Feedback of Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica del feedback della risposta %1</translation>
     </message>
     <message>
         <source>Set Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Edit Alternative Text</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica del testo alternativo</translation>
     </message>
 </context>
 <context>
@@ -729,79 +729,79 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Feedback on answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback sulla risposta %1</translation>
     </message>
     <message>
         <source>Feedback on the question as a whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback sulla domanda nel suo insieme</translation>
     </message>
     <message>
         <source>a new bank</source>
-        <translation type="unfinished"></translation>
+        <translation>una nuova banca</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>A picture file in the bank&apos;s folder, named from that folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file d&apos;immagine nella cartella della banca, indicato rispetto a quella cartella</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sfoglia...</translation>
     </message>
     <message>
         <source>Browse for a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un file d&apos;immagine</translation>
     </message>
     <message>
         <source>Pi&amp;cture:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Immagine:</translation>
     </message>
     <message>
         <source>Alternative text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo alternativo</translation>
     </message>
     <message>
         <source>What a screen reader says for the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciò che un lettore di schermo legge al posto dell&apos;immagine</translation>
     </message>
     <message>
         <source>Alternati&amp;ve text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo alternati&amp;vo:</translation>
     </message>
     <message>
         <source>Picture preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima dell&apos;immagine</translation>
     </message>
     <message>
         <source>Not shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrata: %1</translation>
     </message>
     <message>
         <source>Save the bank first: a picture is named from the bank&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare prima la banca: un&apos;immagine è indicata rispetto alla cartella della banca.</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>%1. A question&apos;s picture is a PNG, JPEG, GIF or WebP file in the bank&apos;s folder %2 or a folder inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. L&apos;immagine di una domanda è un file PNG, JPEG, GIF o WebP nella cartella della banca %2 o in una sua sottocartella.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.gif *.webp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -1530,73 +1530,73 @@ Salvarla comunque?</numerusform>
     <name>QuestionTrial</name>
     <message numerus="yes">
         <source>The quiz reads 255 characters of a line: the last %n letter(s) of the question are not shown.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il quiz legge 255 caratteri di una riga: l&apos;ultima %n lettera della domanda non viene mostrata.</numerusform>
+            <numerusform>Il quiz legge 255 caratteri di una riga: le ultime %n lettere della domanda non vengono mostrate.</numerusform>
         </translation>
     </message>
     <message>
         <source>The quiz reads 255 characters of a line: %1 is not offered whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il quiz legge 255 caratteri di una riga: non offre per intero %1.</translation>
     </message>
     <message>
         <source>No question is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna domanda selezionata.</translation>
     </message>
     <message>
         <source>The quiz skips this question: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il quiz salta questa domanda: %1</translation>
     </message>
     <message>
         <source>Start Quiz refuses the bank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Avvia quiz&quot; rifiuta la banca: %1</translation>
     </message>
     <message>
         <source>The quiz finds no answer line for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il quiz non trova alcuna riga delle risposte per questa domanda.</translation>
     </message>
     <message>
         <source>The quiz finds no answer to offer.</source>
-        <translation type="unfinished">Il quiz non trova alcuna risposta da offrire.</translation>
+        <translation>Il quiz non trova alcuna risposta da offrire.</translation>
     </message>
 </context>
 <context>
     <name>QuestionTrialWindow</name>
     <message>
         <source>Question : </source>
-        <translation type="unfinished">Domanda: </translation>
+        <translation>Domanda: </translation>
     </message>
     <message>
         <source>Question as shown</source>
-        <translation type="unfinished">Domanda come viene mostrata</translation>
+        <translation>Domanda come viene mostrata</translation>
     </message>
     <message>
         <source>Select Your Answer : </source>
-        <translation type="unfinished">Scegliere la risposta: </translation>
+        <translation>Scegliere la risposta: </translation>
     </message>
     <message>
         <source>Try &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riprova</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Try Question %1</source>
-        <translation type="unfinished">Prova della domanda %1</translation>
+        <translation>Prova della domanda %1</translation>
     </message>
     <message>
         <source>Time limit %1 s, weighting %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite %1 s, peso %2.</translation>
     </message>
     <message>
         <source>No time limit, weighting %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun tempo limite, peso %1.</translation>
     </message>
     <message>
         <source>The right answer, &quot;%1&quot;, is on choice %2 this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa volta la risposta giusta, &quot;%1&quot;, è sull&apos;opzione %2.</translation>
     </message>
 </context>
 <context>
@@ -1701,11 +1701,11 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Not enough memory to read the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per leggere le risposte</translation>
     </message>
     <message>
         <source>The results server could not be read: %1.</source>
-        <translation type="unfinished">Impossibile leggere il server dei risultati: %1.</translation>
+        <translation>Impossibile leggere il server dei risultati: %1.</translation>
     </message>
 </context>
 <context>
@@ -2009,11 +2009,11 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha risposto entro %1 secondi, forse perché un&apos;altra sessione tiene bloccate le tabelle dei risultati (%2)</translation>
     </message>
     <message>
         <source>The results server %1 did not give its answers: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dei risultati %1 non ha fornito le risposte: %2</translation>
     </message>
 </context>
 <context>
@@ -2213,19 +2213,19 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Read the results again (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileggi i risultati (F5)</translation>
     </message>
     <message>
         <source>%1, room %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aula %2</translation>
     </message>
     <message>
         <source>%1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, banca %2</translation>
     </message>
 </context>
 <context>
