@@ -1001,6 +1001,21 @@ Trotzdem speichern?</numerusform>
     </message>
 </context>
 <context>
+    <name>ExportFileDialog</name>
+    <message>
+        <source>Comma-separated files (%1)</source>
+        <translation>Kommagetrennte Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>PDF files (%1)</source>
+        <translation>PDF-Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <translation>Alle Dateien (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FileUtils</name>
     <message>
         <source>%1 is a FIFO, not a regular file</source>
@@ -1692,14 +1707,6 @@ Trotzdem speichern?</numerusform>
         <translation>Fragen exportieren</translation>
     </message>
     <message>
-        <source>Comma-separated files (%1)</source>
-        <translation>Kommagetrennte Dateien (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Alle Dateien (%1)</translation>
-    </message>
-    <message>
         <source>Not enough memory to read the answers</source>
         <translation>Nicht genügend Arbeitsspeicher, um die Antworten zu lesen</translation>
     </message>
@@ -2175,14 +2182,6 @@ Trotzdem speichern?</numerusform>
         <translation>Ergebnisse exportieren</translation>
     </message>
     <message>
-        <source>Comma-separated files (%1)</source>
-        <translation>Kommagetrennte Dateien (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Alle Dateien (%1)</translation>
-    </message>
-    <message>
         <source>No results log</source>
         <translation>Kein Ergebnisprotokoll</translation>
     </message>
@@ -2206,10 +2205,6 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Save PDF</source>
         <translation>PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF files (%1)</source>
-        <translation>PDF-Dateien (%1)</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2253,14 +2248,6 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Save PDF</source>
         <translation>PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF files (%1)</source>
-        <translation>PDF-Dateien (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Alle Dateien (%1)</translation>
     </message>
 </context>
 <context>

@@ -1001,6 +1001,21 @@ Save it anyway?</source>
     </message>
 </context>
 <context>
+    <name>ExportFileDialog</name>
+    <message>
+        <source>Comma-separated files (%1)</source>
+        <translation>Archivos separados por comas (%1)</translation>
+    </message>
+    <message>
+        <source>PDF files (%1)</source>
+        <translation>Archivos PDF (%1)</translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <translation>Todos los archivos (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FileUtils</name>
     <message>
         <source>%1 is a FIFO, not a regular file</source>
@@ -1692,14 +1707,6 @@ Save it anyway?</source>
         <translation>Exportar preguntas</translation>
     </message>
     <message>
-        <source>Comma-separated files (%1)</source>
-        <translation>Archivos separados por comas (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Todos los archivos (%1)</translation>
-    </message>
-    <message>
         <source>Not enough memory to read the answers</source>
         <translation>No hay memoria suficiente para leer las respuestas</translation>
     </message>
@@ -2175,14 +2182,6 @@ Save it anyway?</source>
         <translation>Exportar resultados</translation>
     </message>
     <message>
-        <source>Comma-separated files (%1)</source>
-        <translation>Archivos separados por comas (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Todos los archivos (%1)</translation>
-    </message>
-    <message>
         <source>No results log</source>
         <translation>Sin registro de resultados</translation>
     </message>
@@ -2206,10 +2205,6 @@ Save it anyway?</source>
     <message>
         <source>Save PDF</source>
         <translation>Guardar PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (%1)</source>
-        <translation>Archivos PDF (%1)</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2253,14 +2248,6 @@ Save it anyway?</source>
     <message>
         <source>Save PDF</source>
         <translation>Guardar PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (%1)</source>
-        <translation>Archivos PDF (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Todos los archivos (%1)</translation>
     </message>
 </context>
 <context>

@@ -1001,6 +1001,21 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
 </context>
 <context>
+    <name>ExportFileDialog</name>
+    <message>
+        <source>Comma-separated files (%1)</source>
+        <translation>Fichiers séparés par des virgules (%1)</translation>
+    </message>
+    <message>
+        <source>PDF files (%1)</source>
+        <translation>Fichiers PDF (%1)</translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <translation>Tous les fichiers (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FileUtils</name>
     <message>
         <source>%1 is a FIFO, not a regular file</source>
@@ -1692,14 +1707,6 @@ Enregistrer quand même&#xa0;?</numerusform>
         <translation>Exporter les questions</translation>
     </message>
     <message>
-        <source>Comma-separated files (%1)</source>
-        <translation>Fichiers séparés par des virgules (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Tous les fichiers (%1)</translation>
-    </message>
-    <message>
         <source>Not enough memory to read the answers</source>
         <translation>Mémoire insuffisante pour lire les réponses</translation>
     </message>
@@ -2175,14 +2182,6 @@ Enregistrer quand même&#xa0;?</numerusform>
         <translation>Exporter les résultats</translation>
     </message>
     <message>
-        <source>Comma-separated files (%1)</source>
-        <translation>Fichiers séparés par des virgules (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Tous les fichiers (%1)</translation>
-    </message>
-    <message>
         <source>No results log</source>
         <translation>Aucun journal des résultats</translation>
     </message>
@@ -2206,10 +2205,6 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Save PDF</source>
         <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (%1)</source>
-        <translation>Fichiers PDF (%1)</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2253,14 +2248,6 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Save PDF</source>
         <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (%1)</source>
-        <translation>Fichiers PDF (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Tous les fichiers (%1)</translation>
     </message>
 </context>
 <context>

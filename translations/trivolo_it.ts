@@ -1001,6 +1001,21 @@ Salvarla comunque?</numerusform>
     </message>
 </context>
 <context>
+    <name>ExportFileDialog</name>
+    <message>
+        <source>Comma-separated files (%1)</source>
+        <translation>File separati da virgole (%1)</translation>
+    </message>
+    <message>
+        <source>PDF files (%1)</source>
+        <translation>File PDF (%1)</translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <translation>Tutti i file (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FileUtils</name>
     <message>
         <source>%1 is a FIFO, not a regular file</source>
@@ -1692,14 +1707,6 @@ Salvarla comunque?</numerusform>
         <translation>Esporta le domande</translation>
     </message>
     <message>
-        <source>Comma-separated files (%1)</source>
-        <translation>File separati da virgole (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Tutti i file (%1)</translation>
-    </message>
-    <message>
         <source>Not enough memory to read the answers</source>
         <translation>Memoria insufficiente per leggere le risposte</translation>
     </message>
@@ -2175,14 +2182,6 @@ Salvarla comunque?</numerusform>
         <translation>Esporta i risultati</translation>
     </message>
     <message>
-        <source>Comma-separated files (%1)</source>
-        <translation>File separati da virgole (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Tutti i file (%1)</translation>
-    </message>
-    <message>
         <source>No results log</source>
         <translation>Nessun registro dei risultati</translation>
     </message>
@@ -2206,10 +2205,6 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Save PDF</source>
         <translation>Salva PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (%1)</source>
-        <translation>File PDF (%1)</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2253,14 +2248,6 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Save PDF</source>
         <translation>Salva PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (%1)</source>
-        <translation>File PDF (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Tutti i file (%1)</translation>
     </message>
 </context>
 <context>

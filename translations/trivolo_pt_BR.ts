@@ -1001,6 +1001,21 @@ Salvar mesmo assim?</numerusform>
     </message>
 </context>
 <context>
+    <name>ExportFileDialog</name>
+    <message>
+        <source>Comma-separated files (%1)</source>
+        <translation>Arquivos separados por vírgula (%1)</translation>
+    </message>
+    <message>
+        <source>PDF files (%1)</source>
+        <translation>Arquivos PDF (%1)</translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <translation>Todos os arquivos (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FileUtils</name>
     <message>
         <source>%1 is a FIFO, not a regular file</source>
@@ -1692,14 +1707,6 @@ Salvar mesmo assim?</numerusform>
         <translation>Exportar perguntas</translation>
     </message>
     <message>
-        <source>Comma-separated files (%1)</source>
-        <translation>Arquivos separados por vírgula (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Todos os arquivos (%1)</translation>
-    </message>
-    <message>
         <source>Not enough memory to read the answers</source>
         <translation>Memória insuficiente para ler as respostas</translation>
     </message>
@@ -2175,14 +2182,6 @@ Salvar mesmo assim?</numerusform>
         <translation>Exportar resultados</translation>
     </message>
     <message>
-        <source>Comma-separated files (%1)</source>
-        <translation>Arquivos separados por vírgula (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Todos os arquivos (%1)</translation>
-    </message>
-    <message>
         <source>No results log</source>
         <translation>Nenhum registro de resultados</translation>
     </message>
@@ -2206,10 +2205,6 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Save PDF</source>
         <translation>Salvar PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (%1)</source>
-        <translation>Arquivos PDF (%1)</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2253,14 +2248,6 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Save PDF</source>
         <translation>Salvar PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (%1)</source>
-        <translation>Arquivos PDF (%1)</translation>
-    </message>
-    <message>
-        <source>All files (%1)</source>
-        <translation>Todos os arquivos (%1)</translation>
     </message>
 </context>
 <context>

@@ -58,12 +58,7 @@ QByteArray answersCsvRecords(const QList<AnswerRecord>& records)
             QString::number(record.pointsPossible),
             QString::number(static_cast<double>(record.milliseconds) / 1000.0, 'f', 1),
             record.unfinished ? QStringLiteral("unfinished") : QStringLiteral("finished"), record.picture };
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            out += csvField(fields.at(i)).toUtf8();
-        }
-        out += "\r\n";
+        out += csvLine(fields);
     }
     return out;
 }

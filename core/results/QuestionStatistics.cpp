@@ -227,12 +227,7 @@ QByteArray questionStatisticsCsv(const std::vector<const QuestionFigures*>& ques
             spreadsheetTextField(figures->commonWrong),
             figures->commonWrongCount > 0 ? QString::number(figures->commonWrongCount) : QString(),
             noteOf(*figures, false) };
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            out += csvField(fields.at(i)).toUtf8();
-        }
-        out += "\r\n";
+        out += csvLine(fields);
     }
     return out;
 }

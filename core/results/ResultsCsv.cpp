@@ -11,12 +11,11 @@ QByteArray resultsCsv(const std::vector<const ResultsRow*>& rows)
     QByteArray out("Surname,First name,Date,Start,End,Seconds,Percentage\r\n");
     out.reserve(static_cast<qsizetype>(rows.size()) * 64 + out.size());
     for (const ResultsRow* row : rows) {
-        for (int column = 0; column < ResultsRow::ColumnCount; ++column) {
-            if (column > 0)
-                out += ',';
-            out += csvField(spreadsheetTextField(row->fieldText(column))).toUtf8();
-        }
-        out += "\r\n";
+        QStringList fields;
+        fields.reserve(ResultsRow::ColumnCount);
+        for (int column = 0; column < ResultsRow::ColumnCount; ++column)
+            fields.append(spreadsheetTextField(row->fieldText(column)));
+        out += csvLine(fields);
     }
     return out;
 }

@@ -54,6 +54,18 @@ QString joinFields(const QStringList& fields)
 
 } // namespace
 
+QByteArray csvLine(const QStringList& fields)
+{
+    QByteArray line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += csvField(fields.at(i)).toUtf8();
+    }
+    line += "\r\n";
+    return line;
+}
+
 QString csvField(const QString& text)
 {
     if (!needsQuotes(text))

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // The line that a finished quiz adds to the results log, in the forms of the
 // user's regional settings. The window passes QLocale::system(); a locale
@@ -32,6 +34,10 @@ QString logSecondsTaken(qint64 milliseconds, const QLocale& locale);
 // A field as comma-separated files write it: in double quotes, its quotes
 // doubled, when it holds a comma, a double quote or a line break; else as is.
 QString csvField(const QString& text);
+
+// A line of a comma-separated file: each field as csvField writes it, then
+// CR LF, in UTF-8.
+QByteArray csvLine(const QStringList& fields);
 
 // A cell of a comma-separated file written for spreadsheets (the answers
 // file's names, every cell of the results' export): a text a spreadsheet

@@ -381,8 +381,7 @@ void QuestionsView::setNextExportFileName(std::optional<QString> fileName)
 void QuestionsView::Export_ButtonClick()
 {
     const QString fileName = ExportFileDialog::fileName(this, tr("Export Questions"), QStringLiteral("questions.csv"),
-        tr("Comma-separated files (%1)").arg(QStringLiteral("*.csv")) + QStringLiteral(";;")
-            + tr("All files (%1)").arg(QStringLiteral("*")));
+        ExportFileDialog::filter(ExportFileDialog::Kind::Csv));
     if (fileName.isEmpty())
         return;
     exportQuestionStatisticsCsv(fileName, shownQuestions());

@@ -561,8 +561,7 @@ void ResultsWindow::setNextExportFileName(std::optional<QString> fileName)
 void ResultsWindow::Export_ButtonClick()
 {
     const QString fileName = ExportFileDialog::fileName(this, tr("Export Results"), QStringLiteral("results.csv"),
-        tr("Comma-separated files (%1)").arg(QStringLiteral("*.csv")) + QStringLiteral(";;")
-            + tr("All files (%1)").arg(QStringLiteral("*")));
+        ExportFileDialog::filter(ExportFileDialog::Kind::Csv));
     if (fileName.isEmpty())
         return;
     std::vector<const ResultsRow*> rows;
@@ -645,8 +644,7 @@ void ResultsWindow::Pdf_ButtonClick()
 {
     const QString fileName = ExportFileDialog::fileName(this, tr("Save PDF"),
         m_pages->currentWidget() == m_questionsView ? QStringLiteral("questions.pdf") : QStringLiteral("results.pdf"),
-        tr("PDF files (%1)").arg(QStringLiteral("*.pdf")) + QStringLiteral(";;")
-            + tr("All files (%1)").arg(QStringLiteral("*")));
+        ExportFileDialog::filter(ExportFileDialog::Kind::Pdf));
     if (fileName.isEmpty())
         return;
     report().savePdf(fileName, pageSize());

@@ -128,9 +128,8 @@ void ReviewWindow::setNextPdfFileName(std::optional<QString> fileName)
 
 void ReviewWindow::savePdf()
 {
-    const QString fileName = ExportFileDialog::fileName(this, tr("Save PDF"), QStringLiteral("review.pdf"),
-        tr("PDF files (%1)").arg(QStringLiteral("*.pdf")) + QStringLiteral(";;")
-            + tr("All files (%1)").arg(QStringLiteral("*")));
+    const QString fileName = ExportFileDialog::fileName(
+        this, tr("Save PDF"), QStringLiteral("review.pdf"), ExportFileDialog::filter(ExportFileDialog::Kind::Pdf));
     if (fileName.isEmpty())
         return;
     ResultsReport(reportHtml()).savePdf(fileName, ResultsReport::defaultPageSize(QLocale::system()));

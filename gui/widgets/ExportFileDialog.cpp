@@ -20,6 +20,13 @@ QString ExportFileDialog::fileName(
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
+QString ExportFileDialog::filter(Kind kind)
+{
+    const QString files = kind == Kind::Csv ? tr("Comma-separated files (%1)").arg(QStringLiteral("*.csv"))
+                                            : tr("PDF files (%1)").arg(QStringLiteral("*.pdf"));
+    return files + QStringLiteral(";;") + tr("All files (%1)").arg(QStringLiteral("*"));
+}
+
 void ExportFileDialog::setNextFileName(std::optional<QString> fileName)
 {
     g_nextFileName = std::move(fileName);

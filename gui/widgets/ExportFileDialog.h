@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -10,7 +11,14 @@ class QWidget;
 // window test never waits on a dialog: a name, or no value inside for a
 // cancelled dialog.
 class ExportFileDialog {
+    Q_DECLARE_TR_FUNCTIONS(ExportFileDialog)
+
 public:
+    enum class Kind { Csv, Pdf };
+
+    // The dialog's filter for the kind of file, then all files.
+    static QString filter(Kind kind);
+
     // The name chosen, empty when the dialog was cancelled.
     static QString fileName(QWidget* parent, const QString& title, const QString& suggested, const QString& filter);
 
