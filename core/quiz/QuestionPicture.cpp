@@ -1,5 +1,7 @@
 #include "quiz/QuestionPicture.h"
 
+#include <QCoreApplication>
+
 QuestionPicture pictureOfLine(const QString& rest, int line)
 {
     QuestionPicture picture;
@@ -14,4 +16,13 @@ QuestionPicture pictureOfLine(const QString& rest, int line)
 QString pictureLineText(const QuestionPicture& picture)
 {
     return picture.alt.isEmpty() ? picture.file : picture.file + QStringLiteral("::") + picture.alt;
+}
+
+QString pictureProblemText(int number, const QString& file, const QString& problem)
+{
+    // Translated in the context of the question area, where the quiz says it.
+    //: %1 is the question's number, %2 the picture's file name, %3 why it cannot be shown (as "is missing")
+    return QCoreApplication::translate("QuestionPictureArea", "Question %1: the picture \"%2\" %3.")
+        .arg(number)
+        .arg(file, problem);
 }

@@ -21,3 +21,8 @@ QuestionPicture pictureOfLine(const QString& rest, int line);
 
 // The text after "I::" for a picture, as pictureOfLine reads it back.
 QString pictureLineText(const QuestionPicture& picture);
+
+// What the windows say of a picture that cannot be shown: question number
+// (from 1), the file as the bank names it, and why (completing "the picture
+// \"NAME\" ", as the picture loader gives it).
+QString pictureProblemText(int number, const QString& file, const QString& problem);

@@ -1,12 +1,16 @@
 #include "dialogs/QuestionTrialWindow.h"
 
+#include "quiz/PicturePlacement.h"
+#include "services/PictureLoader.h"
 #include "settings/QuizSettings.h"
 #include "widgets/AnswerChoice.h"
+#include "widgets/PictureView.h"
 #include "widgets/TMemo.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -43,10 +47,14 @@ QuestionTrialWindow::QuestionTrialWindow(const QuizSettings& settings, QWidget* 
 
     auto* questionBox = new QGroupBox(tr("Question : "), this);
     auto* questionLayout = new QVBoxLayout(questionBox);
-    m_questionArea = new TMemo(questionBox);
+    // The question area at its design size, shared with a picture as in the
+    // main window.
+    m_questionPlace = new QWidget(questionBox);
+    m_questionPlace->setFixedSize(kQuestionAreaWidth, kQuestionAreaHeight);
+    m_questionArea = new TMemo(m_questionPlace);
     m_questionArea->setObjectName(QStringLiteral("Trial_Question_Memo"));
     m_questionArea->setAccessibleName(tr("Question as shown"));
-    m_questionArea->setFixedSize(kQuestionAreaWidth, kQuestionAreaHeight);
+    m_questionArea->setGeometry(m_questionPlace->rect());
     m_questionArea->setFont(timesBold(21));
     m_questionArea->setReadOnly(true);
     m_questionArea->setCentered(true);
@@ -59,7 +67,10 @@ QuestionTrialWindow::QuestionTrialWindow(const QuizSettings& settings, QWidget* 
         palette.setColor(group, QPalette::Base, Qt::white);
     }
     m_questionArea->setPalette(palette);
-    questionLayout->addWidget(m_questionArea);
+    m_pictureView = new PictureView(m_questionPlace);
+    m_pictureView->setObjectName(QStringLiteral("Trial_Picture"));
+    m_pictureView->hide();
+    questionLayout->addWidget(m_questionPlace);
     layout->addWidget(questionBox);
 
     m_answers = new QGroupBox(tr("Select Your Answer : "), this);
@@ -95,6 +106,10 @@ QuestionTrialWindow::QuestionTrialWindow(const QuizSettings& settings, QWidget* 
     m_letterTimer->setSingleShot(true);
     m_letterTimer->setTimerType(Qt::PreciseTimer);
     connect(m_letterTimer, &QTimer::timeout, this, &QuestionTrialWindow::revealStep);
+
+    m_pictureLoader = new PictureLoader(this);
+    connect(m_pictureLoader, &PictureLoader::sizeKnown, this, &QuestionTrialWindow::pictureSizeKnown);
+    connect(m_pictureLoader, &PictureLoader::loaded, this, &QuestionTrialWindow::pictureLoaded);
 }
 
 QuestionTrialWindow::~QuestionTrialWindow() = default;
@@ -108,6 +123,7 @@ void QuestionTrialWindow::start(const QuestionTrial& trial, int number)
 {
     m_letterTimer->stop();
     m_trial = trial;
+    m_number = number;
     m_revealed = false;
     setWindowTitle(tr("Try Question %1").arg(number));
     for (AnswerChoice* choice : m_choices) {
@@ -117,6 +133,7 @@ void QuestionTrialWindow::start(const QuestionTrial& trial, int number)
         choice->setAutoExclusive(true);
     }
     m_answers->hide();
+    clearPicture();
     m_placing->clear();
     m_notes->setText(trial.cutNotes().join(u'\n'));
     m_notes->setVisible(!m_notes->text().isEmpty());
@@ -127,6 +144,9 @@ void QuestionTrialWindow::start(const QuestionTrial& trial, int number)
         m_revealed = true;
         return;
     }
+    // Loaded while the text is revealed, as in the quiz.
+    if (trial.picture)
+        m_pictureLoader->load(trial.pictureFolder, trial.picture->file);
     m_values->setText(trial.timeAllowed > 0
             ? tr("Time limit %1 s, weighting %2.").arg(trial.timeAllowed).arg(trial.weighting)
             : tr("No time limit, weighting %1.").arg(trial.weighting));
@@ -172,11 +192,67 @@ void QuestionTrialWindow::showChoices()
                                                .arg(m_trial.shown.answers.value(0))
                                                .arg(m_trial.shown.rightPlace));
     m_revealed = true;
+    showPictureIfReady();
+}
+
+void QuestionTrialWindow::clearPicture()
+{
+    m_pictureLoader->cancel();
+    m_pictureSize = QSize();
+    m_pictureLoaded = false;
+    m_pictureView->hide();
+    m_pictureView->clearPicture();
+    m_questionArea->setGeometry(m_questionPlace->rect());
+}
+
+void QuestionTrialWindow::pictureSizeKnown(QSize size)
+{
+    m_pictureSize = size;
+    placePicture();
+}
+
+void QuestionTrialWindow::pictureLoaded(const QImage& image, const QString& problem)
+{
+    m_pictureLoaded = true;
+    if (!m_trial.picture)
+        return;
+    if (!problem.isEmpty()) {
+        // Named as the quiz names it; the question is tried without it.
+        m_pictureSize = QSize();
+        m_questionArea->setGeometry(m_questionPlace->rect());
+        QStringList notes = m_trial.cutNotes();
+        notes.append(pictureProblemText(m_number, m_trial.picture->file, problem));
+        m_notes->setText(notes.join(u'\n'));
+        m_notes->show();
+        return;
+    }
+    m_pictureSize = image.size();
+    m_pictureView->setPicture(image, m_trial.picture->alt.isEmpty() ? m_trial.picture->file : m_trial.picture->alt);
+    placePicture();
+    showPictureIfReady();
+}
+
+void QuestionTrialWindow::placePicture()
+{
+    if (m_pictureSize.isEmpty())
+        return;
+    const QStringList lines { QStringLiteral(" "), m_trial.shown.text };
+    const PicturePlacement placement = ::placePicture(m_questionPlace->rect(), m_pictureSize,
+        [this, &lines](int width) { return m_questionArea->heightForLines(lines, width); });
+    m_questionArea->setGeometry(placement.textBox);
+    m_pictureView->setGeometry(placement.pictureBox);
+}
+
+void QuestionTrialWindow::showPictureIfReady()
+{
+    if (m_trial.picture && m_pictureLoaded && m_revealed && !m_pictureSize.isEmpty())
+        m_pictureView->show();
 }
 
 void QuestionTrialWindow::closeEvent(QCloseEvent* event)
 {
     m_letterTimer->stop();
     m_reveal.reset();
+    m_pictureLoader->cancel();
     QDialog::closeEvent(event);
 }

@@ -4,12 +4,16 @@
 #include "quiz/LetterReveal.h"
 
 #include <QDialog>
+#include <QSize>
 #include <array>
 #include <optional>
 
 class AnswerChoice;
 class QGroupBox;
+class QImage;
 class QLabel;
+class PictureLoader;
+class PictureView;
 class QPushButton;
 class QTimer;
 class QuizSettings;
@@ -20,7 +24,10 @@ class TMemo;
 // at their design size and fonts, its text revealed letter by letter at the
 // settings' letter delay and then its choices shown in the places the quiz
 // drew. Beneath, the author reads where the right answer went this time and
-// what the 255-character cut left out. "Try Again" asks for a new draw.
+// what the 255-character cut left out. The question's picture is loaded
+// off the window's thread as in the quiz, placed beside or under the text by
+// the quiz's rule and shown once the text has been revealed; a picture that
+// cannot be shown is named in the notes. "Try Again" asks for a new draw.
 class QuestionTrialWindow : public QDialog {
     Q_OBJECT
 
@@ -40,6 +47,8 @@ public:
     QLabel* placingLabel() const { return m_placing; }
     QLabel* notesLabel() const { return m_notes; }
     QPushButton* againButton() const { return m_again; }
+    PictureView* pictureView() const { return m_pictureView; }
+    PictureLoader* pictureLoader() const { return m_pictureLoader; }
 
 signals:
     void againRequested();
@@ -50,9 +59,20 @@ protected:
 private:
     void revealStep();
     void showChoices();
+    void clearPicture();
+    void pictureSizeKnown(QSize size);
+    void pictureLoaded(const QImage& image, const QString& problem);
+    void placePicture();
+    void showPictureIfReady();
 
     const QuizSettings& m_settings;
     TMemo* m_questionArea = nullptr;
+    // The question area's place, which the text shares with a picture.
+    QWidget* m_questionPlace = nullptr;
+    PictureView* m_pictureView = nullptr;
+    PictureLoader* m_pictureLoader = nullptr;
+    QSize m_pictureSize;
+    bool m_pictureLoaded = false;
     QGroupBox* m_answers = nullptr;
     std::array<AnswerChoice*, 5> m_choices {};
     QLabel* m_values = nullptr;
@@ -63,4 +83,5 @@ private:
     QuestionTrial m_trial;
     std::optional<LetterReveal> m_reveal;
     bool m_revealed = false;
+    int m_number = 0;
 };

@@ -52,8 +52,6 @@ private:
     void loaded(const QImage& image, const QString& problem);
     void place();
     void showIfReady();
-    // The height the question area needs to show the text whole at width.
-    int textHeight(int width) const;
 
     TMainForm1& m_window;
     PictureView* m_view;

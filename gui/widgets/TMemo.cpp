@@ -3,6 +3,9 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 TMemo::TMemo(QWidget* parent)
     : QTextEdit(parent)
@@ -38,6 +41,16 @@ void TMemo::setCentered(bool centered)
 void TMemo::setWordWrap(bool wrap)
 {
     setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+int TMemo::heightForLines(const QStringList& lines, int width) const
+{
+    QTextDocument measured;
+    measured.setDefaultFont(font());
+    measured.setDocumentMargin(document()->documentMargin());
+    measured.setPlainText(lines.join(u'\n'));
+    measured.setTextWidth(std::max(1, width - 2 * frameWidth()));
+    return int(std::ceil(measured.size().height())) + 2 * frameWidth();
 }
 
 void TMemo::scrollToTop()

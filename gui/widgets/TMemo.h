@@ -24,6 +24,10 @@ public:
     void setCentered(bool centered);
     void setWordWrap(bool wrap);
 
+    // The height the box needs to show lines whole, word-wrapped at width
+    // (the box's own font, margin and frame).
+    int heightForLines(const QStringList& lines, int width) const;
+
     // Brings the view back to the first line.
     void scrollToTop();
 

@@ -2,20 +2,25 @@
 
 #include "dialogs/QuestionTrialWindow.h"
 #include "mainwindow/BankEditing.h"
+#include "mainwindow/QuestionPictureArea.h"
 #include "mainwindow/TMainForm1.h"
+#include "services/PictureLoader.h"
 #include "support/QuizWindowFixture.h"
 #include "widgets/AnswerChoice.h"
+#include "widgets/PictureView.h"
 #include "widgets/TMemo.h"
 #include "widgets/TOpenDialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -276,6 +281,82 @@ TEST_F(BankEditorWindowTest, TryQuestionRevealsTheQuestionLetterByLetterWithTheC
     EXPECT_EQ(trial->choice(1)->plainText(), "Right");
     EXPECT_EQ(
         trial->notesLabel()->text(), "The quiz reads 255 characters of a line: \"Lost answer\" is not offered whole.");
+}
+
+TEST_F(BankEditorWindowTest, TryQuestionShowsThePictureOnceTheTextIsRevealedWhereTheQuizPutsIt)
+{
+    QImage wide(800, 200, QImage::Format_RGB32);
+    wide.fill(Qt::darkBlue);
+    QPainter(&wide).fillRect(200, 50, 400, 100, Qt::yellow);
+    ASSERT_TRUE(wide.save(pathOf(QStringLiteral("wide.png"))));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(wide.save(&buffer, "png"));
+    writeFile(QStringLiteral("broken.png"), png.left(png.size() / 2));
+    writeBank("Q::Which banner is this?\nI::wide.png::A dark blue banner\nA::Wide::Tall\n"
+              "Q::Broken?\nI::broken.png\nA::Yes::No\n"
+              "Q::Plain?\nA::Yes::No\n");
+    settings->setLetterDelayMs(5);
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+
+    key(Qt::Key_T, Qt::ControlModifier);
+    QuestionTrialWindow* trial = editor->trialWindow();
+    ASSERT_NE(trial, nullptr);
+    PictureView* view = trial->pictureView();
+    const QRect wholeArea = trial->questionArea()->geometry();
+    // Loaded while the text is revealed, shown only once it has been.
+    trial->pictureLoader()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(trial->isRevealed());
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trial->isRevealed(); }, 10000));
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_EQ(view->image().size(), QSize(800, 200));
+    EXPECT_EQ(view->accessibleName(), "A dark blue banner");
+    const QRect trialText = trial->questionArea()->geometry();
+    const QRect trialPicture = view->geometry();
+    EXPECT_TRUE(wholeArea.contains(trialText));
+    EXPECT_TRUE(wholeArea.contains(trialPicture));
+    EXPECT_FALSE(trialText.intersects(trialPicture));
+    EXPECT_NE(trialText, wholeArea) << "the text shares the question area with the picture";
+
+    // A picture that cannot be shown is named in the notes as the quiz
+    // names it, and the question area stays whole.
+    editor->selectQuestion(1);
+    trial->againButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trial->isRevealed(); }, 10000));
+    trial->pictureLoader()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(trial->notesLabel()->text().startsWith("Question 2: the picture \"broken.png\" cannot be decoded"))
+        << trial->notesLabel()->text().toStdString();
+    EXPECT_EQ(trial->questionArea()->geometry(), wholeArea);
+
+    // A question without a picture: no picture, no note, the area whole.
+    editor->selectQuestion(2);
+    trial->againButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trial->isRevealed(); }, 10000));
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(trial->notesLabel()->text().isEmpty());
+    EXPECT_EQ(trial->questionArea()->geometry(), wholeArea);
+
+    // The main window, at its design size, puts the picture in the same
+    // place of its question area.
+    editor->close();
+    settings->setLetterDelayMs(0);
+    settings->setNumberToAsk(1);
+    scriptDraws({ 0, 0 });
+    const QRect mainArea = mainForm->Question_Memo->geometry();
+    startQuiz();
+    next();
+    ASSERT_EQ(questionShown(), "Which banner is this?");
+    PictureView* mainView = mainForm->questionPicture()->view();
+    QTRY_VERIFY(mainView->isVisible());
+    ASSERT_EQ(mainArea.size(), wholeArea.size());
+    EXPECT_EQ(mainForm->Question_Memo->geometry().translated(-mainArea.topLeft()), trialText);
+    EXPECT_EQ(mainView->geometry().translated(-mainArea.topLeft()), trialPicture);
 }
 
 TEST_F(BankEditorWindowTest, APictureIsChosenInTheBanksFolderPreviewedAndSavedAsItsLine)
