@@ -1574,6 +1574,11 @@ Save it anyway?</source>
         <source>The quiz finds no answer to offer.</source>
         <translation>El cuestionario no encuentra ninguna respuesta que ofrecer.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>An answer quoted in the trial&apos;s notes: the language&apos;s own quotation marks around %1</extracomment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>QuestionTrialWindow</name>

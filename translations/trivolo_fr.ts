@@ -1574,6 +1574,11 @@ Enregistrer quand même&#xa0;?</numerusform>
         <source>The quiz finds no answer to offer.</source>
         <translation>Le quiz ne trouve aucune réponse à proposer.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>An answer quoted in the trial&apos;s notes: the language&apos;s own quotation marks around %1</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>QuestionTrialWindow</name>

@@ -80,8 +80,10 @@ QuestionTrial trialOfQuestion(
         trial.problem = QuestionTrial::tr("The quiz finds no answer to offer.");
     for (qsizetype i = 0; i < question.answers.size() && i < kMaxAnswers; ++i) {
         const QString& answer = question.answers.at(i);
-        if (!answer.isEmpty() && !trial.shown.answers.contains(answer))
-            trial.answersCut.append(QStringLiteral("\"%1\"").arg(answer));
+        if (!answer.isEmpty() && !trial.shown.answers.contains(answer)) {
+            //: An answer quoted in the trial's notes: the language's own quotation marks around %1
+            trial.answersCut.append(QuestionTrial::tr("\"%1\"").arg(answer));
+        }
     }
     return trial;
 }
