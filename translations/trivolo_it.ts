@@ -2212,10 +2212,6 @@ Salvarla comunque?</numerusform>
         <translation>File PDF (%1)</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read the results again (F5)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2225,6 +2221,10 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>%1, bank %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refre&amp;sh</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
