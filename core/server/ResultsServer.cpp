@@ -111,7 +111,8 @@ void ResultsServer::open()
         // The server's end of the same: a session whose machine is gone
         // ends within seconds, and its transaction with it, so the quiz's
         // resend does not wait for its locks. (Over a Unix socket the
-        // server has no use for them and takes them as they are.)
+        // server has no use for them and takes them as they are; a server
+        // older than PostgreSQL 12 knows no user timeout, and goes without.)
         const QStringList settings = {
             QStringLiteral("SET statement_timeout = ") + milliseconds,
             QStringLiteral("SET tcp_user_timeout = ") + milliseconds,
@@ -122,6 +123,9 @@ void ResultsServer::open()
         QSqlQuery setting(database);
         for (const QString& statement : settings) {
             if (setting.exec(statement))
+                continue;
+            // SQLSTATE 42704: no such setting on this server.
+            if (statement != settings.first() && setting.lastError().nativeErrorCode() == QLatin1String("42704"))
                 continue;
             const QString why = errorText(setting.lastError());
             setting = QSqlQuery();
