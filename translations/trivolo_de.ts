@@ -2225,7 +2225,7 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>Refre&amp;sh</source>
-        <translation type="unfinished"></translation>
+        <translation>Akt&amp;ualisieren</translation>
     </message>
 </context>
 <context>

@@ -2225,7 +2225,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Refre&amp;sh</source>
-        <translation type="unfinished"></translation>
+        <translation>Act&amp;ualizar</translation>
     </message>
 </context>
 <context>

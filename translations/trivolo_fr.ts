@@ -2225,7 +2225,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>Refre&amp;sh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser</translation>
     </message>
 </context>
 <context>

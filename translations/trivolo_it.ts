@@ -2225,7 +2225,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Refre&amp;sh</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ggiorna</translation>
     </message>
 </context>
 <context>

@@ -2225,7 +2225,7 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>Refre&amp;sh</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;tualizar</translation>
     </message>
 </context>
 <context>
