@@ -14,6 +14,7 @@
 #include "server/QuizRecord.h"
 #include "server/ResultsUplink.h"
 #include "util/FileUtils.h"
+#include "util/GivenUpThreads.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,7 +193,7 @@ int main(int argc, char** argv)
         }
         print("leaving with a send under way, server silent", figures(leavings));
         ::close(silent);
-        while (ResultsUplink::sendersGivenUp() > 0)
+        while (GivenUpThreads::count() > 0)
             QThread::msleep(10);
     }
     script({ QStringLiteral("cleanup"), base });

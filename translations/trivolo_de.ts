@@ -1638,10 +1638,6 @@ Trotzdem speichern?</numerusform>
         <translation>Fragen des Katalogs</translation>
     </message>
     <message>
-        <source>Export &amp;Questions…</source>
-        <translation>Fragen expor&amp;tieren…</translation>
-    </message>
-    <message>
         <source>Not enough memory to read the answers file</source>
         <translation>Nicht genügend Arbeitsspeicher, um die Antwortdatei zu lesen</translation>
     </message>
@@ -1718,6 +1714,10 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>The results server could not be read: %1.</source>
         <translation>Der Ergebnisserver konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Questions…</source>
+        <translation>Fragen expor&amp;tieren…</translation>
     </message>
 </context>
 <context>
@@ -2212,10 +2212,6 @@ Trotzdem speichern?</numerusform>
         <translation>PDF speichern</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
         <source>Read the results again (F5)</source>
         <translation>Ergebnisse neu einlesen (F5)</translation>
     </message>
@@ -2226,6 +2222,10 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>%1, bank %2</source>
         <translation>%1, Katalog %2</translation>
+    </message>
+    <message>
+        <source>Refre&amp;sh</source>
+        <translation>Akt&amp;ualisieren</translation>
     </message>
 </context>
 <context>

@@ -1638,10 +1638,6 @@ Save it anyway?</source>
         <translation>Preguntas del banco</translation>
     </message>
     <message>
-        <source>Export &amp;Questions…</source>
-        <translation>Exportar pre&amp;guntas…</translation>
-    </message>
-    <message>
         <source>Not enough memory to read the answers file</source>
         <translation>No hay memoria suficiente para leer el archivo de respuestas</translation>
     </message>
@@ -1718,6 +1714,10 @@ Save it anyway?</source>
     <message>
         <source>The results server could not be read: %1.</source>
         <translation>No se pudo leer el servidor de resultados: %1.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Questions…</source>
+        <translation>Exportar pre&amp;guntas…</translation>
     </message>
 </context>
 <context>
@@ -2212,10 +2212,6 @@ Save it anyway?</source>
         <translation>Guardar PDF</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
         <source>Read the results again (F5)</source>
         <translation>Volver a leer los resultados (F5)</translation>
     </message>
@@ -2226,6 +2222,10 @@ Save it anyway?</source>
     <message>
         <source>%1, bank %2</source>
         <translation>%1, banco %2</translation>
+    </message>
+    <message>
+        <source>Refre&amp;sh</source>
+        <translation>Act&amp;ualizar</translation>
     </message>
 </context>
 <context>

@@ -1638,10 +1638,6 @@ Enregistrer quand même&#xa0;?</numerusform>
         <translation>Questions de la banque</translation>
     </message>
     <message>
-        <source>Export &amp;Questions…</source>
-        <translation>Exporter les q&amp;uestions…</translation>
-    </message>
-    <message>
         <source>Not enough memory to read the answers file</source>
         <translation>Mémoire insuffisante pour lire le fichier des réponses</translation>
     </message>
@@ -1718,6 +1714,10 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>The results server could not be read: %1.</source>
         <translation>Le serveur de résultats n&apos;a pas pu être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Questions…</source>
+        <translation>Exporter les q&amp;uestions…</translation>
     </message>
 </context>
 <context>
@@ -2212,10 +2212,6 @@ Enregistrer quand même&#xa0;?</numerusform>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
         <source>Read the results again (F5)</source>
         <translation>Relire les résultats (F5)</translation>
     </message>
@@ -2226,6 +2222,10 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>%1, bank %2</source>
         <translation>%1, banque %2</translation>
+    </message>
+    <message>
+        <source>Refre&amp;sh</source>
+        <translation>&amp;Actualiser</translation>
     </message>
 </context>
 <context>

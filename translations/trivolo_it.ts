@@ -1638,10 +1638,6 @@ Salvarla comunque?</numerusform>
         <translation>Domande della banca</translation>
     </message>
     <message>
-        <source>Export &amp;Questions…</source>
-        <translation>Esporta d&amp;omande…</translation>
-    </message>
-    <message>
         <source>Not enough memory to read the answers file</source>
         <translation>Memoria insufficiente per leggere il file delle risposte</translation>
     </message>
@@ -1718,6 +1714,10 @@ Salvarla comunque?</numerusform>
     <message>
         <source>The results server could not be read: %1.</source>
         <translation>Impossibile leggere il server dei risultati: %1.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Questions…</source>
+        <translation>Esporta d&amp;omande…</translation>
     </message>
 </context>
 <context>
@@ -2212,10 +2212,6 @@ Salvarla comunque?</numerusform>
         <translation>Salva PDF</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
         <source>Read the results again (F5)</source>
         <translation>Rileggi i risultati (F5)</translation>
     </message>
@@ -2226,6 +2222,10 @@ Salvarla comunque?</numerusform>
     <message>
         <source>%1, bank %2</source>
         <translation>%1, banca %2</translation>
+    </message>
+    <message>
+        <source>Refre&amp;sh</source>
+        <translation>A&amp;ggiorna</translation>
     </message>
 </context>
 <context>

@@ -1627,7 +1627,7 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>F&amp;ilter:</source>
-        <translation>F&amp;iltro:</translation>
+        <translation>Fi&amp;ltro:</translation>
     </message>
     <message>
         <source>Question text</source>
@@ -1636,10 +1636,6 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Questions of the bank</source>
         <translation>Perguntas do banco</translation>
-    </message>
-    <message>
-        <source>Export &amp;Questions…</source>
-        <translation>E&amp;xportar perguntas…</translation>
     </message>
     <message>
         <source>Not enough memory to read the answers file</source>
@@ -1718,6 +1714,10 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>The results server could not be read: %1.</source>
         <translation>Não foi possível ler o servidor de resultados: %1.</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Questions…</source>
+        <translation>E&amp;xportar perguntas…</translation>
     </message>
 </context>
 <context>
@@ -2212,10 +2212,6 @@ Salvar mesmo assim?</numerusform>
         <translation>Salvar PDF</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
         <source>Read the results again (F5)</source>
         <translation>Ler os resultados novamente (F5)</translation>
     </message>
@@ -2226,6 +2222,10 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>%1, bank %2</source>
         <translation>%1, banco %2</translation>
+    </message>
+    <message>
+        <source>Refre&amp;sh</source>
+        <translation>A&amp;tualizar</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 #include <atomic>
 
@@ -92,8 +93,12 @@ void ResultsServer::open()
         database.setDatabaseName(m_address.database);
         database.setUserName(m_address.user);
         // No password here: libpq reads it from ~/.pgpass or PGPASSFILE.
-        QString options = QStringLiteral("connect_timeout=") + QString::number(kTimeoutSeconds)
-            + QStringLiteral(";application_name=trivolo");
+        const QString seconds = QString::number(kTimeoutSeconds);
+        const QString milliseconds = QString::number(kTimeoutSeconds * 1000);
+        QString options = QStringLiteral("connect_timeout=") + seconds + QStringLiteral(";application_name=trivolo")
+            + QStringLiteral(";keepalives=1;keepalives_idle=") + seconds
+            + QStringLiteral(";keepalives_interval=1;keepalives_count=") + QString::number(kKeepaliveProbes)
+            + QStringLiteral(";tcp_user_timeout=") + milliseconds;
         if (!m_address.sslMode.isEmpty())
             options += QStringLiteral(";sslmode=") + m_address.sslMode;
         database.setConnectOptions(options);
@@ -103,10 +108,27 @@ void ResultsServer::open()
             close();
             throw TrivoloError(tr("Cannot reach the results server %1: %2").arg(m_address.displayName(), why));
         }
-        QSqlQuery timeout(database);
-        if (!timeout.exec(QStringLiteral("SET statement_timeout = ") + QString::number(kTimeoutSeconds * 1000))) {
-            const QString why = errorText(timeout.lastError());
-            timeout = QSqlQuery();
+        // The server's end of the same: a session whose machine is gone
+        // ends within seconds, and its transaction with it, so the quiz's
+        // resend does not wait for its locks. (Over a Unix socket the
+        // server has no use for them and takes them as they are; a server
+        // older than PostgreSQL 12 knows no user timeout, and goes without.)
+        const QStringList settings = {
+            QStringLiteral("SET statement_timeout = ") + milliseconds,
+            QStringLiteral("SET tcp_user_timeout = ") + milliseconds,
+            QStringLiteral("SET tcp_keepalives_idle = ") + seconds,
+            QStringLiteral("SET tcp_keepalives_interval = 1"),
+            QStringLiteral("SET tcp_keepalives_count = ") + QString::number(kKeepaliveProbes),
+        };
+        QSqlQuery setting(database);
+        for (const QString& statement : settings) {
+            if (setting.exec(statement))
+                continue;
+            // SQLSTATE 42704: no such setting on this server.
+            if (statement != settings.first() && setting.lastError().nativeErrorCode() == QLatin1String("42704"))
+                continue;
+            const QString why = errorText(setting.lastError());
+            setting = QSqlQuery();
             database = QSqlDatabase();
             close();
             throw TrivoloError(

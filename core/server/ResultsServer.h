@@ -15,12 +15,20 @@
 //
 // Every call throws TrivoloError with a line the administrator can act on
 // (the server cannot be reached, the role may not insert, ...). Connecting
-// gives up after kTimeoutSeconds, and so does every statement.
+// gives up after kTimeoutSeconds, and so does every statement. A peer that
+// goes silent in the middle (the network lost, the server's machine gone)
+// is noticed within seconds too, on both ends of the connection: what is
+// sent and not acknowledged for kTimeoutSeconds ends it (TCP's user
+// timeout), and so do kKeepaliveProbes unanswered keepalive probes, one a
+// second after kTimeoutSeconds of silence. Without them a send would wait
+// until TCP gives up, minutes later, and the server would keep a dead
+// session's half quiz, and its locks, as long.
 class ResultsServer {
     Q_DECLARE_TR_FUNCTIONS(ResultsServer)
 
 public:
     static constexpr int kTimeoutSeconds = 5;
+    static constexpr int kKeepaliveProbes = 3;
 
     explicit ResultsServer(ServerAddress address);
     ~ResultsServer();

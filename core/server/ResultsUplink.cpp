@@ -3,23 +3,10 @@
 #include "server/Outbox.h"
 #include "server/OutboxSender.h"
 #include "server/QuizRecord.h"
-#include "util/Platform.h"
+#include "util/GivenUpThreads.h"
 #include "util/TrivoloError.h"
 
 #include <QDeadlineTimer>
-#include <atomic>
-#include <memory>
-
-namespace {
-
-std::atomic<int> g_sendersGivenUp { 0 };
-
-bool sendersStillBlocked()
-{
-    return g_sendersGivenUp.load() > 0;
-}
-
-} // namespace
 
 ResultsUplink::ResultsUplink(const QString& serverUrl, const QString& outboxFolder, QObject* parent)
     : QObject(parent)
@@ -52,36 +39,9 @@ ResultsUplink::~ResultsUplink()
     disconnect(m_sender, nullptr, this, nullptr);
     m_sender->stop();
     m_thread->quit();
-    if (m_thread->wait(QDeadlineTimer(kLeaveWaitMilliseconds))) {
-        delete m_thread;
-        return;
-    }
-    // Given up: the thread ends when its connection's timeouts run out, and
-    // its object goes then. Should the program end first, it ends without
-    // the clean-up of the SQL module's connections, which the thread still
-    // uses.
-    static const bool leaveAtOnceRegistered = [] {
-        platformLeaveAtOnceOnExitWhen(&sendersStillBlocked);
-        return true;
-    }();
-    Q_UNUSED(leaveAtOnceRegistered);
-    ++g_sendersGivenUp;
-    QThread* thread = m_thread;
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    const auto end = [thread, ended] {
-        if (!ended->exchange(true)) {
-            --g_sendersGivenUp;
-            thread->deleteLater();
-        }
-    };
-    connect(thread, &QThread::finished, thread, end, Qt::DirectConnection);
-    if (thread->isFinished())
-        end();
-}
-
-int ResultsUplink::sendersGivenUp()
-{
-    return g_sendersGivenUp.load();
+    // Given up after kLeaveWaitMilliseconds: the thread ends when its
+    // connection's timeouts run out, and its object goes then.
+    GivenUpThreads::waitOrGiveUp(m_thread, QDeadlineTimer(kLeaveWaitMilliseconds));
 }
 
 QString ResultsUplink::submit(const QuizRecord& record)

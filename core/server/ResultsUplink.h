@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/GivenUpThreads.h"
+
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -23,11 +25,9 @@ public:
     // connection's timeouts run out, and no more tries follow). What is not
     // sent stays in the outbox, for the next start; a quiz the server did
     // take meanwhile is sent again then and kept once, by its quiz id.
+    // (GivenUpThreads counts it meanwhile.)
     ~ResultsUplink() override;
-    static constexpr int kLeaveWaitMilliseconds = 1000;
-
-    // The sending threads given up and not yet ended, in the whole program.
-    static int sendersGivenUp();
+    static constexpr int kLeaveWaitMilliseconds = GivenUpThreads::kLeaveWaitMilliseconds;
 
     // Keeps the quiz and starts sending. Returns empty, or why the outbox
     // could not keep it (then the quiz is still sent from memory, once).

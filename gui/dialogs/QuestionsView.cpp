@@ -5,6 +5,7 @@
 #include "server/ServerAddress.h"
 #include "server/ServerResults.h"
 #include "services/TApplication.h"
+#include "util/GivenUpThreads.h"
 #include "util/TrivoloError.h"
 #include "widgets/ExportFileDialog.h"
 
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <new>
+#include <utility>
 
 struct QuestionsView::ReadJob {
     AnswersTable table;
@@ -105,7 +107,7 @@ QuestionsView::QuestionsView(QWidget* parent)
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionResizeMode(QuestionTextColumn, QHeaderView::Interactive);
 
-    m_exportButton = new QPushButton(tr("Export &Questions…"), this);
+    m_exportButton = new QPushButton(tr("E&xport Questions…"), this);
     m_exportButton->setObjectName(QStringLiteral("Questions_Export_Button"));
 
     auto* bankRow = new QHBoxLayout;
@@ -137,15 +139,17 @@ QuestionsView::QuestionsView(QWidget* parent)
 
 QuestionsView::~QuestionsView()
 {
-    // A reading that waits for another program's lock finishes on its own.
-    if (m_readThread) {
-        disconnect(m_readThread, nullptr, this, nullptr);
-        m_readThread->setParent(nullptr);
-        if (m_readThread->isFinished())
-            delete m_readThread;
-        else
-            connect(m_readThread, &QThread::finished, m_readThread, &QObject::deleteLater);
-    }
+    leaveReading(QDeadlineTimer(GivenUpThreads::kLeaveWaitMilliseconds));
+}
+
+void QuestionsView::leaveReading(QDeadlineTimer deadline)
+{
+    if (!m_readThread)
+        return;
+    disconnect(m_readThread, nullptr, this, nullptr);
+    m_readThread->setParent(nullptr);
+    GivenUpThreads::waitOrGiveUp(std::exchange(m_readThread, nullptr), deadline);
+    m_reading.reset();
 }
 
 void QuestionsView::setAnswersFile(const QString& fileName)

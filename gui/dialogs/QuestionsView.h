@@ -4,6 +4,7 @@
 #include "results/QuestionStatistics.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -40,6 +41,11 @@ public:
     bool fromServer() const { return !m_serverUrl.isEmpty(); }
     void reload();
     bool isReading() const { return m_reading != nullptr; }
+    // Waits for the reading under way until deadline at most; one still
+    // blocked then is given up (GivenUpThreads), and ends on its own. No
+    // reading is on view after it. The view's end does it too, waiting
+    // about a second.
+    void leaveReading(QDeadlineTimer deadline);
 
     // The bank shown, by its place in the file's list of banks.
     void setBank(int bank);

@@ -19,12 +19,14 @@
 #include "server/ServerResults.h"
 #include "services/TApplication.h"
 #include "util/FileUtils.h"
+#include "util/GivenUpThreads.h"
 #include "util/TrivoloError.h"
 #include "widgets/ExportFileDialog.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -46,6 +48,7 @@
 #include <QVBoxLayout>
 #include <atomic>
 #include <new>
+#include <utility>
 
 struct ResultsWindow::ReadJob {
     std::atomic<bool> cancelled { false };
@@ -135,8 +138,11 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_pdfButton->setToolTip(tr("The page on view as a PDF file"));
     m_questionsView = new QuestionsView(this);
 
-    auto* refreshAction = new QAction(tr("Refresh"), this);
+    auto* refreshAction = new QAction(tr("Refre&sh"), this);
     refreshAction->setObjectName(QStringLiteral("Results_Refresh_Action"));
+    // The button shows the action's icon text, which by default drops the
+    // access key.
+    refreshAction->setIconText(refreshAction->text());
     refreshAction->setShortcut(QKeySequence::Refresh);
     refreshAction->setShortcutContext(Qt::WindowShortcut);
     refreshAction->setToolTip(tr("Read the results again (F5)"));
@@ -262,18 +268,18 @@ ResultsWindow::ResultsWindow(QWidget* owner)
 
 ResultsWindow::~ResultsWindow()
 {
-    // A reading that waits for another program's lock is not waited for:
-    // the thread finishes on its own and deletes itself. It touches nothing
+    // A reading under way is waited for about a second at most, both pages'
+    // together: one still blocked then (on another program's lock, on a
+    // server gone silent) is given up and ends on its own, touching nothing
     // of the window's.
+    const QDeadlineTimer deadline(GivenUpThreads::kLeaveWaitMilliseconds);
     if (m_readThread) {
         m_reading->cancelled = true;
         disconnect(m_readThread, nullptr, this, nullptr);
         m_readThread->setParent(nullptr);
-        if (m_readThread->isFinished())
-            delete m_readThread;
-        else
-            connect(m_readThread, &QThread::finished, m_readThread, &QObject::deleteLater);
+        GivenUpThreads::waitOrGiveUp(std::exchange(m_readThread, nullptr), deadline);
     }
+    m_questionsView->leaveReading(deadline);
 }
 
 void ResultsWindow::keyPressEvent(QKeyEvent* event)

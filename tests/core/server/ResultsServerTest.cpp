@@ -17,7 +17,9 @@
 #include "server/ServerResults.h"
 #include "support/PostgresClusters.h"
 #include "support/ScopedEnvironment.h"
+#include "support/SilentServer.h"
 #include "util/FileUtils.h"
+#include "util/GivenUpThreads.h"
 #include "util/TrivoloError.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +39,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -574,40 +578,66 @@ TEST_F(ResultsServerTest, TheServersAnswersGiveTheAnswersFilesStatisticsForEvery
 
 namespace {
 
-// A server that takes connections and never says a word: a port of
-// 127.0.0.1 that listens and never accepts (the kernel completes the
-// handshake). Its end resets the connections waiting on it.
-class SilentServer {
-public:
-    SilentServer()
-        : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
-    {
+// The TCP socket of this process whose own end is localPort.
+int socketOfLocalPort(int localPort)
+{
+    const QStringList descriptors
+        = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System);
+    for (const QString& name : descriptors) {
+        const int fd = name.toInt();
         sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0
-            && ::listen(m_socket, 16) == 0
-            && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET
+            && ntohs(address.sin_port) == localPort)
+            return fd;
     }
-    ~SilentServer()
-    {
-        if (m_socket >= 0)
-            ::close(m_socket);
-    }
-    SilentServer(const SilentServer&) = delete;
-    SilentServer& operator=(const SilentServer&) = delete;
+    return -1;
+}
 
-    int port() const { return m_port; }
-    QString url() const { return QStringLiteral("postgresql://127.0.0.1:%1/trivolo?user=room").arg(m_port); }
-
-private:
-    int m_socket;
-    int m_port = 0;
-};
+int socketOption(int fd, int level, int option)
+{
+    int value = -1;
+    socklen_t length = sizeof value;
+    return ::getsockopt(fd, level, option, &value, &length) == 0 ? value : -1;
+}
 
 } // namespace
+
+TEST_F(ResultsServerTest, TheConnectionNoticesASilentPeerWithinSecondsAtBothEnds)
+{
+    ResultsServer server(parseServerAddress(url()));
+    server.open();
+    const QStringList open = QSqlDatabase::connectionNames().filter(QStringLiteral("trivolo-results-"));
+    ASSERT_EQ(open.size(), 1) << qPrintable(open.join(u' '));
+    QSqlQuery query(QSqlDatabase::database(open[0], false));
+
+    // The server's end of the session.
+    const std::pair<const char*, const char*> serverSettings[] = {
+        { "tcp_user_timeout", "5000" },
+        { "tcp_keepalives_idle", "5" },
+        { "tcp_keepalives_interval", "1" },
+        { "tcp_keepalives_count", "3" },
+        { "statement_timeout", "5s" },
+    };
+    for (const auto& [setting, value] : serverSettings) {
+        ASSERT_TRUE(query.exec(QStringLiteral("SHOW ") + QLatin1String(setting)) && query.next()) << setting;
+        EXPECT_EQ(query.value(0).toString(), QLatin1String(value)) << setting;
+    }
+
+    // The program's end, as the kernel holds it for the connection's socket.
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT inet_client_port()")) && query.next());
+    const int fd = socketOfLocalPort(query.value(0).toInt());
+    ASSERT_GE(fd, 0) << "no socket of port " << query.value(0).toInt();
+    const std::tuple<const char*, int, int, int> clientOptions[] = {
+        { "SO_KEEPALIVE", SOL_SOCKET, SO_KEEPALIVE, 1 },
+        { "TCP_KEEPIDLE", IPPROTO_TCP, TCP_KEEPIDLE, 5 },
+        { "TCP_KEEPINTVL", IPPROTO_TCP, TCP_KEEPINTVL, 1 },
+        { "TCP_KEEPCNT", IPPROTO_TCP, TCP_KEEPCNT, 3 },
+        { "TCP_USER_TIMEOUT", IPPROTO_TCP, TCP_USER_TIMEOUT, 5000 },
+    };
+    for (const auto& [name, level, option, value] : clientOptions)
+        EXPECT_EQ(socketOption(fd, level, option), value) << name;
+}
 
 TEST_F(ResultsServerTest, LeavingWhileASendWaitsOnASilentServerTakesAboutASecondAndTheQuizGoesAtTheNextStartOnce)
 {
@@ -628,13 +658,13 @@ TEST_F(ResultsServerTest, LeavingWhileASendWaitsOnASilentServerTakesAboutASecond
     std::printf("[ figure ] leaving with a send blocked on a silent server: %lld ms (waits at most %d ms)\n",
         static_cast<long long>(left), ResultsUplink::kLeaveWaitMilliseconds);
     EXPECT_LT(left, 3000) << "the leaving waited for the network";
-    EXPECT_EQ(ResultsUplink::sendersGivenUp(), 1);
+    EXPECT_EQ(GivenUpThreads::count(), 1);
     EXPECT_EQ(Outbox(m_outboxFolder.path()).waitingCount(), 1) << "the quiz stays for the next start";
 
     // The given-up thread ends on its own (here sooner, the silent server
     // going away) and tries nothing more.
     silent.reset();
-    EXPECT_TRUE(QTest::qWaitFor([] { return ResultsUplink::sendersGivenUp() == 0; }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return GivenUpThreads::count() == 0; }, 15000));
     EXPECT_EQ(Outbox(m_outboxFolder.path()).waitingCount(), 1);
 
     // The next start, with the server answering: the quiz goes, once, even

@@ -1,4 +1,5 @@
 #include "app/ProgramTranslations.h"
+#include "dialogs/ResultsWindow.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAbstractSpinBox>
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <map>
 #include <optional>
@@ -219,6 +222,11 @@ QStringList accessKeyClashes(const QWidget* window)
         else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
             captions.append(group->title());
     }
+    for (const QTabBar* tabs : window->findChildren<QTabBar*>()) {
+        if (tabs->isVisibleTo(window))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                captions.append(tabs->tabText(tab));
+    }
     clashes += sharedAccessKeys(captions, window->objectName());
     return clashes;
 }
@@ -288,6 +296,16 @@ TEST_P(LanguageWindowsTest, AccessKeysAreUniqueInEachMenuAndDialog)
         EXPECT_EQ(accessKeyClashes(dialog), QStringList()) << dialog->objectName().toStdString();
         dialog->hide();
     }
+    // The results window on each of its pages, with the tabs' own keys.
+    mainForm->Results_Option->trigger();
+    auto* results = mainForm->findChild<ResultsWindow*>(QStringLiteral("ResultsWindow"));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    for (int page = 0; page < results->pages()->count(); ++page) {
+        results->pages()->setCurrentIndex(page);
+        EXPECT_EQ(accessKeyClashes(results), QStringList()) << "the results window, page " << page;
+    }
+    results->close();
 }
 
 // A control whose caption is one of the program's texts.

@@ -18,9 +18,12 @@
 #include "support/PostgresClusters.h"
 #include "support/QuizWindowFixture.h"
 #include "support/ScopedEnvironment.h"
+#include "support/SilentServer.h"
+#include "util/GivenUpThreads.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,8 +34,11 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUuid>
 #include <QVariant>
+#include <cstdio>
+#include <cstdlib>
 
 namespace pg = postgres_clusters;
 
@@ -412,9 +418,81 @@ TEST_F(ResultsServerWindowTest, TheServerOnViewIsReadAgainOnF5AndEveryHalfMinute
     EXPECT_EQ(view->statistics().quizzes, 4);
     EXPECT_EQ(selectedSurnames(), QStringList { QStringLiteral("Baker") });
 
+    // The Refresh button's access key, unique in the window.
+    timer->stop();
+    auto* refresh = results.findChild<QToolButton*>(QStringLiteral("Results_Refresh_Button"));
+    ASSERT_TRUE(refresh);
+    EXPECT_EQ(refresh->text(), QStringLiteral("Refre&sh"));
+    send("Evans", "Paris");
+    QTest::keyClick(&results, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 5; }, 10000));
+    ASSERT_TRUE(settled());
+
     source->setCurrentIndex(0);
     EXPECT_FALSE(timer->isActive());
     ASSERT_TRUE(settled());
+}
+
+namespace {
+
+// A results window reading both its pages from the server the
+// administrator's file names.
+ResultsWindow* windowReadingTheServer(const QString& logFile)
+{
+    auto* results = new ResultsWindow;
+    results->setLogFile(logFile);
+    results->show();
+    auto* source = results->findChild<QComboBox*>(QStringLiteral("Results_Source_Box"));
+    if (source)
+        source->setCurrentIndex(1);
+    // The first readings, of the log and the answers file, are over; both
+    // pages' readings of the server are inside the connection's wait (5 s).
+    QTest::qWait(300);
+    return results;
+}
+
+} // namespace
+
+TEST_F(ResultsServerWindowTest, ClosingTheWindowWhileBothPagesWaitOnASilentServerTakesAboutASecond)
+{
+    auto silent = std::make_unique<SilentServer>();
+    ASSERT_GT(silent->port(), 0);
+    startWith(silent->url());
+    ResultsWindow* results = windowReadingTheServer(pathOf(QStringLiteral("trivolo.log")));
+    ASSERT_TRUE(results->isReading());
+    ASSERT_TRUE(results->questionsView()->isReading());
+    const int before = GivenUpThreads::count();
+    QElapsedTimer closing;
+    closing.start();
+    delete results;
+    const qint64 took = closing.elapsed();
+    std::printf("[ figure ] closing the results window with both readings blocked on a silent server: %lld ms "
+                "(waits at most %d ms)\n",
+        static_cast<long long>(took), GivenUpThreads::kLeaveWaitMilliseconds);
+    EXPECT_LT(took, 2000) << "the closing waited for the network";
+    EXPECT_EQ(GivenUpThreads::count(), before + 2);
+
+    // They end on their own (here sooner, the silent server going away).
+    silent.reset();
+    EXPECT_TRUE(QTest::qWaitFor([] { return GivenUpThreads::count() == 0; }, 15000));
+}
+
+TEST_F(ResultsServerWindowTest, TheProgramsExitWithAReadingStillBlockedEndsAtOnceAndCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    SilentServer silent;
+    ASSERT_GT(silent.port(), 0);
+    startWith(silent.url());
+    const QString logFile = pathOf(QStringLiteral("trivolo.log"));
+    EXPECT_EXIT(
+        {
+            delete windowReadingTheServer(logFile);
+            if (GivenUpThreads::count() != 2)
+                std::_Exit(3);
+            // The exit comes while both readings still wait on the server.
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ResultsServerWindowTest, WithoutAServerTheResultsWindowHasNoneOfItsControls)
