@@ -28,28 +28,23 @@ void removeInstalled()
     installedTranslators().clear();
 }
 
-// A translator owned by the application object, installed when it loads.
-bool installFile(const QString& path)
+// A translator owned by the application object, installed when load() finds
+// its file; none when it does not.
+template <typename Load> QTranslator* installLoaded(Load load)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(path) || !QCoreApplication::installTranslator(translator)) {
-        delete translator;
-        return false;
-    }
-    installedTranslators().push_back(translator);
-    return true;
-}
-
-QTranslator* installTranslation(const QLocale& locale, const QString& name, const QString& folder)
-{
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(locale, name, QStringLiteral("_"), folder)
-        || !QCoreApplication::installTranslator(translator)) {
+    if (!load(*translator) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return nullptr;
     }
     installedTranslators().push_back(translator);
     return translator;
+}
+
+QTranslator* installTranslation(const QLocale& locale, const QString& name, const QString& folder)
+{
+    return installLoaded(
+        [&](QTranslator& translator) { return translator.load(locale, name, QStringLiteral("_"), folder); });
 }
 
 } // namespace
@@ -66,7 +61,8 @@ ProgramTranslations::Installed ProgramTranslations::install(const QStringList& c
         return installed;
     removeInstalled();
     // Installed first, so searched last: a translation's own plural forms win.
-    installFile(QStringLiteral(":/translations/trivolo_en.qm"));
+    installLoaded(
+        [](QTranslator& translator) { return translator.load(QStringLiteral(":/translations/trivolo_en.qm")); });
     for (const QString& candidate : candidates) {
         if (ProgramLanguage::isEnglish(candidate))
             break;

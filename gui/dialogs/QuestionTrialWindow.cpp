@@ -5,6 +5,7 @@
 #include "settings/QuizSettings.h"
 #include "widgets/AnswerChoice.h"
 #include "widgets/PictureView.h"
+#include "widgets/QuestionDesign.h"
 #include "widgets/TMemo.h"
 
 #include <QCloseEvent>
@@ -15,24 +16,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-// The main window's question area and answer rows at its design size.
-constexpr int kQuestionAreaWidth = 521;
-constexpr int kQuestionAreaHeight = 137;
-constexpr int kChoiceWidth = 513;
-constexpr int kChoiceHeight = 17;
-
-QFont timesBold(int pixelHeight)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setBold(true);
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
-} // namespace
 
 QuestionTrialWindow::QuestionTrialWindow(const QuizSettings& settings, QWidget* parent)
     : QDialog(parent)
@@ -50,12 +33,12 @@ QuestionTrialWindow::QuestionTrialWindow(const QuizSettings& settings, QWidget* 
     // The question area at its design size, shared with a picture as in the
     // main window.
     m_questionPlace = new QWidget(questionBox);
-    m_questionPlace->setFixedSize(kQuestionAreaWidth, kQuestionAreaHeight);
+    m_questionPlace->setFixedSize(QuestionDesign::questionArea);
     m_questionArea = new TMemo(m_questionPlace);
     m_questionArea->setObjectName(QStringLiteral("Trial_Question_Memo"));
     m_questionArea->setAccessibleName(tr("Question as shown"));
     m_questionArea->setGeometry(m_questionPlace->rect());
-    m_questionArea->setFont(timesBold(21));
+    m_questionArea->setFont(QuestionDesign::questionFont());
     m_questionArea->setReadOnly(true);
     m_questionArea->setCentered(true);
     m_questionArea->setWordWrap(true);
@@ -78,8 +61,8 @@ QuestionTrialWindow::QuestionTrialWindow(const QuizSettings& settings, QWidget* 
     for (int k = 1; k <= 5; ++k) {
         auto* choice = new AnswerChoice(k, QString(), m_answers);
         choice->setObjectName(QStringLiteral("Trial_RadioButton%1").arg(k));
-        choice->setFont(timesBold(19));
-        choice->setFixedSize(kChoiceWidth, kChoiceHeight);
+        choice->setFont(QuestionDesign::answerFont());
+        choice->setFixedSize(QuestionDesign::answerRow);
         answersLayout->addWidget(choice);
         m_choices[static_cast<std::size_t>(k - 1)] = choice;
     }

@@ -32,6 +32,7 @@
 #include "widgets/AnswerChoice.h"
 #include "widgets/BlackText.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/QuestionDesign.h"
 #include "widgets/RestrictedControl.h"
 #include "widgets/TGauge.h"
 #include "widgets/TMemo.h"
@@ -63,14 +64,6 @@ const QString kProgramTitle = QStringLiteral("Trivolo v1.0");
 // The design client area, under the menu bar, at 96 pixels per inch.
 constexpr int kClientWidth = 550;
 constexpr int kClientHeight = 418;
-
-QFont timesBold(int pixelHeight)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setBold(true);
-    font.setPixelSize(pixelHeight);
-    return font;
-}
 
 template <typename Widget> Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
 {
@@ -159,8 +152,9 @@ void TMainForm1::createControls()
     Scaling_ListBox = place(new QListWidget(client), "Scaling_ListBox", 64, 4, 25, 29);
     Scaling_ListBox->hide();
 
-    Question_Memo = place(new TMemo(client), "Question_Memo", 16, 56, 521, 137);
-    Question_Memo->setFont(timesBold(21));
+    Question_Memo = place(new TMemo(client), "Question_Memo", 16, 56, QuestionDesign::questionArea.width(),
+        QuestionDesign::questionArea.height());
+    Question_Memo->setFont(QuestionDesign::questionFont());
     Question_Memo->setReadOnly(true);
     Question_Memo->setCentered(true);
     Question_Memo->setWordWrap(true);
@@ -192,9 +186,9 @@ void TMainForm1::createControls()
     QRadioButton** choices[] = { &RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5 };
     for (int k = 1; k <= kMaxAnswers; ++k) {
         const QByteArray name = "RadioButton" + QByteArray::number(k);
-        auto* choice = place(
-            new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(), 24, 228 + (k - 1) * 24, 513, 17);
-        choice->setFont(timesBold(19));
+        auto* choice = place(new AnswerChoice(k, QString::fromLatin1(name), client), name.constData(), 24,
+            228 + (k - 1) * 24, QuestionDesign::answerRow.width(), QuestionDesign::answerRow.height());
+        choice->setFont(QuestionDesign::answerFont());
         *choices[k - 1] = choice;
     }
 
