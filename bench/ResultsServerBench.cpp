@@ -98,7 +98,8 @@ std::vector<double> quizEnds(int n, const QString& log, ResultsUplink* uplink, s
     std::vector<double> ends;
     for (int i = 0; i < n; ++i) {
         const QuizRecord record = quiz(i);
-        ResultsLogEntry entry { record.surname, record.firstName, record.end, record.start, record.end, 80 };
+        ResultsLogEntry entry { record.surname, record.firstName, record.end, record.start, record.end, 80,
+            record.milliseconds };
         QElapsedTimer clock;
         clock.start();
         if (uplink)

@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     entry.start = base.addMSecs(input.ConsumeIntegralInRange<qint64>(0, 86'400'000));
     entry.end = entry.start.addMSecs(input.ConsumeIntegralInRange<qint64>(0, 400'000'000));
     entry.now = entry.end;
+    entry.milliseconds = entry.start.msecsTo(entry.end);
     entry.percentScore = input.ConsumeIntegralInRange<int>(0, 100);
     entry.surname = takeText(input, 300);
     entry.firstName = takeText(input, 300);
@@ -64,10 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(line.size() <= kShortTextLimit);
     const std::optional<QStringList> fields = csvFields(line);
     FUZZ_CHECK(fields.has_value());
-    if (line.endsWith(QStringLiteral("%1%").arg(entry.percentScore))) {
-        FUZZ_CHECK(fields->size() == 7);
-        FUZZ_CHECK(fields->at(0) == entry.surname);
-        FUZZ_CHECK(fields->at(1) == entry.firstName);
-    }
+    // Long names are cut, never the fields after them.
+    FUZZ_CHECK(line.endsWith(QStringLiteral("%1%").arg(entry.percentScore)));
+    FUZZ_CHECK(fields->size() == 7);
+    const ResultsLogEntry written = withNamesThatFit(entry, locale);
+    FUZZ_CHECK(fields->at(0) == written.surname && entry.surname.startsWith(written.surname));
+    FUZZ_CHECK(fields->at(1) == written.firstName && entry.firstName.startsWith(written.firstName));
     return 0;
 }

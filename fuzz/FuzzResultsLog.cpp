@@ -42,22 +42,23 @@ void checkOwnLine(FuzzedDataProvider& input, const QLocale& locale)
     entry.start = base.addMSecs(input.ConsumeIntegralInRange<qint64>(0, 86'400'000));
     entry.end = entry.start.addMSecs(input.ConsumeIntegralInRange<qint64>(0, 400'000'000));
     entry.now = entry.end;
+    entry.milliseconds = entry.start.msecsTo(entry.end);
     entry.percentScore = input.ConsumeIntegralInRange<int>(0, 100);
     const QString line = resultsLogLine(entry, locale);
-    // A line break inside a name reads back as a plain LF, a cut line (254
-    // or 255 characters: a doubled quote is never cut in half) loses its
-    // last fields, and a U+FEFF that opens a log is the byte-order mark an
-    // editor adds: none of these can come back as typed.
+    // Names too long for the line come back cut, as the line wrote them.
+    const ResultsLogEntry written = withNamesThatFit(entry, locale);
+    // A line break inside a name reads back as a plain LF, and a U+FEFF that
+    // opens a log is the byte-order mark an editor adds: neither can come
+    // back as typed.
     const auto breaks = [](const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); };
-    if (breaks(entry.surname) || breaks(entry.firstName) || line.size() >= kShortTextLimit - 1
-        || line.startsWith(QChar(0xFEFF)))
+    if (breaks(entry.surname) || breaks(entry.firstName) || line.startsWith(QChar(0xFEFF)))
         return;
     const ResultsLogContent content = parseResultsLog(line.toUtf8() + "\r\n", locale);
     FUZZ_CHECK(content.unreadableLines.empty());
     FUZZ_CHECK(content.rows.size() == 1);
     const ResultsRow& row = content.rows.front();
-    FUZZ_CHECK(row.fieldText(ResultsRow::Surname) == entry.surname);
-    FUZZ_CHECK(row.fieldText(ResultsRow::FirstName) == entry.firstName);
+    FUZZ_CHECK(row.fieldText(ResultsRow::Surname) == written.surname);
+    FUZZ_CHECK(row.fieldText(ResultsRow::FirstName) == written.firstName);
     FUZZ_CHECK(row.percent() == entry.percentScore);
     FUZZ_CHECK(row.startSecond() == entry.start.time().msecsSinceStartOfDay() / 1000);
 }

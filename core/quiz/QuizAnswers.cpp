@@ -1,9 +1,8 @@
 #include "quiz/QuizAnswers.h"
 
 #include "quiz/QuizSession.h"
+#include "results/ResultDates.h"
 #include "results/ResultsLogLine.h"
-#include "settings/QuizSettings.h"
-#include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
 
@@ -39,16 +38,6 @@ AnswerOutcome outcomeOf(const AskedQuestion& question)
     if (question.answered())
         return question.right() ? AnswerOutcome::Right : AnswerOutcome::Wrong;
     return question.timedOut ? AnswerOutcome::TimeRanOut : AnswerOutcome::NoAnswer;
-}
-
-void appendFor(const QuizSettings& settings, const QuizSession& session, bool unfinished)
-{
-    if (!settings.answersFile())
-        return;
-    const QString file = answersFilePathBeside(resultsLogPath(settings));
-    if (file.isEmpty())
-        return;
-    appendAnswerRecords(file, quizAnswerRecords(session, unfinished));
 }
 
 } // namespace
@@ -87,27 +76,24 @@ QList<AnswerRecord> quizAnswerRecords(const QuizSession& session, bool unfinishe
     return records;
 }
 
-void Log_Quiz_Answers(const QuizSettings& settings, const QuizSession& session)
+QList<AnswerRecord> quizOfLogLine(const QList<AnswerRecord>& candidateRecords, const QString& logDate,
+    const QString& logStart, const ResultDates& dates)
 {
-    appendFor(settings, session, false);
-}
-
-void Log_Unfinished_Quiz(const QuizSettings& settings, const QuizSession& session)
-{
-    if (session.phase() == QuizSession::Phase::Waiting)
-        return;
-    appendFor(settings, session, true);
-}
-
-QList<AnswerRecord> quizOfLogLine(const QList<AnswerRecord>& candidateRecords, qint64 day, int startSecond)
-{
+    const QList<qint64> days = dates.possibleDays(logDate);
+    const int startSecond = dates.secondOfDay(logStart);
+    const auto olderRecordFits = [&](const AnswerRecord& record) {
+        if (record.start.time().msecsSinceStartOfDay() / 1000 != startSecond)
+            return false;
+        const qint64 startDay = record.start.date().toJulianDay();
+        return days.isEmpty() || days.contains(startDay) || days.contains(startDay + 1);
+    };
     QList<AnswerRecord> quiz;
     QDateTime chosen;
     for (const AnswerRecord& record : candidateRecords) {
-        if (record.start.time().msecsSinceStartOfDay() / 1000 != startSecond)
-            continue;
-        const qint64 startDay = record.start.date().toJulianDay();
-        if (day >= 0 && startDay != day && startDay != day - 1)
+        const bool namesItsLine = !record.logDate.isEmpty() || !record.logStart.isEmpty();
+        const bool fits
+            = namesItsLine ? record.logDate == logDate && record.logStart == logStart : olderRecordFits(record);
+        if (!fits)
             continue;
         // The records of one quiz follow one another; a later quiz at the
         // same time of day takes the place of an earlier one.

@@ -7,7 +7,7 @@
 #include <QLocale>
 
 class QuizSession;
-class QuizSettings;
+class ResultDates;
 
 // The answers file's records of the session's quiz: one per question asked,
 // in the order asked. A finished quiz has every question scored. An
@@ -16,23 +16,17 @@ class QuizSettings;
 // one record with no question, so the quiz is noted all the same.
 QList<AnswerRecord> quizAnswerRecords(const QuizSession& session, bool unfinished);
 
-// Adds the records of the quiz just ended to the answers file beside the
-// results log, in one write. Nothing is written when the results log is
-// turned off (an empty name) or the answers file is (its setting). Throws
-// InOutError as the results log's append does.
-void Log_Quiz_Answers(const QuizSettings& settings, const QuizSession& session);
-
-// Notes in the answers file that the quiz in progress is being left
-// unfinished (the window closes or the program exits during it); the results
-// log gets no line for it. Does nothing when no quiz is in progress, so it
-// may be called on every close. Throws InOutError as above.
-void Log_Unfinished_Quiz(const QuizSettings& settings, const QuizSession& session);
-
-// The records of the quiz a results log line tells of: the candidate's
-// records whose start is at startSecond of the day, on the line's day or the
-// day before (the line has the date it was written, the end's); the last such
-// quiz when there are several; any day when day is not known (below 0).
-QList<AnswerRecord> quizOfLogLine(const QList<AnswerRecord>& candidateRecords, qint64 day, int startSecond);
+// The records of the quiz a results log line tells of, from the candidate's
+// records; logDate and logStart are the line's date and start fields as
+// written. A record that names its line (logDate, logStart) belongs to it
+// when both are the same texts, whatever regional settings wrote them and
+// whatever the reader's. An older record, which does not, belongs to it when
+// it started at the second of the day the start reads as and on a day the
+// date can be in any order of its numbers, or the day before (the line has
+// the date it was written, the end's); on any day when the date does not
+// read. The last such quiz when there are several.
+QList<AnswerRecord> quizOfLogLine(const QList<AnswerRecord>& candidateRecords, const QString& logDate,
+    const QString& logStart, const ResultDates& dates);
 
 // The review of a quiz from its records, as reviewOf gives it when the quiz
 // ends: the answer chosen, "no answer", "time ran out" or, for the question

@@ -1,5 +1,7 @@
 #include "quiz/QuizClock.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 QuizClock* g_replacement = nullptr;
@@ -9,6 +11,10 @@ QuizClock* g_replacement = nullptr;
 class ProgramClock final : public QuizClock {
 public:
     QDateTime now() const override { return g_replacement ? g_replacement->now() : QuizClock::now(); }
+    qint64 steadyMilliseconds() const override
+    {
+        return g_replacement ? g_replacement->steadyMilliseconds() : QuizClock::steadyMilliseconds();
+    }
 };
 
 } // namespace
@@ -16,6 +22,17 @@ public:
 QDateTime QuizClock::now() const
 {
     return QDateTime::currentDateTime();
+}
+
+qint64 QuizClock::steadyMilliseconds() const
+{
+    // QElapsedTimer reads the monotonic clock where the system has one.
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
 }
 
 QuizClock& quizClock()

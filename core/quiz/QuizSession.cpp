@@ -36,6 +36,14 @@ QuizSession::NameCheck QuizSession::checkNames(const QString& surname, const QSt
         check.passed = false;
         check.cue = QuizCue::NamesMissing;
         check.errorText = tr("You must enter your Surname and First Name before proceeding with the Quiz.");
+    } else if (surname.size() > kMaxNameLength || firstName.size() > kMaxNameLength) {
+        // Refused rather than cut: the candidate chooses the shorter form, and
+        // the results name the candidate as typed.
+        check.passed = false;
+        check.cue = QuizCue::NamesMissing;
+        check.errorText = tr("Your Surname and First Name may have at most %1 characters each. Please shorten them "
+                             "before proceeding with the Quiz.")
+                              .arg(kMaxNameLength);
     }
     return check;
 }
@@ -48,6 +56,7 @@ void QuizSession::begin(const QString& surname, const QString& firstName, int nu
     m_firstName = firstName;
     m_asked.clear();
     m_quizState.Quiz_Start_Time = m_clock->now();
+    m_startedSteady = m_clock->steadyMilliseconds();
     m_quizState.Questions_To_Ask = numberToAsk;
     m_quizState.Questions_Asked = 0;
     m_quizState.Question_Count = 0;
@@ -124,8 +133,8 @@ QuizSession::Scoring QuizSession::score(int checkedPlace, bool timedOut)
 
     if (!m_asked.isEmpty()) {
         AskedQuestion& record = m_asked.last();
-        const QDateTime now = m_clock->now();
-        const QDateTime from = m_shownAt.isValid() ? m_shownAt : now;
+        const qint64 now = m_clock->steadyMilliseconds();
+        const qint64 from = m_shownSteady >= 0 ? m_shownSteady : now;
         record.scored = true;
         record.chosenPlace = chosen;
         const QString chosenFeedback = record.choiceFeedback.value(chosen - 1);
@@ -133,8 +142,9 @@ QuizSession::Scoring QuizSession::score(int checkedPlace, bool timedOut)
             record.feedback = record.feedback.isEmpty() ? chosenFeedback : chosenFeedback + u'\n' + record.feedback;
         record.timedOut = timedOut;
         record.pointsEarned = right ? m_quizState.Question_Weighting : 0;
-        // A clock set back while the question was on show gives no negative time.
-        record.milliseconds = std::max<qint64>(0, from.msecsTo(now));
+        // Timed on the steady clock: setting the system clock back or forward
+        // while the question is on show changes nothing.
+        record.milliseconds = std::max<qint64>(0, now - from);
     }
     m_phase = Phase::Revealing;
     return scoring;
@@ -161,6 +171,9 @@ ResultsLogEntry QuizSession::noteEndTime()
     entry.start = m_quizState.Quiz_Start_Time;
     entry.end = m_quizState.Quiz_End_Time;
     entry.percentScore = m_quizState.Percent_Score;
+    // The time taken is the steady clock's; the times shown are the wall
+    // clock's, which may have been set back or forward meanwhile.
+    entry.milliseconds = std::max<qint64>(0, m_clock->steadyMilliseconds() - m_startedSteady);
     return entry;
 }
 
@@ -210,7 +223,7 @@ QuizSession::Question QuizSession::drawNext()
     record.pointsPossible = m_quizState.Question_Weighting;
     m_asked.append(record);
 
-    m_shownAt = QDateTime();
+    m_shownSteady = -1;
     m_phase = Phase::Revealing;
     return question;
 }
@@ -219,7 +232,7 @@ int QuizSession::answersShown()
 {
     if (m_phase != Phase::Revealing || m_asked.isEmpty() || m_asked.last().scored)
         return 0;
-    m_shownAt = m_clock->now();
+    m_shownSteady = m_clock->steadyMilliseconds();
     m_secondsLeft = m_asked.last().timeAllowed;
     m_phase = Phase::Answering;
     return std::max(0, m_secondsLeft);

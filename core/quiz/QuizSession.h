@@ -27,14 +27,15 @@ class QuizRandom;
 // the main window must show and which cue it must play, and the window does
 // so in the order the fields are listed. The window keeps what is its own:
 // the loading of the bank with its busy cursor and error boxes, the
-// letter-by-letter reveal, the countdown's timer and bar, the sound player
-// and the writing of the log.
+// letter-by-letter reveal, the countdown's timer and bar and the sound
+// player; the quiz recorder beside it (QuizRecorder) writes what it ends with.
 //
 // The main window owns one session for the program's run; its handlers call
 //   Start:     checkNames, then begin, then (after the bank has loaded) open;
-//   Next:      next(the checked choice); then end() and noteEndTime() when
-//              it says the quiz is over, else answersShown once the new
-//              question's choices are in view;
+//   Next:      next(the checked choice); then end() and the recorder's
+//              record (which calls noteEndTime) when it says the quiz is
+//              over, else answersShown once the new question's choices are
+//              in view;
 //   a tick:    tick(), each second of a countdown; when it says the time is
 //              up, timeOut(the checked choice), which is Next as the
 //              countdown's.
@@ -136,7 +137,14 @@ public:
     // Neither is owned; both must outlive the session.
     QuizSession(QuizClock& clock, QuizRandom& random);
 
-    // Both names must be given; blanks count as a name.
+    // The longest name the quiz takes, each. Two such names and the results
+    // log's other fields fit its line of 255 characters in the usual regional
+    // forms; should a line still be too long (names full of quotes), its
+    // names are cut, never its date, times or percentage (withNamesThatFit).
+    static constexpr int kMaxNameLength = 100;
+
+    // Both names must be given; blanks count as a name; neither may be
+    // longer than kMaxNameLength.
     NameCheck checkNames(const QString& surname, const QString& firstName) const;
 
     // A start that passed the name check: seeds the random source from the
@@ -206,7 +214,11 @@ private:
     std::vector<QuestionInfo> m_questionInfoTable;
     QuestionBank m_bank;
     QList<AskedQuestion> m_asked;
-    QDateTime m_shownAt;
+    // Steady clock readings (QuizClock::steadyMilliseconds) of the start and
+    // of the moment the choices of the question on show appeared (-1: not
+    // yet).
+    qint64 m_startedSteady = 0;
+    qint64 m_shownSteady = -1;
     int m_secondsLeft = 0;
     QString m_surname;
     QString m_firstName;

@@ -21,7 +21,7 @@ QStringList answersColumnTitles()
         QStringLiteral("Bank"), QStringLiteral("Bank SHA-256"), QStringLiteral("Question"),
         QStringLiteral("Question text"), QStringLiteral("Answer chosen"), QStringLiteral("Outcome"),
         QStringLiteral("Right answer"), QStringLiteral("Points"), QStringLiteral("Possible"), QStringLiteral("Seconds"),
-        QStringLiteral("Status"), QStringLiteral("Picture") };
+        QStringLiteral("Status"), QStringLiteral("Picture"), QStringLiteral("Log date"), QStringLiteral("Log start") };
 }
 
 QByteArray answersHeaderLine()
@@ -50,14 +50,19 @@ QByteArray answersCsvRecords(const QList<AnswerRecord>& records)
 {
     QByteArray out;
     for (const AnswerRecord& record : records) {
+        // Every text that came from a candidate, a bank or a regional setting
+        // is a spreadsheet's text, never its formula.
         const QStringList fields { record.start.date().toString(Qt::ISODate),
             record.start.time().toString(QStringLiteral("HH:mm:ss")), spreadsheetTextField(record.surname),
-            spreadsheetTextField(record.firstName), record.bankFile, record.bankHash,
-            record.questionNumber > 0 ? QString::number(record.questionNumber) : QString(), record.questionText,
-            record.chosen, answerOutcomeText(record.outcome), record.rightAnswer, QString::number(record.pointsEarned),
-            QString::number(record.pointsPossible),
+            spreadsheetTextField(record.firstName), spreadsheetTextField(record.bankFile), record.bankHash,
+            record.questionNumber > 0 ? QString::number(record.questionNumber) : QString(),
+            spreadsheetTextField(record.questionText), spreadsheetTextField(record.chosen),
+            answerOutcomeText(record.outcome), spreadsheetTextField(record.rightAnswer),
+            QString::number(record.pointsEarned), QString::number(record.pointsPossible),
             QString::number(static_cast<double>(record.milliseconds) / 1000.0, 'f', 1),
-            record.unfinished ? QStringLiteral("unfinished") : QStringLiteral("finished"), record.picture };
+            record.unfinished ? QStringLiteral("unfinished") : QStringLiteral("finished"),
+            spreadsheetTextField(record.picture), spreadsheetTextField(record.logDate),
+            spreadsheetTextField(record.logStart) };
         out += csvLine(fields);
     }
     return out;

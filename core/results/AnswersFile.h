@@ -13,7 +13,11 @@
 // quote or a line break. Dates and times are written the same way on every
 // machine (2026-12-24, 14:05:10) and seconds with a full stop, so the records
 // of a room whose machines have different regional settings read alike.
-// The results log keeps its own line; this file is the detail beside it.
+// The results log keeps its own line; this file is the detail beside it, and
+// names that line by its date and start exactly as the log wrote them, so a
+// reader finds the line's quiz whatever its own regional settings. Every
+// text cell a spreadsheet would run as a formula is written as text
+// (spreadsheetTextField) and read back without the apostrophe.
 
 // How one question of a quiz ended.
 enum class AnswerOutcome {
@@ -55,8 +59,13 @@ struct AnswerRecord {
     // The quiz was not finished: every record of it says so.
     bool unfinished = false;
     // The question's picture as the bank names it; empty when it has none.
-    // Its column comes last and may be missing from a file written before.
+    // Its column may be missing from a file written before.
     QString picture;
+    // The date and start of the quiz's results log line, as the log wrote
+    // them (in the regional forms of the machine that wrote it); empty for a
+    // quiz that has no line (left unfinished) and in files written before.
+    QString logDate;
+    QString logStart;
 
     // An answer was chosen (right or wrong).
     bool answered() const { return outcome == AnswerOutcome::Right || outcome == AnswerOutcome::Wrong; }

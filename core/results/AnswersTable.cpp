@@ -137,14 +137,30 @@ enum Column {
     Possible,
     Seconds,
     Status,
-    // Optional: files written before it have no such column.
+    // Optional: files written before them have no such columns.
     Picture,
+    LogDate,
+    LogStart,
     ColumnCount
 };
 
+bool optionalColumn(int column)
+{
+    return column == Picture || column == LogDate || column == LogStart;
+}
+
+// A text cell as it was before the writer guarded it against spreadsheet
+// formulas (spreadsheetTextValue, on the file's bytes).
+std::string_view cellText(std::string_view cell)
+{
+    if (cell.size() >= 2 && cell[0] == '\'' && isSpreadsheetFormulaStart(QChar::fromLatin1(cell[1])))
+        return cell.substr(1);
+    return cell;
+}
+
 // Where the header's fields put each column (at, -1 where missing), and the
 // fields a record needs to be read: no value when a column other than the
-// optional picture is missing, so no record can be read.
+// optional ones is missing, so no record can be read.
 std::optional<std::size_t> readHeader(const std::vector<std::string_view>& fields, int (&at)[ColumnCount])
 {
     std::fill(std::begin(at), std::end(at), -1);
@@ -154,10 +170,18 @@ std::optional<std::size_t> readHeader(const std::vector<std::string_view>& field
         if (column >= 0 && column < ColumnCount)
             at[column] = static_cast<int>(i);
     }
+    // The header of a file begun before the log's date and start were
+    // written ends with the picture; the records added to it since have
+    // them after the picture all the same.
+    if (at[LogDate] < 0 && at[LogStart] < 0 && at[Picture] >= 0
+        && static_cast<std::size_t>(at[Picture]) + 1 == fields.size()) {
+        at[LogDate] = at[Picture] + 1;
+        at[LogStart] = at[Picture] + 2;
+    }
     std::size_t needed = 0;
     for (int column = 0; column < ColumnCount; ++column) {
-        // The picture, last and optional, is read where a record has it.
-        if (column == Picture)
+        // The optional columns are read where a record has them.
+        if (optionalColumn(column))
             continue;
         if (at[column] < 0)
             return std::nullopt;
@@ -316,7 +340,8 @@ AnswersTable AnswersTable::parse(const QByteArray& bytes)
             quizKey += '\n';
             quizKey += field(column);
         }
-        table.addRow(row, { field(Bank), field(Hash), quizKey, field(QuestionText), field(Chosen) });
+        table.addRow(row,
+            { cellText(field(Bank)), field(Hash), quizKey, cellText(field(QuestionText)), cellText(field(Chosen)) });
     }
     table.m_building.reset();
     return table;
@@ -372,16 +397,22 @@ QList<AnswerRecord> candidateAnswerRecords(const QByteArray& bytes, const QStrin
             continue;
         record.surname = surname;
         record.firstName = firstName;
-        record.bankFile = fromUtf8(field(Bank));
+        record.bankFile = fromUtf8(cellText(field(Bank)));
         record.bankHash = fromUtf8(field(Hash));
-        record.questionText = fromUtf8(field(QuestionText));
-        record.chosen = fromUtf8(field(Chosen));
-        record.rightAnswer = fromUtf8(field(RightAnswer));
+        record.questionText = fromUtf8(cellText(field(QuestionText)));
+        record.chosen = fromUtf8(cellText(field(Chosen)));
+        record.rightAnswer = fromUtf8(cellText(field(RightAnswer)));
         record.milliseconds = static_cast<qint64>(std::llround(double(seconds) * 1000.0));
         record.unfinished = field(Status) == "unfinished";
         record.timedOut = record.outcome == AnswerOutcome::TimeRanOut;
-        if (at[Picture] >= 0 && static_cast<std::size_t>(at[Picture]) < fields.size())
-            record.picture = fromUtf8(field(Picture));
+        const auto optional = [&](int column) {
+            return at[column] >= 0 && static_cast<std::size_t>(at[column]) < fields.size()
+                ? fromUtf8(cellText(field(column)))
+                : QString();
+        };
+        record.picture = optional(Picture);
+        record.logDate = optional(LogDate);
+        record.logStart = optional(LogStart);
         records.append(record);
     }
     return records;

@@ -94,22 +94,32 @@ ResultDates::ResultDates(const QLocale& locale)
 {
 }
 
-qint64 ResultDates::day(QStringView text) const
+std::array<std::array<int, 3>, 4> ResultDates::orders(bool fourDigitsFirst) const
 {
-    const Numbers n = numbersIn(text);
-    if (n.tooMany || n.count != 3)
-        return -1;
     const std::array<int, 3> yearFirst { 2, 1, 0 };
     const std::array<int, 3> monthFirst { 1, 0, 2 };
     const std::array<int, 3> dayFirst { 0, 1, 2 };
-    const std::array<std::array<int, 3>, 4> orders
-        = { m_order, n.digits[0] == 4 ? yearFirst : monthFirst, monthFirst, dayFirst };
-    for (const auto& order : orders) {
+    return { m_order, fourDigitsFirst ? yearFirst : monthFirst, monthFirst, dayFirst };
+}
+
+qint64 ResultDates::day(QStringView text) const
+{
+    const QList<qint64> days = possibleDays(text);
+    return days.isEmpty() ? -1 : days.front();
+}
+
+QList<qint64> ResultDates::possibleDays(QStringView text) const
+{
+    QList<qint64> days;
+    const Numbers n = numbersIn(text);
+    if (n.tooMany || n.count != 3)
+        return days;
+    for (const auto& order : orders(n.digits[0] == 4)) {
         const qint64 day = dayOf(n, order, m_nextYear);
-        if (day >= 0)
-            return day;
+        if (day >= 0 && !days.contains(day))
+            days.append(day);
     }
-    return -1;
+    return days;
 }
 
 int ResultDates::secondOfDay(QStringView text) const

@@ -3,6 +3,7 @@
 #include "util/ShortText.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -11,45 +12,66 @@ bool withoutRegionalSettings(const QLocale& locale)
     return locale.language() == QLocale::C;
 }
 
-bool needsQuotes(const QString& text)
+// A comma, a quote or a line break in a field puts it in quotes.
+bool needsQuotesFor(QChar c)
 {
-    return text.contains(u',') || text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n');
+    return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
 }
 
-// Joins the fields and cuts the line to 255 characters. A cut that falls in a
-// quoted field still closes its quotes, so the cut line does not swallow the
-// lines after it in a program that reads the log.
+bool needsQuotes(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), needsQuotesFor);
+}
+
+// What a field costs in the line: its characters, its doubled quotes and the
+// quotes around it when it needs them.
+qsizetype fieldCost(const QString& text)
+{
+    return text.size() + text.count(u'"') + (needsQuotes(text) ? 2 : 0);
+}
+
+// The longest beginning of name that costs at most room in the line, never
+// ending inside a character of two UTF-16 units.
+QString nameCutTo(const QString& name, qsizetype room)
+{
+    if (fieldCost(name) <= room)
+        return name;
+    qsizetype cost = 0;
+    bool quoted = false;
+    qsizetype length = 0;
+    for (; length < name.size(); ++length) {
+        const QChar c = name.at(length);
+        const bool quotes = needsQuotesFor(c);
+        const qsizetype added = (c == u'"' ? 2 : 1) + (quotes && !quoted ? 2 : 0);
+        if (cost + added > room)
+            break;
+        cost += added;
+        quoted = quoted || quotes;
+    }
+    if (length > 0 && name.at(length - 1).isHighSurrogate())
+        --length;
+    return name.left(length);
+}
+
+QStringList lineFields(const ResultsLogEntry& entry, const QLocale& locale)
+{
+    return {
+        entry.surname,
+        entry.firstName,
+        logDate(entry.now.date(), locale),
+        logTimeOfDay(entry.start.time(), locale),
+        logTimeOfDay(entry.end.time(), locale),
+        logSecondsTaken(entry.milliseconds, locale),
+        QString::number(entry.percentScore) + u'%',
+    };
+}
+
 QString joinFields(const QStringList& fields)
 {
-    QString line;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QString separator = i > 0 ? QStringLiteral(",") : QString();
-        const QString& field = fields.at(i);
-        if (!needsQuotes(field)) {
-            line += separator + field;
-            if (line.size() > kShortTextLimit)
-                return line.left(kShortTextLimit);
-            continue;
-        }
-        const QString quoted = separator + csvField(field);
-        if (line.size() + quoted.size() <= kShortTextLimit) {
-            line += quoted;
-            continue;
-        }
-        QString piece = separator + u'"';
-        if (line.size() + piece.size() + 1 > kShortTextLimit)
-            return QString(line + separator).left(kShortTextLimit);
-        for (const QChar c : field) {
-            const qsizetype cost = c == u'"' ? 2 : 1;
-            if (line.size() + piece.size() + cost + 1 > kShortTextLimit)
-                break;
-            piece += c;
-            if (c == u'"')
-                piece += c;
-        }
-        return line + piece + u'"';
-    }
-    return line;
+    QStringList written;
+    for (const QString& field : fields)
+        written.append(csvField(field));
+    return written.join(u',');
 }
 
 } // namespace
@@ -75,14 +97,23 @@ QString csvField(const QString& text)
     return u'"' + quoted + u'"';
 }
 
+bool isSpreadsheetFormulaStart(QChar c)
+{
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
 QString spreadsheetTextField(const QString& text)
 {
-    if (!text.isEmpty()) {
-        const QChar first = text.front();
-        if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r')
-            return u'\'' + text;
-    }
+    if (!text.isEmpty() && isSpreadsheetFormulaStart(text.front()))
+        return u'\'' + text;
     return text;
+}
+
+QString spreadsheetTextValue(const QString& cell)
+{
+    if (cell.size() >= 2 && cell.front() == u'\'' && isSpreadsheetFormulaStart(cell.at(1)))
+        return cell.mid(1);
+    return cell;
 }
 
 QString timeFormatWithoutZone(const QString& format)
@@ -129,16 +160,32 @@ QString logSecondsTaken(qint64 milliseconds, const QLocale& locale)
     return numbers.toString(static_cast<double>(milliseconds) / 1000.0, 'f', 1);
 }
 
+ResultsLogEntry withNamesThatFit(const ResultsLogEntry& entry, const QLocale& locale)
+{
+    const QStringList fields = lineFields(entry, locale);
+    // The fields after the names and the commas before each of them.
+    const QString tail = joinFields(fields.mid(2));
+    const qsizetype room = std::max<qsizetype>(0, kShortTextLimit - tail.size() - 2);
+    const qsizetype surnameCost = fieldCost(entry.surname);
+    const qsizetype firstNameCost = fieldCost(entry.firstName);
+    if (surnameCost + firstNameCost <= room)
+        return entry;
+    // A short name stays whole and the long one takes the rest; two long
+    // names share the room.
+    qsizetype surnameRoom = room / 2;
+    if (surnameCost <= room / 2)
+        surnameRoom = surnameCost;
+    else if (firstNameCost <= room - room / 2)
+        surnameRoom = room - firstNameCost;
+    ResultsLogEntry fitted = entry;
+    fitted.surname = nameCutTo(entry.surname, surnameRoom);
+    fitted.firstName = nameCutTo(entry.firstName, room - fieldCost(fitted.surname));
+    return fitted;
+}
+
 QString resultsLogLine(const ResultsLogEntry& entry, const QLocale& locale)
 {
-    const QStringList fields = {
-        entry.surname,
-        entry.firstName,
-        logDate(entry.now.date(), locale),
-        logTimeOfDay(entry.start.time(), locale),
-        logTimeOfDay(entry.end.time(), locale),
-        logSecondsTaken(entry.start.msecsTo(entry.end), locale),
-        QString::number(entry.percentScore) + u'%',
-    };
-    return joinFields(fields);
+    // Only a locale whose forms alone passed the limit could make the line
+    // longer; the cut is then the whole line's.
+    return joinFields(lineFields(withNamesThatFit(entry, locale), locale)).left(kShortTextLimit);
 }

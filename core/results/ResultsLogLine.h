@@ -18,11 +18,23 @@ struct ResultsLogEntry {
     QDateTime start;
     QDateTime end;
     int percentScore = 0;
+    // The time taken, from the steady clock: start and end are the wall
+    // clock's, which may have been set back or forward during the quiz.
+    qint64 milliseconds = 0;
 };
 
-// surname,first name,date,start,end,seconds taken,percent% — cut to 255
-// characters, without the CR LF that the append adds.
+// surname,first name,date,start,end,seconds taken,percent%, without the CR LF
+// that the append adds. A line is at most 255 characters: where the names
+// would make it longer, the names are cut (see withNamesThatFit), never the
+// fields after them, so every line keeps its date, times, seconds and
+// percentage.
 QString resultsLogLine(const ResultsLogEntry& entry, const QLocale& locale);
+
+// The entry with its names cut, the longer first, so that its line in the
+// forms of locale fits 255 characters; an entry that fits is returned as it
+// is. The quiz's other records take the names from here, so they match the
+// log's line.
+ResultsLogEntry withNamesThatFit(const ResultsLogEntry& entry, const QLocale& locale);
 
 // The locale's short date.
 QString logDate(const QDate& date, const QLocale& locale);
@@ -46,6 +58,15 @@ QByteArray csvLine(const QStringList& fields);
 // follows" and do not show. Anything else is returned as it is. Quoting
 // (csvField) comes after it.
 QString spreadsheetTextField(const QString& text);
+
+// A first character a spreadsheet runs a cell as a formula for (=, +, -, @,
+// a tab, a carriage return): the one rule of spreadsheetTextField.
+bool isSpreadsheetFormulaStart(QChar c);
+
+// The cell's text as it was before spreadsheetTextField: the apostrophe it
+// put before a formula's first character is taken off; anything else is
+// returned as it is.
+QString spreadsheetTextValue(const QString& cell);
 
 // The locale's long time format without its time-zone part.
 QString timeFormatWithoutZone(const QString& format);

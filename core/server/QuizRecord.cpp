@@ -59,7 +59,7 @@ QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AnswerRecord>& a
     record.firstName = entry.firstName;
     record.start = entry.start.toOffsetFromUtc(entry.start.offsetFromUtc());
     record.end = entry.end.toOffsetFromUtc(entry.end.offsetFromUtc());
-    record.milliseconds = std::max<qint64>(0, entry.start.msecsTo(entry.end));
+    record.milliseconds = std::max<qint64>(0, entry.milliseconds);
     record.percentScore = entry.percentScore;
     record.bankName = QFileInfo(bankFile).fileName();
     record.bankHash = bankHash(bankFile);

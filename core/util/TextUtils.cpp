@@ -3,6 +3,8 @@
 #include "util/ShortText.h"
 #include "util/TrivoloError.h"
 
+#include <algorithm>
+
 QString Replace_All(const QString& text, const QString& pattern, const QString& replacement)
 {
     QString work = toShortText(text);
@@ -136,4 +138,22 @@ qint32 toWholeNumber(const QString& text)
     if (!value)
         throw ConvertError(text);
     return *value;
+}
+
+QString withoutControlCharacters(const QString& text)
+{
+    const auto isControl = [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph;
+    };
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isControl(c))
+            kept += c;
+    }
+    return kept;
 }

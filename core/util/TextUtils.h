@@ -38,3 +38,8 @@ std::optional<qint32> parseWholeNumber(const QString& text);
 // parseWholeNumber, throwing ConvertError with text for anything that is not
 // a whole number.
 qint32 toWholeNumber(const QString& text);
+
+// text without its control characters (NUL, tabs, line breaks, escape, DEL
+// and the C1 controls) and line or paragraph separators: what a name may not
+// hold, since every file it goes into is a text of lines.
+QString withoutControlCharacters(const QString& text);

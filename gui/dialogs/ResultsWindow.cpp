@@ -9,6 +9,7 @@
 #include "quiz/ResultsFigures.h"
 #include "results/AnswersFile.h"
 #include "results/AnswersTable.h"
+#include "results/ResultDates.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFilterModel.h"
 #include "results/ResultsTableModel.h"
@@ -630,8 +631,10 @@ void ResultsWindow::Review_ButtonClick()
     if (!answers.isEmpty() && QFileInfo::exists(answers)) {
         // Read under the shared lock, waiting for an append at most as long
         // as an append waits.
-        quiz = quizOfLogLine(
-            candidateAnswerRecords(readFileShared(answers), surname, firstName), row.day(), row.startSecond());
+        // Matched by the line's own texts: the log may have been written
+        // under other regional settings than this machine's.
+        quiz = quizOfLogLine(candidateAnswerRecords(readFileShared(answers), surname, firstName),
+            row.fieldText(ResultsRow::Date), row.fieldText(ResultsRow::Start), ResultDates(m_locale));
     }
     if (quiz.isEmpty()) {
         Show_Information_Box(tr("No answers of %1 %2's quiz are recorded in %3.").arg(firstName, surname, answers));

@@ -1,8 +1,5 @@
 #include "mainwindow/ResultsServerLink.h"
 
-#include "quiz/QuizAnswers.h"
-#include "quiz/QuizSession.h"
-#include "results/ResultsLogLine.h"
 #include "server/Outbox.h"
 #include "server/QuizRecord.h"
 #include "server/ResultsDatabaseSetting.h"
@@ -12,7 +9,6 @@
 #include "widgets/MessageBoxes.h"
 
 #include <cstdio>
-#include <exception>
 
 ResultsServerLink::ResultsServerLink(QObject* parent)
     : QObject(parent)
@@ -27,23 +23,24 @@ ResultsServerLink::ResultsServerLink(QObject* parent)
 
 ResultsServerLink::~ResultsServerLink() = default;
 
-void ResultsServerLink::quizEnded(
-    const QuizSettings& settings, const QuizSession& session, const ResultsLogEntry& entry)
+QuizOutboxHandOver ResultsServerLink::outboxHandOver(const QuizSettings& settings)
 {
     if (!m_uplink)
-        return;
-    try {
+        return {};
+    return [this, &settings](const ResultsLogEntry& entry, const QList<AnswerRecord>& answers) {
         const QString bankFile = FileLocations::current().dataFile(settings.questionBankFile());
-        const QString problem = m_uplink->submit(quizRecord(entry, quizAnswerRecords(session, false), bankFile));
-        if (!problem.isEmpty()) {
-            // The outbox is the quizzes' safety net: a full disk there is the
-            // host's to know at once (the quiz itself still goes from memory).
+        const QString problem = m_uplink->submit(quizRecord(entry, answers, bankFile));
+        // The outbox is the quizzes' safety net: a full disk there is the
+        // host's to know at once (the quiz itself still goes from memory).
+        if (!problem.isEmpty())
             std::fprintf(stderr, "trivolo: %s\n", problem.toLocal8Bit().constData());
-            //: %1 is why the quiz could not be kept in the outbox, a sentence without its full stop
-            Show_Error_Box(tr("%1. The quiz is sent to the server directly and the results log is written as always.")
-                               .arg(problem));
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivolo: the quiz could not be sent to the results server: %s\n", error.what());
-    }
+        return problem;
+    };
+}
+
+void ResultsServerLink::reportOutboxProblem(const QString& problem)
+{
+    //: %1 is why the quiz could not be kept in the outbox, a sentence without its full stop
+    Show_Error_Box(
+        tr("%1. The quiz is sent to the server directly and the results log is written as always.").arg(problem));
 }

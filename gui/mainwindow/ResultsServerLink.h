@@ -1,12 +1,12 @@
 #pragma once
 
+#include "quiz/QuizRecorder.h"
+
 #include <QObject>
 #include <memory>
 
-class QuizSession;
 class QuizSettings;
 class ResultsUplink;
-struct ResultsLogEntry;
 
 // The main window's way to the results server the administrator's file
 // names ([results] database=): each finished quiz goes to the outbox and on
@@ -19,10 +19,14 @@ public:
     explicit ResultsServerLink(QObject* parent = nullptr);
     ~ResultsServerLink() override;
 
-    // The quiz just ended. Never throws and never waits on the network: a
-    // quiz the outbox cannot keep is reported in an error box and on the
-    // standard error, and still sent from memory.
-    void quizEnded(const QuizSettings& settings, const QuizSession& session, const ResultsLogEntry& entry);
+    // The quiz recorder's way to the outbox: keeps each finished quiz there
+    // and starts sending; a quiz the outbox cannot keep is told on the
+    // standard error at once and still sent from memory. Never waits on the
+    // network. Empty without a server. The settings must outlive it.
+    QuizOutboxHandOver outboxHandOver(const QuizSettings& settings);
+    // Tells the candidate, in an error box, why the outbox could not keep
+    // the quiz (QuizRecorder::Outcome::outboxProblem).
+    static void reportOutboxProblem(const QString& problem);
 
     // Null without a server.
     ResultsUplink* uplink() const { return m_uplink.get(); }

@@ -15,12 +15,10 @@
 #include "mainwindow/QuestionBankLoading.h"
 #include "mainwindow/QuestionPictureArea.h"
 #include "mainwindow/QuestionReveal.h"
-#include "mainwindow/ResultsLog.h"
 #include "mainwindow/ResultsServerLink.h"
 #include "mainwindow/RoomRestrictions.h"
 #include "mainwindow/RunningAction.h"
 #include "mainwindow/ScoreDisplay.h"
-#include "quiz/QuizAnswers.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
 #include "services/TApplication.h"
@@ -32,6 +30,7 @@
 #include "widgets/AnswerChoice.h"
 #include "widgets/BlackText.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/NameValidator.h"
 #include "widgets/QuestionDesign.h"
 #include "widgets/RestrictedControl.h"
 #include "widgets/TGauge.h"
@@ -117,6 +116,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     createViewMenu();
     m_bankEditing = new BankEditing(*this, *Edit_Question_Bank_Option);
     m_resultsServerLink = new ResultsServerLink(this);
+    m_recorder = std::make_unique<QuizRecorder>(m_settings, m_resultsServerLink->outboxHandOver(m_settings));
     // The design layout is taken from the client area at the first show, so
     // the client area has its design size from the start.
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -218,6 +218,8 @@ void TMainForm1::createControls()
     Label4 = place(new QLabel(tr("First Name :"), Name_Entry_Panel), "Label4", 72, 76, 79, 16);
     Surname_Edit = place(new QLineEdit(Name_Entry_Panel), "Surname_Edit", 224, 40, 201, 24);
     First_Name_Edit = place(new QLineEdit(Name_Entry_Panel), "First_Name_Edit", 224, 76, 201, 24);
+    Surname_Edit->setValidator(new NameValidator(Surname_Edit));
+    First_Name_Edit->setValidator(new NameValidator(First_Name_Edit));
     MediaPlayer1 = place(new TMediaPlayer(Name_Entry_Panel), "MediaPlayer1", 192, 0, 253, 30);
     MediaPlayer1->setSettings(&m_settings);
     MediaPlayer1->hide();
@@ -424,7 +426,7 @@ void TMainForm1::closeEvent(QCloseEvent* event)
         Stop_Countdown(*this);
         emit quizLeftUnfinished();
         // The answers file notes the quiz; the results log has no line for it.
-        runGuarded([this] { Log_Unfinished_Quiz(m_settings, m_session); });
+        runGuarded([this] { m_recorder->recordLeft(m_session); });
     }
     // Every way of closing ends here. A save that fails is reported, and the
     // window closes all the same: nobody may be trapped in a program that
@@ -569,18 +571,26 @@ void TMainForm1::runNextStep(bool timedOut)
         m_pictureArea->clear();
         playCue(ending.cue);
         Question_Memo->setLines(ending.lines);
-        const ResultsLogEntry entry = m_session.noteEndTime();
-        // The results server's outbox first (a local file, never the
-        // network): a log that cannot be written does not lose the quiz.
-        m_resultsServerLink->quizEnded(m_settings, m_session, entry);
-        Log_Quiz_Result(m_settings, entry);
+        // The log, the answers and the server's outbox, all before any box:
+        // a program ended while the verdict is on show loses nothing.
+        const QuizRecorder::Outcome kept = m_recorder->record(m_session);
+        if (!kept.outboxProblem.isEmpty())
+            ResultsServerLink::reportOutboxProblem(kept.outboxProblem);
+        if (kept.logFailure) {
+            // The answers file's own failure, if any, first: the log's
+            // abandons the rest.
+            if (kept.answersFailure && !kept.answersFailedAsTheLog())
+                runGuarded([&] { std::rethrow_exception(kept.answersFailure); });
+            std::rethrow_exception(kept.logFailure);
+        }
         Reset_Answer_Choices(*this);
         Name_Entry_Panel->show();
         Show_Information_Box(ending.boxText);
         m_lastQuizReview->quizEnded(m_session);
         // After the verdict: the answers file's failure is told on its own,
         // and the end of the quiz is as it always was.
-        Log_Quiz_Answers(m_settings, m_session);
+        if (kept.answersFailure)
+            std::rethrow_exception(kept.answersFailure);
     }
     if (!step.question)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/QuizRecorder.h"
 #include "quiz/QuizSession.h"
 #include "settings/AdminConfig.h"
 #include "settings/QuizSettings.h"
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -208,6 +210,8 @@ private:
     BankEditing* m_bankEditing = nullptr;
     ResultsServerLink* m_resultsServerLink = nullptr;
     QuizSession m_session;
+    // Made once the results server's link is; reads m_settings.
+    std::unique_ptr<QuizRecorder> m_recorder;
     bool m_ticking = false;
     bool m_activated = false;
     bool m_painted = false;

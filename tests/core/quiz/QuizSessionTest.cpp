@@ -16,7 +16,10 @@ namespace {
 class ManualClock : public QuizClock {
 public:
     QDateTime now() const override { return current; }
+    // Time goes on as the wall clock does, unless a test sets the two apart.
+    qint64 steadyMilliseconds() const override { return current.toMSecsSinceEpoch() + steadyOffset; }
     QDateTime current = QDateTime(QDate(2024, 3, 14), QTime(10, 0, 0));
+    qint64 steadyOffset = 0;
 };
 
 QuestionBank bankOf(const QByteArray& text, int defaultTime = 0, int defaultWeighting = 1)
@@ -239,8 +242,10 @@ TEST_F(QuizSessionTest, EachQuestionAskedKeepsItsRecord)
     clock.current = clock.current.addSecs(5);
     session.timeOut(0);
     session.answersShown();
-    // A clock set back meanwhile gives no negative time.
-    clock.current = clock.current.addSecs(-60);
+    // The wall clock set back an hour while 1.5 seconds go by: the answer
+    // took 1.5 seconds, and so did the quiz, not minus an hour.
+    clock.current = clock.current.addSecs(-3600);
+    clock.steadyOffset += 3600 * 1000 + 1500;
     step = session.next(0);
     ASSERT_TRUE(step.quizOver);
     session.end();
@@ -263,7 +268,7 @@ TEST_F(QuizSessionTest, EachQuestionAskedKeepsItsRecord)
     } expected[] = {
         { 0, "Pick?", { "W1", "W2", "R", "W3" }, 3, 9, 4, 3, false, 4, 2500 },
         { 1, "Timed?", { "no", "yes" }, 2, 5, 1, 0, true, 0, 5000 },
-        { 2, "Nothing?", {}, 0, 0, 1, 0, false, 0, 0 },
+        { 2, "Nothing?", {}, 0, 0, 1, 0, false, 0, 1500 },
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -293,6 +298,8 @@ TEST_F(QuizSessionTest, EachQuestionAskedKeepsItsRecord)
     EXPECT_EQ(entry.end, clock.current);
     EXPECT_EQ(session.quizState().Quiz_End_Time, clock.current);
     EXPECT_EQ(entry.percentScore, 66);
+    EXPECT_EQ(entry.milliseconds, 2500 + 5000 + 1500 + 1000) << "the steady clock's time, the wall clock's times";
+    EXPECT_LT(entry.end, entry.start);
 
     // The next start forgets the last quiz.
     session.begin(QStringLiteral("Jones"), QStringLiteral("Bo"), 1);

@@ -4,8 +4,11 @@
 #include "quiz/QuizAnswers.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
+#include "quiz/QuizRecorder.h"
 #include "quiz/QuizSession.h"
 #include "results/AnswersTable.h"
+#include "results/ResultDates.h"
+#include "results/ResultsLogReader.h"
 #include "settings/QuizSettings.h"
 #include "util/FileUtils.h"
 
@@ -22,7 +25,10 @@ namespace {
 class ManualClock : public QuizClock {
 public:
     QDateTime now() const override { return current; }
+    // Time goes on as the wall clock does, unless a test sets the two apart.
+    qint64 steadyMilliseconds() const override { return current.toMSecsSinceEpoch() + steadyOffset; }
     QDateTime current = QDateTime(QDate(2026, 12, 24), QTime(9, 30, 5));
+    qint64 steadyOffset = 0;
 };
 
 QByteArray readAll(const QString& path)
@@ -86,6 +92,15 @@ protected:
     ManualClock clock;
     QuizRandom random;
     QuizSession session { clock, random };
+    QuizRecorder recorder { settings, {}, QLocale::c() };
+
+    // The quiz just ended, kept as the main window keeps it.
+    void record()
+    {
+        const QuizRecorder::Outcome kept = recorder.record(session);
+        EXPECT_FALSE(kept.logFailure);
+        EXPECT_FALSE(kept.answersFailure);
+    }
 };
 
 TEST_F(AnswersFileTest, AWholeQuizGivesOneRecordPerQuestionWithItsOutcome)
@@ -96,53 +111,54 @@ TEST_F(AnswersFileTest, AWholeQuizGivesOneRecordPerQuestionWithItsOutcome)
     answer(2, 4); // wrong
     answer(0, 2); // passed on without a choice
     answer(0, 10, true); // the countdown ran out
-    Log_Quiz_Answers(settings, session);
+    record();
 
     const QByteArray hash = QCryptographicHash::hash(kBank, QCryptographicHash::Sha256).toHex();
     const QByteArray lead = "2026-12-24,09:30:05,Smith,Anna,capitals.txt," + hash + ",";
     EXPECT_EQ(readAll(answers),
         "Date,Start,Surname,First name,Bank,Bank SHA-256,Question,Question text,Answer chosen,Outcome,"
-        "Right answer,Points,Possible,Seconds,Status,Picture\r\n"
-            + lead + "1,Capital of France?,Paris,right,Paris,1,1,3.0,finished,\r\n" + lead
-            + "2,\"Capital of Italy, the \"\"eternal city\"\"?\",Milan,wrong,Rome,0,1,4.0,finished,\r\n" + lead
-            + "3,Capital of Spain?,,no answer,Madrid,0,1,2.0,finished,\r\n" + lead
-            + "4,Capital of Peru?,,time ran out,Lima,0,3,10.0,finished,\r\n");
+        "Right answer,Points,Possible,Seconds,Status,Picture,Log date,Log start\r\n"
+            + lead + "1,Capital of France?,Paris,right,Paris,1,1,3.0,finished,,12/24/26,9:30:05 am\r\n" + lead
+            + "2,\"Capital of Italy, the \"\"eternal city\"\"?\",Milan,wrong,Rome,0,1,4.0,finished,,12/24/26,9:30:05 "
+              "am\r\n"
+            + lead + "3,Capital of Spain?,,no answer,Madrid,0,1,2.0,finished,,12/24/26,9:30:05 am\r\n" + lead
+            + "4,Capital of Peru?,,time ran out,Lima,0,3,10.0,finished,,12/24/26,9:30:05 am\r\n");
 
     // A second quiz adds its records after the first, without a second header.
     start();
     session.next(0);
     for (int i = 0; i < 4; ++i)
         answer(1, 1);
-    Log_Quiz_Answers(settings, session);
+    record();
     const QList<QByteArray> lines = readAll(answers).split('\n');
     EXPECT_EQ(lines.size(), 1 + 8 + 1);
     EXPECT_EQ(lines.count("Date,Start,Surname,First name,Bank,Bank SHA-256,Question,Question text,Answer chosen,"
-                          "Outcome,Right answer,Points,Possible,Seconds,Status,Picture\r"),
+                          "Outcome,Right answer,Points,Possible,Seconds,Status,Picture,Log date,Log start\r"),
         1);
 }
 
 TEST_F(AnswersFileTest, AQuizLeftUnfinishedIsNotedSo)
 {
     // Nothing runs: nothing is noted.
-    Log_Unfinished_Quiz(settings, session);
+    recorder.recordLeft(session);
     EXPECT_FALSE(QFile::exists(answers));
 
     // Left at the introduction: one record with no question.
     start(QStringLiteral("Early"));
-    Log_Unfinished_Quiz(settings, session);
+    recorder.recordLeft(session);
     // Left while question 2 is on show.
     start(QStringLiteral("Late"));
     session.next(0);
     answer(1, 2);
-    Log_Unfinished_Quiz(settings, session);
+    recorder.recordLeft(session);
 
     const QList<QByteArray> lines = readAll(answers).split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[1].startsWith("2026-12-24,09:30:05,Early,Anna,capitals.txt,"));
-    EXPECT_TRUE(lines[1].endsWith(",,,,quiz left,,0,0,0.0,unfinished,\r")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].endsWith(",1,Capital of France?,Paris,right,Paris,1,1,2.0,unfinished,\r"));
+    EXPECT_TRUE(lines[1].endsWith(",,,,quiz left,,0,0,0.0,unfinished,,,\r")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",1,Capital of France?,Paris,right,Paris,1,1,2.0,unfinished,,,\r"));
     EXPECT_TRUE(
-        lines[3].endsWith(",2,\"Capital of Italy, the \"\"eternal city\"\"?\",,quiz left,Rome,0,1,0.0,unfinished,\r"))
+        lines[3].endsWith(",2,\"Capital of Italy, the \"\"eternal city\"\"?\",,quiz left,Rome,0,1,0.0,unfinished,,,\r"))
         << lines[3].toStdString();
     // The reader takes all of it; the unfinished quizzes are counted apart.
     const AnswersTable table = readAnswersFile(answers);
@@ -159,23 +175,85 @@ TEST_F(AnswersFileTest, NothingIsWrittenWhenTurnedOffOrWithoutALog)
     for (int i = 0; i < 4; ++i)
         answer(1, 1);
     settings.setAnswersFile(false);
-    Log_Quiz_Answers(settings, session);
+    record();
     EXPECT_FALSE(QFile::exists(answers));
     settings.setAnswersFile(true);
     settings.setResultsLogFile(QString());
-    Log_Quiz_Answers(settings, session);
+    record();
     EXPECT_FALSE(QFile::exists(answers));
 }
 
-TEST_F(AnswersFileTest, ANameASpreadsheetWouldTakeForAFormulaIsWrittenAsText)
+TEST_F(AnswersFileTest, EveryTextCellASpreadsheetWouldRunAsAFormulaIsWrittenAsTextAndReadBackAsTyped)
 {
-    start(QStringLiteral("=HYPERLINK(\"http://x\")"));
+    bankPath = folder.filePath("=sheet.txt");
+    QFile bank(bankPath);
+    ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
+    bank.write("Q::=HYPERLINK(\"http://x\",\"y\")\r\nA::+cmd|' /C calc'!A0::-2+3\r\n"
+               "Q::@SUM(A1:A9)\r\nA::ok::=1+1\r\n");
+    bank.close();
+    session.begin(QStringLiteral("=1+1"), QStringLiteral("@me"), 2);
+    session.open(loadBank(bankPath, 10, 1).bank);
+    session.next(0);
+    answer(2, 1);
+    answer(2, 1);
+    record();
+
+    const QByteArray written = readAll(answers);
+    for (const char* cell :
+        { ",'=1+1,'@me,'=sheet.txt,", ",\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",'-2+3,wrong,'+cmd|' /C calc'!A0,",
+            ",'@SUM(A1:A9),'=1+1,wrong,ok," })
+        EXPECT_TRUE(written.contains(cell)) << cell << "\n" << written.constData();
+
+    const QList<AnswerRecord> records = candidateAnswerRecords(written, QStringLiteral("=1+1"), QStringLiteral("@me"));
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].bankFile, "=sheet.txt");
+    EXPECT_EQ(records[0].questionText, "=HYPERLINK(\"http://x\",\"y\")");
+    EXPECT_EQ(records[0].chosen, "-2+3");
+    EXPECT_EQ(records[0].rightAnswer, "+cmd|' /C calc'!A0");
+    EXPECT_EQ(records[1].questionText, "@SUM(A1:A9)");
+    EXPECT_EQ(records[1].chosen, "=1+1");
+    const AnswersTable table = AnswersTable::parse(written);
+    ASSERT_EQ(table.rows().size(), 2u);
+    EXPECT_EQ(table.banks()[0].file, "=sheet.txt");
+    EXPECT_EQ(table.questionText(0, 1), "=HYPERLINK(\"http://x\",\"y\")");
+    EXPECT_EQ(table.text(table.rows()[1].wrongChoice), "=1+1");
+}
+
+// A room shares one log and one answers file between machines with different
+// regional settings: a quiz logged under French settings on the 2nd of
+// January is reviewed from a machine with US or no regional settings, which
+// read 02/01/27 as the 1st of February.
+TEST_F(AnswersFileTest, AQuizLoggedUnderOneRegionalSettingIsFoundFromItsLineUnderAnother)
+{
+    const QLocale french(QStringLiteral("fr_FR"));
+    const QuizRecorder frenchRecorder(settings, {}, french);
+    clock.current = QDateTime(QDate(2027, 1, 2), QTime(14, 5, 10));
+    start();
     session.next(0);
     for (int i = 0; i < 4; ++i)
         answer(1, 1);
-    Log_Quiz_Answers(settings, session);
-    EXPECT_TRUE(
-        readAll(answers).split('\n')[1].startsWith("2026-12-24,09:30:05,\"'=HYPERLINK(\"\"http://x\"\")\",Anna,"));
+    const QuizRecorder::Outcome kept = frenchRecorder.record(session);
+    ASSERT_FALSE(kept.logFailure);
+    const QByteArray log = readAll(folder.filePath("trivolo.log"));
+    ASSERT_TRUE(log.startsWith("Smith,Anna,02/01/2027,14:05:10,")) << log.constData();
+
+    QList<AnswerRecord> records = candidateAnswerRecords(readAll(answers), "Smith", "Anna");
+    for (const char* reader : { "C", "en_US", "fr_FR" }) {
+        SCOPED_TRACE(reader);
+        const QLocale locale { QString::fromLatin1(reader) };
+        const ResultsLogContent content = parseResultsLog(log, locale);
+        ASSERT_EQ(content.rows.size(), 1u);
+        const ResultsRow& row = content.rows[0];
+        const QString date = row.fieldText(ResultsRow::Date);
+        const QString startText = row.fieldText(ResultsRow::Start);
+        EXPECT_EQ(quizOfLogLine(records, date, startText, ResultDates(locale)).size(), 4);
+        // Records of a file written before they named their line are found
+        // by any reading of the date.
+        QList<AnswerRecord> older = records;
+        for (AnswerRecord& record : older)
+            record.logDate = record.logStart = QString();
+        EXPECT_EQ(quizOfLogLine(older, date, startText, ResultDates(locale)).size(), 4);
+    }
 }
 
 // Several programs append whole quizzes to one answers file at once, as the
@@ -241,17 +319,20 @@ TEST(AnswersReviewTest, ALogLineFindsItsQuizAcrossMidnightAndTheReviewTellsHowEa
         record(day.addDays(1), QTime(10, 0), 1, AnswerOutcome::Right, 1, true),
         record(day.addDays(1), QTime(10, 0), 2, AnswerOutcome::QuizLeft, 0, true),
     };
-    // The log line was written the next day, when the quiz ended.
-    EXPECT_EQ(quizOfLogLine(records, day.addDays(1).toJulianDay(), 23 * 3600 + 59 * 60 + 50).size(), 2);
-    EXPECT_EQ(quizOfLogLine(records, day.addDays(3).toJulianDay(), 23 * 3600 + 59 * 60 + 50).size(), 0);
-    EXPECT_EQ(quizOfLogLine(records, -1, 10 * 3600).size(), 2);
+    // Records of a file written before they named their log line. The line
+    // was written the next day, when the quiz ended.
+    const ResultDates c(QLocale::c());
+    EXPECT_EQ(quizOfLogLine(records, "12/25/26", "11:59:50 pm", c).size(), 2);
+    EXPECT_EQ(quizOfLogLine(records, "12/27/26", "11:59:50 pm", c).size(), 0);
+    EXPECT_EQ(quizOfLogLine(records, "12/25/26", "11:59:51 pm", c).size(), 0);
+    EXPECT_EQ(quizOfLogLine(records, "", "10:00:00 am", c).size(), 2) << "a date that does not read: any day";
 
-    const QuizReview finished = reviewOfRecords(quizOfLogLine(records, day.toJulianDay(), 86390), QLocale::c());
+    const QuizReview finished = reviewOfRecords(quizOfLogLine(records, "12/24/26", "11:59:50 pm", c), QLocale::c());
     ASSERT_EQ(finished.rows.size(), 2);
     EXPECT_EQ(finished.rows[1].chosen, QStringLiteral("time ran out"));
     EXPECT_EQ(finished.rows[1].seconds, QStringLiteral("2.5"));
     EXPECT_EQ(finished.foot, QStringLiteral("Score: 1 of 2 points, 50%"));
-    const QuizReview left = reviewOfRecords(quizOfLogLine(records, -1, 10 * 3600), QLocale::c());
+    const QuizReview left = reviewOfRecords(quizOfLogLine(records, "", "10:00:00 am", c), QLocale::c());
     EXPECT_EQ(left.rows[1].chosen, QStringLiteral("quiz left"));
     EXPECT_EQ(left.foot, QStringLiteral("Score: 1 of 1 points, 100% (left unfinished)"));
 }
@@ -272,9 +353,10 @@ TEST_F(AnswersFileTest, ARecordNamesItsQuestionsPictureAndAFileWithoutTheColumnS
     start();
     session.next(0);
     answer(1, 2);
-    Log_Quiz_Answers(settings, session);
+    record();
     const QByteArray written = readAll(answers);
-    EXPECT_TRUE(written.endsWith(",right,France,1,1,2.0,finished,flags/fr.png\r\n")) << written.constData();
+    EXPECT_TRUE(written.endsWith(",right,France,1,1,2.0,finished,flags/fr.png,12/24/26,9:30:05 am\r\n"))
+        << written.constData();
     const QList<AnswerRecord> records
         = candidateAnswerRecords(written, QStringLiteral("Smith"), QStringLiteral("Anna"));
     ASSERT_EQ(records.size(), 1);

@@ -24,6 +24,7 @@ ResultsLogEntry annaSmith()
     entry.end = QDateTime(QDate(1998, 3, 14), QTime(14, 9, 47));
     entry.now = entry.end;
     entry.percentScore = 80;
+    entry.milliseconds = 277'000;
     return entry;
 }
 
@@ -49,6 +50,7 @@ TEST(ResultsLogLineTest, AQuizAcrossMidnight)
     entry.end = QDateTime(QDate(1998, 3, 15), QTime(0, 0, 20));
     entry.now = entry.end;
     entry.percentScore = 100;
+    entry.milliseconds = 30'000;
     EXPECT_EQ(resultsLogLine(entry, QLocale::c()), "Smith,Anna,3/15/98,11:59:50 pm,12:00:20 am,30.0,100%");
     EXPECT_EQ(resultsLogLine(entry, QLocale("en_US")), "Smith,Anna,3/15/98,11:59:50 PM,12:00:20 AM,30.0,100%");
 }
@@ -108,21 +110,42 @@ TEST(ResultsLogLineTest, ACellASpreadsheetWouldRunAsAFormulaGetsAnApostrophe)
         << "the log's line format is fixed";
 }
 
-TEST(ResultsLogLineTest, LongLinesAreCutTo255)
+// Names too long for the line are cut, the longer first, never the fields
+// after them: every line keeps its date, times, seconds and percentage.
+TEST(ResultsLogLineTest, LongNamesAreCutSoTheLineKeepsItsFields)
 {
-    ResultsLogEntry entry = annaSmith();
-    entry.surname = QString(250, u's');
-    EXPECT_EQ(resultsLogLine(entry, QLocale::c()), QString(250, u's') + ",Anna");
-
-    // A cut inside a quoted field still closes it, and never splits a doubled
-    // quote.
-    entry.surname = "Smith";
-    entry.firstName = "A, " + QString(245, u'"');
-    const QString line = resultsLogLine(entry, QLocale::c());
-    EXPECT_LE(line.size(), 255);
-    EXPECT_TRUE(line.startsWith("Smith,\"A, \"\"")) << line.toStdString();
-    EXPECT_TRUE(line.endsWith(u'"'));
-    EXPECT_EQ(line.count(u'"') % 2, 0);
+    const QString tail = ",3/14/98,2:05:10 pm,2:09:47 pm,277.0,80%";
+    const QString emoji = QStringLiteral("\U0001F600");
+    const struct {
+        const char* name;
+        QString surname;
+        QString firstName;
+        QString surnameWritten;
+        QString firstNameWritten;
+    } cases[] = {
+        // 255 characters, less 39 for the fields after the names and 2 for
+        // the commas before them, leave 214 for the names.
+        { "a 250-character surname", QString(250, u's'), "Anna", QString(210, u's'), "Anna" },
+        { "a long first name", "Smith", QString(300, u'f'), "Smith", QString(209, u'f') },
+        { "two long names share the room", QString(200, u's'), QString(200, u'f'), QString(107, u's'),
+            QString(107, u'f') },
+        { "quotes count doubled", "Smith", QString(300, u'"'), "Smith", "\"" + QString(206, u'"') + "\"" },
+        { "a character of two units is never split", "Smith", QString(208, u'f') + emoji + "x", "Smith",
+            QString(208, u'f') },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultsLogEntry entry = annaSmith();
+        entry.surname = c.surname;
+        entry.firstName = c.firstName;
+        const QString line = resultsLogLine(entry, QLocale::c());
+        EXPECT_LE(line.size(), 255);
+        EXPECT_EQ(line, c.surnameWritten + u',' + c.firstNameWritten + tail);
+        const ResultsLogEntry fitted = withNamesThatFit(entry, QLocale::c());
+        EXPECT_EQ(resultsLogLine(fitted, QLocale::c()), line) << "the cut names are the line's";
+    }
+    // Names that fit are not touched.
+    EXPECT_EQ(withNamesThatFit(annaSmith(), QLocale::c()).surname, "Smith");
 }
 
 TEST(ResultsLogLineTest, TimeFormatsLoseTheirZone)

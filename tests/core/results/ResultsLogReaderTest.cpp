@@ -86,17 +86,16 @@ TEST(ResultsLogReaderTest, UnreadableLinesAreCountedAndListed)
 
 TEST(ResultsLogReaderTest, ALineTheWriterCutIsARowWithoutAPercentage)
 {
-    // The cut never splits a doubled quote, so a cut line may hold 254
-    // characters.
-    ResultsLogEntry entry;
-    entry.surname = QString(100, u'"') + u'a';
-    entry.firstName = QString(100, u'"');
-    entry.start = entry.end = entry.now = QDateTime(QDate(1998, 3, 14), QTime(14, 5, 10));
-    const QString line = resultsLogLine(entry, QLocale(QStringLiteral("en_US")));
+    // Earlier writers cut a long line at 255 characters, its names kept and
+    // its last fields lost; the cut never split a doubled quote, so a cut
+    // line may hold 254 characters.
+    const QString surname = QString(100, u'"') + u'a';
+    const QString line = csvField(surname) + QStringLiteral(",\"") + QString(48, u'"') + u'"';
     ASSERT_EQ(line.size(), 254);
     const ResultsLogContent content = parseResultsLog(line.toUtf8() + "\r\n", QLocale(QStringLiteral("en_US")));
     ASSERT_EQ(content.rows.size(), 1u);
-    EXPECT_EQ(content.rows[0].fieldText(ResultsRow::Surname), entry.surname);
+    EXPECT_EQ(content.rows[0].fieldText(ResultsRow::Surname), surname);
+    EXPECT_EQ(content.rows[0].fieldText(ResultsRow::FirstName), QString(24, u'"'));
     EXPECT_EQ(content.rows[0].percent(), ResultsRow::kNoPercent);
     EXPECT_TRUE(content.unreadableLines.empty());
 }

@@ -436,7 +436,7 @@ TEST_F(ResultsServerTest, TheServersQuizzesReadAsTheLogsLinesForEveryRoomOrOneRo
             fields << row.fieldText(column);
         const QuizRecord& quiz = sent[i];
         const ResultsLogEntry entry { quiz.surname, quiz.firstName, quiz.end.toLocalTime(), quiz.start.toLocalTime(),
-            quiz.end.toLocalTime(), quiz.percentScore };
+            quiz.end.toLocalTime(), quiz.percentScore, quiz.milliseconds };
         EXPECT_EQ(fields.join(u','), resultsLogLine(entry, QLocale::c()));
         EXPECT_EQ(row.percent(), quiz.percentScore);
         EXPECT_GE(row.day(), 0);

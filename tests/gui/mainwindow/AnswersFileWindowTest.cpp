@@ -45,7 +45,10 @@ TEST_F(AnswersFileWindowTest, AWholeQuizWithATimeOutAndNoAnswerIsRecordedBesideT
         EXPECT_TRUE(record.startsWith("20")) << record.toStdString();
         EXPECT_TRUE(record.contains(",Smith,Anna,quizqst.txt,")) << record.toStdString();
         EXPECT_TRUE(record.contains(expected[i])) << record.toStdString();
-        EXPECT_TRUE(record.endsWith(",finished,\r")) << "no picture" << record.toStdString();
+        // No picture; the log line's date and start in the window's
+        // regional forms (C).
+        EXPECT_TRUE(record.contains(",finished,,")) << "no picture" << record.toStdString();
+        EXPECT_TRUE(record.endsWith(" am\r") || record.endsWith(" pm\r")) << record.toStdString();
     }
 }
 

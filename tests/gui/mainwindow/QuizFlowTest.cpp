@@ -4,6 +4,7 @@
 #include "widgets/TMemo.h"
 #include "widgets/TSpinEdit.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -153,6 +154,40 @@ TEST_F(QuizFlowTest, BothNamesAreNeeded)
     // Blanks are a name.
     startQuiz(" ", " ");
     EXPECT_FALSE(mainForm->Start_Quiz_Button->isEnabled());
+}
+
+// A name is text for every file it goes into: a NUL, a tab or a line break
+// typed or pasted into a name box is dropped at once; a name longer than the
+// results log's line can hold whole is refused with its stated length.
+TEST_F(QuizFlowTest, ANameBoxDropsControlCharactersAndTheStartRefusesANameTooLong)
+{
+    writeBank("Q::A?\nA::1\n");
+    const QString nul(QChar(u'\0'));
+    mainForm->Surname_Edit->clear();
+    mainForm->Surname_Edit->insert("Sm" + nul + "i\tth");
+    EXPECT_EQ(mainForm->Surname_Edit->text(), "Smith");
+    mainForm->First_Name_Edit->clear();
+    QTest::keyClicks(mainForm->First_Name_Edit, "An");
+    QGuiApplication::clipboard()->setText("n" + nul + "\r\n");
+    mainForm->First_Name_Edit->paste();
+    QTest::keyClicks(mainForm->First_Name_Edit, "a");
+    EXPECT_EQ(mainForm->First_Name_Edit->text(), "Anna") << "the cursor stays after the paste";
+
+    for (const int length : { 101, 250 }) {
+        boxes.clear();
+        markCues();
+        startQuiz(QString(length, u's'), "Anna");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
+        EXPECT_EQ(boxes[0].text,
+            "Your Surname and First Name may have at most 100 characters each. Please shorten "
+            "them before proceeding with the Quiz.");
+        EXPECT_EQ(cuesSinceMark(), QStringList({ "qstart2.wav" }));
+        EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
+        EXPECT_FALSE(mainForm->Name_Entry_Panel->isHidden());
+    }
+    startQuiz(QString(100, u's'), QString(100, u'f'));
+    EXPECT_FALSE(mainForm->Start_Quiz_Button->isEnabled()) << "100 characters each are taken";
 }
 
 TEST_F(QuizFlowTest, ABankThatCannotBeUsedLeavesTheWindowAtRest)

@@ -20,7 +20,10 @@ protected:
     class FixedClock : public QuizClock {
     public:
         QDateTime now() const override { return current; }
+        // Time goes on as the wall clock does, unless a test sets the two apart.
+        qint64 steadyMilliseconds() const override { return current.toMSecsSinceEpoch() + steadyOffset; }
         QDateTime current;
+        qint64 steadyOffset = 0;
     };
 
     void SetUp() override
@@ -82,16 +85,20 @@ TEST_F(ResultsLogWindowTest, AnUnwritableLogAbandonsTheEndOfTheQuiz)
     const QByteArray earlier = logContents();
     ASSERT_EQ(earlier.count('\n'), 1);
 
+    // The answers file beside the log fails alike in the second case, and
+    // is told once with it; in the first it is off (it would go into /dev).
     const struct {
         QString log;
         QString report;
+        bool answersFile;
     } cases[] = {
-        { "/dev/full", "Disk full." },
-        { pathOf("quizqst.txt") + "/results.log", "Invalid filename." },
+        { "/dev/full", "Disk full.", false },
+        { pathOf("quizqst.txt") + "/results.log", "Invalid filename.", true },
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.log.toStdString());
         settings->setResultsLogFile(row.log);
+        settings->setAnswersFile(row.answersFile);
         boxes.clear();
         playOneQuestion("yes", clock.current, clock.current.addSecs(5));
         ASSERT_EQ(boxes.size(), 1u);

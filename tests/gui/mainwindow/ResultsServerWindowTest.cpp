@@ -154,6 +154,36 @@ TEST_F(ResultsServerWindowTest, AServerThatDoesNotAnswerLeavesTheQuizInTheOutbox
     EXPECT_TRUE(QTest::qWaitFor([&] { return line->text() == QStringLiteral("1 quiz waiting for the server"); }));
 }
 
+// The program ended while the verdict is on show (a kiosk's logout, the
+// machine switched off): what is on disk when the box opens is what such an
+// end leaves, and the quiz is in all three places.
+TEST_F(ResultsServerWindowTest, TheQuizIsInTheLogTheAnswersFileAndTheOutboxBeforeTheVerdictBoxOpens)
+{
+    startWith(QStringLiteral("postgresql://127.0.0.1:1/trivolo?user=room"));
+    bool checked = false;
+    onBox = [&](const ShownMessageBox& box) {
+        if (box.kind != ShownMessageBox::Information)
+            return;
+        checked = true;
+        const QByteArray log = logContents();
+        EXPECT_TRUE(log.startsWith("Hopper,Grace,")) << log.constData();
+        EXPECT_TRUE(log.endsWith(",33%\r\n")) << log.constData();
+        QFile answers(pathOf(QStringLiteral("trivolo-answers.csv")));
+        ASSERT_TRUE(answers.open(QIODevice::ReadOnly));
+        EXPECT_EQ(answers.readAll().count(",Hopper,Grace,"), 3);
+        const Outbox outbox(Outbox::defaultFolder());
+        ASSERT_EQ(outbox.waitingCount(), 1);
+        const std::optional<QuizRecord> quiz = outbox.read(outbox.waitingFiles().front());
+        ASSERT_TRUE(quiz);
+        EXPECT_EQ(quiz->surname, QStringLiteral("Hopper"));
+        EXPECT_EQ(quiz->answers.size(), 3);
+    };
+    runQuiz();
+    EXPECT_TRUE(checked) << "the verdict box opened";
+    ASSERT_EQ(boxes.size(), 1u) << "the verdict, nothing else";
+    waitForServer();
+}
+
 TEST_F(ResultsServerWindowTest, AnOutboxOnAFullDiskStillLetsTheLogBeWrittenAndTheQuizReachTheServer)
 {
     SmallDisk disk;
