@@ -829,14 +829,17 @@ bool BankEditorWindow::saveAs()
             return false;
     }
     const bool asUtf8 = m_document.needsUtf8();
+    const QString oldName = m_document.fileName();
     try {
-        removeAutosave();
         m_document.saveAs(fileName, format, asUtf8);
     } catch (const TrivoloError& error) {
+        // The autosave stays: the changes are still not saved anywhere.
         Show_Error_Box(tr("The question bank %1 was not saved: %2").arg(fileName, error.message()));
         return false;
     }
-    // The kept autosave belongs to the bank under its old name.
+    if (!m_autosaveKept)
+        BankAutosave(oldName).remove();
+    // A kept autosave belongs to the bank under its old name.
     m_autosaveKept = false;
     m_feedbackEdit->setEnabled(m_document.format() == BankFormat::Gift);
     m_diskBar->hide();
