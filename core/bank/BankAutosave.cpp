@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -47,14 +48,14 @@ QString canonicalBankPath(const QString& bankFileName)
     return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
 }
 
-QString autosaveName(const QString& bankFileName)
+QString autosaveName(const QString& bankFileName, int slot)
 {
+    const QString ending = slot > 0 ? QStringLiteral(".%1.autosave").arg(slot) : QStringLiteral(".autosave");
     if (bankFileName.isEmpty())
-        return QStringLiteral("new-bank.autosave");
+        return QStringLiteral("new-bank") + ending;
     const QString path = canonicalBankPath(bankFileName);
     const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    return QFileInfo(path).fileName().left(kNameLead) + u'-' + QString::fromLatin1(digest)
-        + QStringLiteral(".autosave");
+    return QFileInfo(path).fileName().left(kNameLead) + u'-' + QString::fromLatin1(digest) + ending;
 }
 
 // The autosave folder, made when missing; throws when it is not the user's
@@ -74,9 +75,10 @@ void prepareFolder(const QString& folder)
 
 } // namespace
 
-BankAutosave::BankAutosave(const QString& bankFileName)
+BankAutosave::BankAutosave(const QString& bankFileName, int slot)
     : m_bankFileName(bankFileName)
-    , m_fileName(QDir(FileLocations::current().autosaveFolder()).filePath(autosaveName(bankFileName)))
+    , m_fileName(QDir(FileLocations::current().autosaveFolder())
+                     .filePath(autosaveName(bankFileName, std::clamp(slot, 0, kSlots - 1))))
 {
 }
 

@@ -96,6 +96,18 @@ Answer askWithButtons(QWidget* parent, const QString& title, const QString& text
     return escape;
 }
 
+// The first slot of the bank's autosaves that holds none; with every slot
+// kept, the first one's gives way.
+int freeAutosaveSlot(const QString& fileName)
+{
+    for (int slot = 0; slot < BankAutosave::kSlots; ++slot) {
+        const QFileInfo autosave(BankAutosave(fileName, slot).fileName());
+        if (!autosave.exists() && !autosave.isSymLink())
+            return slot;
+    }
+    return 0;
+}
+
 // The save dialog's filters: the descriptions translated, the patterns kept.
 QString bankFilters()
 {
@@ -430,31 +442,35 @@ bool BankEditorWindow::openBank(const QString& fileName)
 {
     if (!loadFile(fileName))
         return false;
-    const BankAutosave autosave(fileName);
-    m_autosaveKept = false;
-    if (const std::optional<BankAutosave::Saved> saved = autosave.read()) {
+    // Each autosave is offered in turn until one is restored; this run
+    // writes the restored one's slot, else a free one.
+    std::optional<int> restored;
+    for (int i = 0; i < BankAutosave::kSlots && !restored; ++i) {
+        const BankAutosave autosave(fileName, i);
+        const std::optional<BankAutosave::Saved> saved = autosave.read();
+        if (!saved)
+            continue;
+        const QString written = saved->written.toString(Qt::ISODate);
         const QString text = tr("Changes to %1 from %2 were not saved. Restore them?")
-                                 .arg(fileName.isEmpty() ? tr("a new bank") : QFileInfo(fileName).fileName(),
-                                     saved->written.toString(Qt::ISODate));
-        if (saved->bytes == m_document.bytes()) {
+                                 .arg(fileName.isEmpty() ? tr("a new bank") : QFileInfo(fileName).fileName(), written);
+        AutosaveAnswer answer = AutosaveAnswer::Discard;
+        if (saved->bytes != m_document.bytes())
+            answer = askAboutAutosave(text);
+        switch (answer) {
+        case AutosaveAnswer::Restore:
+            m_document.restoreBytes(saved->bytes);
+            restored = i;
+            break;
+        case AutosaveAnswer::KeepForLater:
+            statusBar()->showMessage(
+                tr("The unsaved changes from %1 are kept: opening the bank again offers them.").arg(written));
+            break;
+        case AutosaveAnswer::Discard:
             autosave.remove();
-        } else {
-            switch (askAboutAutosave(text)) {
-            case AutosaveAnswer::Restore:
-                m_document.restoreBytes(saved->bytes);
-                break;
-            case AutosaveAnswer::KeepForLater:
-                m_autosaveKept = true;
-                statusBar()->showMessage(tr("The unsaved changes from %1 are kept: opening the bank again offers "
-                                            "them. Until then changes made now are not autosaved.")
-                                             .arg(saved->written.toString(Qt::ISODate)));
-                break;
-            case AutosaveAnswer::Discard:
-                autosave.remove();
-                break;
-            }
+            break;
         }
     }
+    m_autosaveSlot = restored.value_or(freeAutosaveSlot(fileName));
     showLoaded();
     return true;
 }
@@ -587,9 +603,9 @@ bool BankEditorWindow::isEditing(const QString& fileName) const
     return a == b || (a.exists() && a.canonicalFilePath() == b.canonicalFilePath());
 }
 
-QString BankEditorWindow::autosaveFileName(const QString& fileName)
+QString BankEditorWindow::autosaveFileName(const QString& fileName, int slot)
 {
-    return BankAutosave(fileName).fileName();
+    return BankAutosave(fileName, slot).fileName();
 }
 
 int BankEditorWindow::currentQuestion() const
@@ -837,10 +853,9 @@ bool BankEditorWindow::saveAs()
         Show_Error_Box(tr("The question bank %1 was not saved: %2").arg(fileName, error.message()));
         return false;
     }
-    if (!m_autosaveKept)
-        BankAutosave(oldName).remove();
-    // A kept autosave belongs to the bank under its old name.
-    m_autosaveKept = false;
+    BankAutosave(oldName, m_autosaveSlot).remove();
+    // Autosaves kept for later belong to the bank under its old name.
+    m_autosaveSlot = freeAutosaveSlot(fileName);
     m_feedbackEdit->setEnabled(m_document.format() == BankFormat::Gift);
     m_diskBar->hide();
     watchFile();
@@ -896,10 +911,10 @@ void BankEditorWindow::closeEvent(QCloseEvent* event)
 
 void BankEditorWindow::autosaveNow()
 {
-    if (!m_document.isModified() || m_autosaveKept)
+    if (!m_document.isModified())
         return;
     try {
-        BankAutosave(m_document.fileName())
+        BankAutosave(m_document.fileName(), m_autosaveSlot)
             .write(m_document.bytes(m_document.needsUtf8() ? BankDocument::Encoding::Utf8 : m_document.encoding()));
     } catch (const TrivoloError& error) {
         statusBar()->showMessage(tr("The changes were not autosaved: %1").arg(error.message()));
@@ -908,8 +923,7 @@ void BankEditorWindow::autosaveNow()
 
 void BankEditorWindow::removeAutosave()
 {
-    if (!m_autosaveKept)
-        BankAutosave(m_document.fileName()).remove();
+    BankAutosave(m_document.fileName(), m_autosaveSlot).remove();
 }
 
 bool BankEditorWindow::commitDataAtLogout(bool interactionAllowed)
@@ -918,9 +932,6 @@ bool BankEditorWindow::commitDataAtLogout(bool interactionAllowed)
         return true;
     // Written first, so that the changes outlive the session whatever
     // follows: a save refused, a Cancel the session ignores, no leave to ask.
-    // This run's changes go over an autosave kept for later: they would
-    // otherwise be lost for certain.
-    m_autosaveKept = false;
     autosaveNow();
     if (!interactionAllowed)
         return true;

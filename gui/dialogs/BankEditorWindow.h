@@ -97,10 +97,10 @@ public:
     // cancelled. A session manager cannot be made outside a session, so the
     // handler (BankEditing) reads it and calls this, which the tests call.
     bool commitDataAtLogout(bool interactionAllowed);
-    // The autosave of the bank fileName (see BankAutosave), in the user's
-    // own data folder; for a new bank not saved yet (empty), the one of new
-    // banks.
-    static QString autosaveFileName(const QString& fileName);
+    // The autosave of the bank fileName in slot (see BankAutosave), in the
+    // user's own data folder; for a new bank not saved yet (empty), the one
+    // of new banks.
+    static QString autosaveFileName(const QString& fileName, int slot = 0);
     // Looks at the file on disk now, as a change the watch reports does
     // after a short pause (tests).
     void checkFileOnDisk();
@@ -198,9 +198,9 @@ private:
     // take more than one step.
     QTimer* m_diskCheckTimer = nullptr;
     QLabel* m_diskBar = nullptr;
-    // The user chose to keep an earlier run's autosave for later: this run
-    // leaves it alone.
-    bool m_autosaveKept = false;
+    // The slot of the bank's autosaves this run writes: one kept for later
+    // by the user is left alone.
+    int m_autosaveSlot = 0;
     QPointer<QuestionTrialWindow> m_trialWindow;
     QuizRandom m_trialRandom;
     bool m_showing = false;

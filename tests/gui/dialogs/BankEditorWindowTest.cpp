@@ -284,36 +284,49 @@ TEST_F(BankEditorWindowTest, AnAutosaveIsOfferedBackEnterRestoresItAndTheEntryPo
     EXPECT_FALSE(mainForm->bankEditing()->open(pathOf(QStringLiteral("quizqst.txt"))));
 }
 
-TEST_F(BankEditorWindowTest, AnAutosaveKeptForLaterStaysAsItWasAndDiscardedGoes)
+TEST_F(BankEditorWindowTest, AnAutosaveKeptForLaterStaysAsItWasBesideThisRunsAndDiscardedGoes)
 {
     writeBank("Q::One?\nA::a::b\n");
+    const QString bank = pathOf(QStringLiteral("quizqst.txt"));
     BankEditorWindow* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     editor->document().setQuestionText(0, QStringLiteral("Uno?"));
     editor->autosaveNow();
-    const QString autosave = bankAutosave();
-    ASSERT_EQ(fileBytes(autosave), "Q::Uno?\nA::a::b\n");
+    const QString kept = bankAutosave();
+    ASSERT_EQ(fileBytes(kept), "Q::Uno?\nA::a::b\n");
 
-    // Kept: the bank opens as on disk, and this run's edits and save leave
-    // the autosave alone.
+    // Kept: the bank opens as on disk, and this run's changes are autosaved
+    // beside the kept ones, not over them.
     autosaveAnswer = BankEditorWindow::AutosaveAnswer::KeepForLater;
-    ASSERT_TRUE(editor->openBank(pathOf(QStringLiteral("quizqst.txt"))));
+    ASSERT_TRUE(editor->openBank(bank));
     ASSERT_EQ(autosaveAsked.size(), 1);
     EXPECT_TRUE(autosaveAsked[0].startsWith("Changes to quizqst.txt from ")) << autosaveAsked[0].toStdString();
     EXPECT_EQ(editor->document().question(0).text, "One?");
     EXPECT_FALSE(editor->isWindowModified());
     editor->document().setQuestionText(0, QStringLiteral("Eins?"));
     editor->autosaveNow();
-    key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(bankBytes(), "Q::Eins?\nA::a::b\n");
-    EXPECT_EQ(fileBytes(autosave), "Q::Uno?\nA::a::b\n");
+    EXPECT_EQ(fileBytes(kept), "Q::Uno?\nA::a::b\n");
+    const QString thisRun = BankEditorWindow::autosaveFileName(bank, 1);
+    EXPECT_EQ(fileBytes(thisRun), "Q::Eins?\nA::a::b\n");
 
-    // Offered again next time; discarded, it goes.
+    // Both are offered next time, in turn; discarded, they go.
     autosaveAnswer = BankEditorWindow::AutosaveAnswer::Discard;
-    ASSERT_TRUE(editor->openBank(pathOf(QStringLiteral("quizqst.txt"))));
-    EXPECT_EQ(autosaveAsked.size(), 2);
-    EXPECT_EQ(editor->document().question(0).text, "Eins?");
-    EXPECT_FALSE(QFile::exists(autosave));
+    ASSERT_TRUE(editor->openBank(bank));
+    EXPECT_EQ(autosaveAsked.size(), 3);
+    EXPECT_FALSE(QFile::exists(kept));
+    EXPECT_FALSE(QFile::exists(thisRun));
+
+    // A save takes this run's autosave away and leaves one kept.
+    editor->document().setQuestionText(0, QStringLiteral("Uno?"));
+    editor->autosaveNow();
+    autosaveAnswer = BankEditorWindow::AutosaveAnswer::KeepForLater;
+    ASSERT_TRUE(editor->openBank(bank));
+    editor->document().setQuestionText(0, QStringLiteral("Zwei?"));
+    editor->autosaveNow();
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(bankBytes(), "Q::Zwei?\nA::a::b\n");
+    EXPECT_FALSE(QFile::exists(thisRun));
+    EXPECT_EQ(fileBytes(kept), "Q::Uno?\nA::a::b\n");
 }
 
 // The bank's folder may be one candidates can write: a link planted where the
