@@ -544,7 +544,9 @@ void BankEditorWindow::watchFile()
     // The folder too: an editor that saves by writing a new file and renaming
     // it over the old one ends the watch on the old file, and a file taken
     // away and made again is seen only there.
-    m_watcher->addPath(QFileInfo(fileName).absolutePath());
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (QFileInfo(folder).isDir())
+        m_watcher->addPath(folder);
     if (QFileInfo::exists(fileName))
         m_watcher->addPath(fileName);
 }
