@@ -11,7 +11,9 @@
 #include "util/TrivoloError.h"
 #include "util/WholeFileWriter.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -22,6 +24,11 @@ namespace {
 // The editor reads a bank past the quiz's limit too (the checker says so),
 // but not a huge file.
 constexpr qint64 kEditorReadLimit = 4 * 1024 * 1024;
+
+QByteArray digestOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
 
 // Merge keys: one per question and field.
 constexpr int kFieldKeys = 17;
@@ -95,6 +102,7 @@ BankDocument::~BankDocument() = default;
 void BankDocument::reset(BankFormat format, const QString& fileName)
 {
     m_fileName = fileName;
+    m_diskDigest.reset();
     m_format = format;
     m_encoding = Encoding::Utf8;
     m_preamble.clear();
@@ -118,6 +126,7 @@ void BankDocument::openFile(const QString& fileName)
     if (bytes.size() > kEditorReadLimit)
         throw TrivoloError(tr("%1 is too large for a question bank").arg(fileName));
     openBytes(bytes, fileName);
+    m_diskDigest = digestOf(bytes);
 }
 
 void BankDocument::openBytes(const QByteArray& bytes, const QString& fileName)
@@ -156,7 +165,9 @@ void BankDocument::openBytes(const QByteArray& bytes, const QString& fileName)
 void BankDocument::restoreBytes(const QByteArray& bytes)
 {
     const QString fileName = m_fileName;
+    const std::optional<QByteArray> onDisk = m_diskDigest;
     openBytes(bytes, fileName);
+    m_diskDigest = onDisk;
     m_clean = -1;
     emit modifiedChanged(true);
 }
@@ -891,7 +902,9 @@ void BankDocument::save(bool asUtf8)
     if (needsUtf8() && !asUtf8)
         throw TrivoloError(tr("An edited line holds a character that the Windows-1252 code page lacks"));
     const Encoding encoding = asUtf8 ? Encoding::Utf8 : m_encoding;
-    writeWholeFile(m_fileName, bytes(encoding), StreamTargets::Refuse);
+    const QByteArray written = bytes(encoding);
+    writeWholeFile(m_fileName, written, StreamTargets::Refuse);
+    m_diskDigest = digestOf(written);
     if (encoding != m_encoding && m_format == BankFormat::Trivolo) {
         // The lines now hold their UTF-8 bytes.
         for (Line& line : m_state.lines)
@@ -939,6 +952,26 @@ void BankDocument::saveAs(const QString& fileName, BankFormat format, bool asUtf
     // The document goes on as the file just written, its undo stack
     // starting again.
     openBytes(written, fileName);
+    m_diskDigest = digestOf(written);
+}
+
+bool BankDocument::changedOnDisk() const
+{
+    if (m_fileName.isEmpty())
+        return false;
+    if (!QFileInfo::exists(m_fileName) && !QFileInfo(m_fileName).isSymLink())
+        return m_diskDigest.has_value();
+    if (!m_diskDigest)
+        return true;
+    QFile file;
+    try {
+        openRegularFileForReading(file, m_fileName);
+    } catch (const TrivoloError&) {
+        // What cannot be read now is not known to be what was read.
+        return true;
+    }
+    const QByteArray bytes = file.read(kEditorReadLimit + 1);
+    return file.error() != QFileDevice::NoError || digestOf(bytes) != *m_diskDigest;
 }
 
 BankCheckReport BankDocument::check() const

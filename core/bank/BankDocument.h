@@ -136,6 +136,13 @@ public:
     // file and format.
     void saveAs(const QString& fileName, BankFormat format, bool asUtf8 = false);
 
+    // The file is no longer what the document last read from it or wrote to
+    // it: another editor saved over it, it was edited by hand, replaced,
+    // taken away, or made where there was none. Read and compared whole, so
+    // a file written again with the same bytes is no change. False for a new
+    // bank without a name.
+    bool changedOnDisk() const;
+
     // The problems of the bank as it stands, as `--check` lists them.
     BankCheckReport check() const;
     // The question and field a line of the saved file belongs to.
@@ -202,6 +209,9 @@ private:
     void setClean();
 
     QString m_fileName;
+    // A digest of the file's bytes as last read or written; none when the
+    // file did not exist then.
+    std::optional<QByteArray> m_diskDigest;
     BankFormat m_format = BankFormat::Trivolo;
     Encoding m_encoding = Encoding::Utf8;
     QByteArray m_preamble;

@@ -69,6 +69,11 @@ QString FileLocations::userDataFolder() const
     return joined(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), kFolderName);
 }
 
+QString FileLocations::autosaveFolder() const
+{
+    return joined(userDataFolder(), QStringLiteral("autosave"));
+}
+
 QString FileLocations::settingsFile() const
 {
     if (installed())

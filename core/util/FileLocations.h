@@ -88,6 +88,11 @@ public:
     // Installed: the user's configuration folder, where the settings file is.
     QString userConfigFolder() const;
 
+    // The folder of the bank editor's autosaves, "autosave" in the user's own
+    // data folder however the program runs: never beside a bank, whose
+    // folder others may be able to write.
+    QString autosaveFolder() const;
+
     // A path as the windows show it: the home folder written "~".
     static QString displayPath(const QString& path);
 

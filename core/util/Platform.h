@@ -108,6 +108,25 @@ int platformOpenWithoutWaiting(const QString& path, bool forWriting);
 // cannot resolve a path so (before Linux 5.6).
 int platformOpenBeneath(const QString& folder, const QString& relativePath);
 
+// The permission bits the user's file creation mask (umask) takes away from
+// a new file; 077, the narrowest, when it cannot be read.
+unsigned platformFileCreationMask();
+
+// Opens path for reading only when it is a regular file of the running user's
+// own and not a symbolic link (O_NOFOLLOW), without waiting on a FIFO: what
+// another user planted at a name of ours is never read. The descriptor, or
+// minus the system's error (ELOOP for a link, EPERM for another's file or
+// what is not a regular file).
+int platformOpenOwnRegularFile(const QString& path);
+
+// True when path itself (a link not followed) is a regular file of the
+// running user's own with no other name (hard link).
+bool platformIsOwnRegularFile(const QString& path);
+
+// True when path itself (a link not followed) is a folder of the running
+// user's own that no one else may add names to.
+bool platformIsOwnPrivateFolder(const QString& path);
+
 // Writes all size bytes of data to fd, as many writes as it takes. A FIFO
 // whose reader went away is the error EPIPE, not a signal that ends the
 // program. 0, or the system's error (ENOSPC for a full disk).

@@ -1,5 +1,6 @@
 #include "dialogs/BankEditorWindow.h"
 
+#include "bank/BankAutosave.h"
 #include "bank/BankQuestionTableModel.h"
 #include "bank/PictureFile.h"
 #include "bank/QuestionTrial.h"
@@ -9,10 +10,9 @@
 #include "services/PictureLoader.h"
 #include "services/TApplication.h"
 #include "settings/QuizSettings.h"
-#include "util/FileLocations.h"
 #include "util/ShortText.h"
 #include "util/TrivoloError.h"
-#include "util/WholeFileWriter.h"
+#include "widgets/ExportFileDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/TOpenDialog.h"
 
@@ -25,8 +25,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -49,6 +50,7 @@ namespace {
 // The pause after the last keystroke before the bank is checked again.
 constexpr int kCheckPauseMs = 150;
 constexpr int kAutosaveIntervalMs = 20000;
+constexpr int kDiskCheckPauseMs = 200;
 // The picture preview beside the form.
 constexpr int kPreviewWidth = 240;
 constexpr int kPreviewHeight = 135;
@@ -57,6 +59,53 @@ std::function<BankEditorWindow::UnsavedAnswer(const QString&)>& unsavedQuestion(
 {
     static std::function<BankEditorWindow::UnsavedAnswer(const QString&)> answer;
     return answer;
+}
+
+std::function<BankEditorWindow::AutosaveAnswer(const QString&)>& autosaveQuestion()
+{
+    static std::function<BankEditorWindow::AutosaveAnswer(const QString&)> answer;
+    return answer;
+}
+
+std::function<BankEditorWindow::ChangedOnDiskAnswer(const QString&)>& changedOnDiskQuestion()
+{
+    static std::function<BankEditorWindow::ChangedOnDiskAnswer(const QString&)> answer;
+    return answer;
+}
+
+// A question with buttons of its own: the answer of the button pressed,
+// escape's when the box was closed otherwise.
+template <typename Answer>
+Answer askWithButtons(QWidget* parent, const QString& title, const QString& text,
+    const std::vector<std::pair<QString, Answer>>& buttons, Answer preferred, Answer escape)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    std::vector<std::pair<QAbstractButton*, Answer>> made;
+    for (const auto& [caption, answer] : buttons) {
+        QPushButton* button = box.addButton(caption, QMessageBox::ActionRole);
+        made.emplace_back(button, answer);
+        if (answer == preferred)
+            box.setDefaultButton(button);
+        if (answer == escape)
+            box.setEscapeButton(button);
+    }
+    box.exec();
+    for (const auto& [button, answer] : made)
+        if (box.clickedButton() == button)
+            return answer;
+    return escape;
+}
+
+// The first slot of the bank's autosaves that holds none; with every slot
+// kept, the first one's gives way.
+int freeAutosaveSlot(const QString& fileName)
+{
+    for (int slot = 0; slot < BankAutosave::kSlots; ++slot) {
+        const QFileInfo autosave(BankAutosave(fileName, slot).fileName());
+        if (!autosave.exists() && !autosave.isSymLink())
+            return slot;
+    }
+    return 0;
 }
 
 // The save dialog's filters: the descriptions translated, the patterns kept.
@@ -102,6 +151,16 @@ void BankEditorWindow::setUnsavedQuestionForTesting(std::function<UnsavedAnswer(
     unsavedQuestion() = std::move(answer);
 }
 
+void BankEditorWindow::setAutosaveQuestionForTesting(std::function<AutosaveAnswer(const QString&)> answer)
+{
+    autosaveQuestion() = std::move(answer);
+}
+
+void BankEditorWindow::setChangedOnDiskQuestionForTesting(std::function<ChangedOnDiskAnswer(const QString&)> answer)
+{
+    changedOnDiskQuestion() = std::move(answer);
+}
+
 BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent)
     : QMainWindow(parent)
     , m_settings(settings)
@@ -110,7 +169,18 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
     setAccessibleName(tr("Question Bank Editor"));
     m_model = new BankQuestionTableModel(m_document, this);
 
-    auto* splitter = new QSplitter(this);
+    auto* central = new QWidget(this);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    m_diskBar = new QLabel(central);
+    m_diskBar->setObjectName(QStringLiteral("Changed_On_Disk_Bar"));
+    m_diskBar->setWordWrap(true);
+    m_diskBar->setMargin(6);
+    m_diskBar->setStyleSheet(QStringLiteral("background: #fff3c4; color: #000000"));
+    m_diskBar->hide();
+    centralLayout->addWidget(m_diskBar);
+    auto* splitter = new QSplitter(central);
+    centralLayout->addWidget(splitter, 1);
     m_table = new QTableView(splitter);
     m_table->setObjectName(QStringLiteral("Question_Table"));
     m_table->setAccessibleName(tr("Questions"));
@@ -139,7 +209,7 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({ 640, 420 });
-    setCentralWidget(splitter);
+    setCentralWidget(central);
     createActions();
 
     m_checkTimer = new QTimer(this);
@@ -150,6 +220,14 @@ BankEditorWindow::BankEditorWindow(const QuizSettings& settings, QWidget* parent
     m_autosaveTimer->setInterval(kAutosaveIntervalMs);
     connectHandler(m_autosaveTimer, &QTimer::timeout, this, &BankEditorWindow::autosaveNow);
     m_autosaveTimer->start();
+    // Another editor, or a hand edit, may change the bank while it is open.
+    m_watcher = new QFileSystemWatcher(this);
+    m_diskCheckTimer = new QTimer(this);
+    m_diskCheckTimer->setSingleShot(true);
+    m_diskCheckTimer->setInterval(kDiskCheckPauseMs);
+    connectHandler(m_diskCheckTimer, &QTimer::timeout, this, &BankEditorWindow::checkFileOnDisk);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_diskCheckTimer, qOverload<>(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_diskCheckTimer, qOverload<>(&QTimer::start));
     m_trialRandom.seedFromTimeOfDay();
 
     connect(&m_document, &BankDocument::changed, this,
@@ -196,6 +274,7 @@ BankEditorWindow::~BankEditorWindow()
     // over it, and the window is hidden while both still exist.
     m_checkTimer->stop();
     m_autosaveTimer->stop();
+    m_diskCheckTimer->stop();
     hide();
     m_table->setModel(nullptr);
 }
@@ -361,6 +440,43 @@ void BankEditorWindow::createActions()
 
 bool BankEditorWindow::openBank(const QString& fileName)
 {
+    if (!loadFile(fileName))
+        return false;
+    // Each autosave is offered in turn until one is restored; this run
+    // writes the restored one's slot, else a free one.
+    std::optional<int> restored;
+    for (int i = 0; i < BankAutosave::kSlots && !restored; ++i) {
+        const BankAutosave autosave(fileName, i);
+        const std::optional<BankAutosave::Saved> saved = autosave.read();
+        if (!saved)
+            continue;
+        const QString written = saved->written.toString(Qt::ISODate);
+        const QString text = tr("Changes to %1 from %2 were not saved. Restore them?")
+                                 .arg(fileName.isEmpty() ? tr("a new bank") : QFileInfo(fileName).fileName(), written);
+        AutosaveAnswer answer = AutosaveAnswer::Discard;
+        if (saved->bytes != m_document.bytes())
+            answer = askAboutAutosave(text);
+        switch (answer) {
+        case AutosaveAnswer::Restore:
+            m_document.restoreBytes(saved->bytes);
+            restored = i;
+            break;
+        case AutosaveAnswer::KeepForLater:
+            statusBar()->showMessage(
+                tr("The unsaved changes from %1 are kept: opening the bank again offers them.").arg(written));
+            break;
+        case AutosaveAnswer::Discard:
+            autosave.remove();
+            break;
+        }
+    }
+    m_autosaveSlot = restored.value_or(freeAutosaveSlot(fileName));
+    showLoaded();
+    return true;
+}
+
+bool BankEditorWindow::loadFile(const QString& fileName)
+{
     try {
         // A bank that does not exist yet starts from the example, saved
         // under its name.
@@ -372,26 +488,112 @@ bool BankEditorWindow::openBank(const QString& fileName)
         Show_Error_Box(tr("The question bank %1 cannot be opened: %2").arg(fileName, error.message()));
         return false;
     }
-    const QString autosave = autosaveFileName(fileName);
-    if (QFileInfo::exists(autosave)) {
-        QFile file(autosave);
-        const QByteArray saved = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (saved != m_document.bytes()
-            && Ask_Question_Box(tr("Changes to %1 from %2 were not saved. Restore them?")
-                                    .arg(fileName.isEmpty() ? tr("a new bank") : QFileInfo(fileName).fileName(),
-                                        QFileInfo(autosave).lastModified().toString(Qt::ISODate)))) {
-            m_document.restoreBytes(saved);
-        } else {
-            QFile::remove(autosave);
-        }
-    }
+    return true;
+}
+
+void BankEditorWindow::showLoaded()
+{
     m_rewriteAccepted = false;
     m_model->setDefaults(m_settings.defaultTimeAllowed(), m_settings.defaultWeighting());
     m_feedbackEdit->setEnabled(m_document.format() == BankFormat::Gift);
+    m_diskBar->hide();
+    watchFile();
     updateTitle();
     checkNow();
     selectQuestion(0);
-    return true;
+}
+
+BankEditorWindow::AutosaveAnswer BankEditorWindow::askAboutAutosave(const QString& text)
+{
+    if (autosaveQuestion())
+        return autosaveQuestion()(text);
+    // Restore is the default, so that Enter keeps the work; Escape leaves the
+    // autosave for later; only a deliberate Discard throws it away.
+    return askWithButtons<AutosaveAnswer>(this, tr("Question Bank Editor"), text,
+        { { tr("&Restore"), AutosaveAnswer::Restore }, { tr("&Keep for Later"), AutosaveAnswer::KeepForLater },
+            { tr("&Discard"), AutosaveAnswer::Discard } },
+        AutosaveAnswer::Restore, AutosaveAnswer::KeepForLater);
+}
+
+BankEditorWindow::ChangedOnDiskAnswer BankEditorWindow::askAboutChangeOnDisk(const QString& text)
+{
+    if (changedOnDiskQuestion())
+        return changedOnDiskQuestion()(text);
+    // Neither Enter nor Escape loses anyone's changes.
+    return askWithButtons<ChangedOnDiskAnswer>(this, tr("Question Bank Editor"), text,
+        { { tr("&Reload"), ChangedOnDiskAnswer::Reload }, { tr("&Overwrite"), ChangedOnDiskAnswer::Overwrite },
+            { tr("Save &As..."), ChangedOnDiskAnswer::SaveAs }, { tr("Cancel"), ChangedOnDiskAnswer::Cancel } },
+        ChangedOnDiskAnswer::SaveAs, ChangedOnDiskAnswer::Cancel);
+}
+
+bool BankEditorWindow::changedOnDisk() const
+{
+    // A file taken away is written again by a save: nobody's changes are in it.
+    return !m_document.fileName().isEmpty() && QFileInfo::exists(m_document.fileName()) && m_document.changedOnDisk();
+}
+
+void BankEditorWindow::watchFile()
+{
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    const QString fileName = m_document.fileName();
+    if (fileName.isEmpty())
+        return;
+    // The folder too: an editor that saves by writing a new file and renaming
+    // it over the old one ends the watch on the old file, and a file taken
+    // away and made again is seen only there.
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (QFileInfo(folder).isDir())
+        m_watcher->addPath(folder);
+    if (QFileInfo::exists(fileName))
+        m_watcher->addPath(fileName);
+}
+
+void BankEditorWindow::checkFileOnDisk()
+{
+    const QString fileName = m_document.fileName();
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo::exists(fileName) && !m_watcher->files().contains(fileName))
+        m_watcher->addPath(fileName);
+    const QString shown = QFileInfo(fileName).fileName();
+    if (!QFileInfo::exists(fileName)) {
+        if (m_document.changedOnDisk())
+            showDiskNotice(tr("%1 is no longer on disk (moved or deleted). Save writes it again.").arg(shown));
+        return;
+    }
+    if (!m_document.changedOnDisk()) {
+        m_diskBar->hide();
+        return;
+    }
+    if (!m_document.isModified()) {
+        reloadFromDisk();
+        statusBar()->showMessage(tr("%1 was changed on disk and has been loaded again.").arg(shown));
+        return;
+    }
+    showDiskNotice(tr("%1 was changed on disk by another program. Your changes are kept; saving asks whether to "
+                      "load the file again, overwrite it or save your changes under another name.")
+                       .arg(shown));
+}
+
+void BankEditorWindow::showDiskNotice(const QString& text)
+{
+    m_diskBar->setText(text);
+    m_diskBar->setAccessibleName(text);
+    m_diskBar->show();
+    statusBar()->showMessage(text);
+}
+
+void BankEditorWindow::reloadFromDisk()
+{
+    const int index = currentQuestion();
+    removeAutosave();
+    if (!loadFile(m_document.fileName()))
+        return;
+    showLoaded();
+    selectQuestion(std::min(index, m_document.questionCount() - 1));
 }
 
 bool BankEditorWindow::isEditing(const QString& fileName) const
@@ -403,14 +605,9 @@ bool BankEditorWindow::isEditing(const QString& fileName) const
     return a == b || (a.exists() && a.canonicalFilePath() == b.canonicalFilePath());
 }
 
-QString BankEditorWindow::autosaveFileName(const QString& fileName)
+QString BankEditorWindow::autosaveFileName(const QString& fileName, int slot)
 {
-    // A new bank not saved yet has no folder of its own: its autosave goes
-    // where a bank named without a folder would.
-    if (fileName.isEmpty())
-        return FileLocations::current().dataFile(QStringLiteral(".new-bank.autosave"));
-    const QFileInfo info(fileName);
-    return info.dir().filePath(u'.' + info.fileName() + QStringLiteral(".autosave"));
+    return BankAutosave(fileName, slot).fileName();
 }
 
 int BankEditorWindow::currentQuestion() const
@@ -578,6 +775,24 @@ bool BankEditorWindow::save()
 {
     if (m_document.fileName().isEmpty())
         return saveAs();
+    // Never over someone else's changes unasked.
+    if (changedOnDisk()) {
+        switch (askAboutChangeOnDisk(
+            tr("The question bank %1 was changed on disk after the editor read it, by another program or another "
+               "editor. Reload it (your changes are lost), overwrite it (the changes on disk are lost), or save "
+               "your changes under another name?")
+                .arg(m_document.fileName()))) {
+        case ChangedOnDiskAnswer::Reload:
+            reloadFromDisk();
+            return false;
+        case ChangedOnDiskAnswer::SaveAs:
+            return saveAs();
+        case ChangedOnDiskAnswer::Cancel:
+            return false;
+        case ChangedOnDiskAnswer::Overwrite:
+            break;
+        }
+    }
     if (!m_rewriteAccepted && m_document.format() != BankFormat::Trivolo) {
         const std::vector<BankIssue> issues = m_document.saveIssues();
         if (!issues.empty()) {
@@ -607,6 +822,8 @@ bool BankEditorWindow::save()
         return false;
     }
     removeAutosave();
+    m_diskBar->hide();
+    watchFile();
     updateTitle();
     return true;
 }
@@ -615,9 +832,7 @@ bool BankEditorWindow::saveAs()
 {
     const QString start = m_document.fileName().isEmpty() ? QFileInfo(m_settings.questionBankFile()).absolutePath()
                                                           : QFileInfo(m_document.fileName()).absolutePath();
-    QString filter;
-    const QString fileName
-        = QFileDialog::getSaveFileName(this, tr("Save Question Bank As"), start, bankFilters(), &filter);
+    const QString fileName = ExportFileDialog::fileName(this, tr("Save Question Bank As"), start, bankFilters());
     if (fileName.isEmpty())
         return false;
     const BankFormat format = bankFormatOfExtension(fileName).value_or(BankFormat::Trivolo);
@@ -632,14 +847,20 @@ bool BankEditorWindow::saveAs()
             return false;
     }
     const bool asUtf8 = m_document.needsUtf8();
+    const QString oldName = m_document.fileName();
     try {
-        removeAutosave();
         m_document.saveAs(fileName, format, asUtf8);
     } catch (const TrivoloError& error) {
+        // The autosave stays: the changes are still not saved anywhere.
         Show_Error_Box(tr("The question bank %1 was not saved: %2").arg(fileName, error.message()));
         return false;
     }
+    BankAutosave(oldName, m_autosaveSlot).remove();
+    // Autosaves kept for later belong to the bank under its old name.
+    m_autosaveSlot = freeAutosaveSlot(fileName);
     m_feedbackEdit->setEnabled(m_document.format() == BankFormat::Gift);
+    m_diskBar->hide();
+    watchFile();
     updateTitle();
     checkNow();
     return true;
@@ -669,10 +890,8 @@ bool BankEditorWindow::maySaveChanges()
     case UnsavedAnswer::Discard:
         removeAutosave();
         // Opened again as the file holds it, so the window shows no changes.
-        if (!m_document.fileName().isEmpty())
-            openBank(m_document.fileName());
-        else
-            openBank(QString());
+        if (loadFile(m_document.fileName()))
+            showLoaded();
         return true;
     case UnsavedAnswer::Cancel:
         break;
@@ -697,17 +916,16 @@ void BankEditorWindow::autosaveNow()
     if (!m_document.isModified())
         return;
     try {
-        writeWholeFile(autosaveFileName(m_document.fileName()),
-            m_document.bytes(m_document.needsUtf8() ? BankDocument::Encoding::Utf8 : m_document.encoding()),
-            StreamTargets::Refuse);
-    } catch (const TrivoloError&) {
-        // A folder closed to the user keeps no autosave; saving tells why.
+        BankAutosave(m_document.fileName(), m_autosaveSlot)
+            .write(m_document.bytes(m_document.needsUtf8() ? BankDocument::Encoding::Utf8 : m_document.encoding()));
+    } catch (const TrivoloError& error) {
+        statusBar()->showMessage(tr("The changes were not autosaved: %1").arg(error.message()));
     }
 }
 
 void BankEditorWindow::removeAutosave()
 {
-    QFile::remove(autosaveFileName(m_document.fileName()));
+    BankAutosave(m_document.fileName(), m_autosaveSlot).remove();
 }
 
 bool BankEditorWindow::commitDataAtLogout(bool interactionAllowed)

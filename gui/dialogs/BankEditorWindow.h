@@ -11,6 +11,7 @@
 
 class BankQuestionTableModel;
 class QAction;
+class QFileSystemWatcher;
 class QComboBox;
 class QFormLayout;
 class PictureLoader;
@@ -38,14 +39,25 @@ public:
     // Test seam: while set, the question about unsaved changes is answered by
     // it instead of being shown. Pass {} to clear.
     static void setUnsavedQuestionForTesting(std::function<UnsavedAnswer(const QString& text)> answer);
+    // What the question about an autosave left by an earlier run answers:
+    // take its changes back, leave it to be offered again next time, or throw
+    // it away.
+    enum class AutosaveAnswer { Restore, KeepForLater, Discard };
+    static void setAutosaveQuestionForTesting(std::function<AutosaveAnswer(const QString& text)> answer);
+    // What the question before a save over a file changed on disk since it
+    // was read answers.
+    enum class ChangedOnDiskAnswer { Reload, Overwrite, SaveAs, Cancel };
+    static void setChangedOnDiskQuestionForTesting(std::function<ChangedOnDiskAnswer(const QString& text)> answer);
 
     explicit BankEditorWindow(const QuizSettings& settings, QWidget* parent = nullptr);
     ~BankEditorWindow() override;
 
     // Opens the bank fileName (a new bank from an example when empty or when
     // no such file exists yet),
-    // offering back an autosave left by a run that ended without saving.
-    // False, after telling the user why, when the file cannot be read.
+    // offering back an autosave left by a run that ended without saving
+    // (Restore, the default, Keep for later or Discard), and watches the file
+    // for changes made by others. False, after telling the user why, when
+    // the file cannot be read.
     bool openBank(const QString& fileName);
     // The file open in the editor; empty for a new bank not saved yet.
     QString fileName() const { return m_document.fileName(); }
@@ -85,10 +97,16 @@ public:
     // cancelled. A session manager cannot be made outside a session, so the
     // handler (BankEditing) reads it and calls this, which the tests call.
     bool commitDataAtLogout(bool interactionAllowed);
-    // The autosave beside fileName: ".name.autosave"; for a new bank not
-    // saved yet (empty), ".new-bank.autosave" where a bank named without a
-    // folder would be.
-    static QString autosaveFileName(const QString& fileName);
+    // The autosave of the bank fileName in slot (see BankAutosave), in the
+    // user's own data folder; for a new bank not saved yet (empty), the one
+    // of new banks.
+    static QString autosaveFileName(const QString& fileName, int slot = 0);
+    // Looks at the file on disk now, as a change the watch reports does
+    // after a short pause (tests).
+    void checkFileOnDisk();
+    // The bar above the table that says the file changed on disk while
+    // there are unsaved changes; hidden otherwise.
+    QLabel* changedOnDiskBar() const { return m_diskBar; }
 
     // The actions, also reachable by their accessible names.
     QAction* addQuestionAction = nullptr;
@@ -130,6 +148,17 @@ private:
     void findNext();
     void tryQuestion();
     void removeAutosave();
+    // Opens fileName into the document (a new bank when there is none),
+    // telling the user why when it cannot be read; then shows it.
+    bool loadFile(const QString& fileName);
+    void showLoaded();
+    AutosaveAnswer askAboutAutosave(const QString& text);
+    ChangedOnDiskAnswer askAboutChangeOnDisk(const QString& text);
+    // The file exists and is not what the editor last read or wrote.
+    bool changedOnDisk() const;
+    void reloadFromDisk();
+    void watchFile();
+    void showDiskNotice(const QString& text);
     void createPictureFields(QWidget* formArea, QFormLayout* form);
     void showPicture(const std::optional<QuestionPicture>& picture, bool any);
     void browsePicture();
@@ -164,6 +193,14 @@ private:
     QLineEdit* m_findEdit = nullptr;
     QTimer* m_checkTimer = nullptr;
     QTimer* m_autosaveTimer = nullptr;
+    QFileSystemWatcher* m_watcher = nullptr;
+    // The pause after the watch's report: a program writing the file may
+    // take more than one step.
+    QTimer* m_diskCheckTimer = nullptr;
+    QLabel* m_diskBar = nullptr;
+    // The slot of the bank's autosaves this run writes: one kept for later
+    // by the user is left alone.
+    int m_autosaveSlot = 0;
     QPointer<QuestionTrialWindow> m_trialWindow;
     QuizRandom m_trialRandom;
     bool m_showing = false;

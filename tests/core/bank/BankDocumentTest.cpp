@@ -256,6 +256,40 @@ TEST_F(BankDocumentTest, AFailedSaveIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(document.fileName(), path(QStringLiteral("bank.txt")));
 }
 
+TEST_F(BankDocumentTest, AChangeOnDiskIsToldFromTheDocumentsOwnWritesByTheBytes)
+{
+    const QString bank = path(QStringLiteral("bank.txt"));
+    write(QStringLiteral("bank.txt"), "Q::One?\nA::x::y\n");
+    BankDocument document;
+    document.openFile(bank);
+    EXPECT_FALSE(document.changedOnDisk());
+    // Written again with the same bytes (touched, saved unchanged): no change.
+    write(QStringLiteral("bank.txt"), "Q::One?\nA::x::y\n");
+    EXPECT_FALSE(document.changedOnDisk());
+    write(QStringLiteral("bank.txt"), "Q::Ein?\nA::x::y\n");
+    EXPECT_TRUE(document.changedOnDisk());
+    // Restoring an autosave is no read of the file: the change stays seen.
+    document.restoreBytes("Q::Uno?\nA::x::y\n");
+    EXPECT_TRUE(document.changedOnDisk());
+    document.save();
+    EXPECT_FALSE(document.changedOnDisk());
+    QFile::remove(bank);
+    EXPECT_TRUE(document.changedOnDisk());
+
+    // A bank not on disk yet: made by someone else is a change.
+    BankDocument fresh;
+    fresh.newBank(path(QStringLiteral("new.txt")));
+    EXPECT_FALSE(fresh.changedOnDisk());
+    write(QStringLiteral("new.txt"), "Q::Theirs?\nA::x::y\n");
+    EXPECT_TRUE(fresh.changedOnDisk());
+    // Saved under another name in another format, the new file counts.
+    fresh.saveAs(path(QStringLiteral("new.aiken")), BankFormat::Aiken);
+    EXPECT_FALSE(fresh.changedOnDisk());
+    BankDocument unnamed;
+    unnamed.newBank();
+    EXPECT_FALSE(unnamed.changedOnDisk());
+}
+
 TEST_F(BankDocumentTest, SaveAsWarnsOfWhatTheFormatCannotHold)
 {
     BankDocument document;

@@ -6,7 +6,9 @@
 #include "mainwindow/TMainForm1.h"
 #include "services/PictureLoader.h"
 #include "support/QuizWindowFixture.h"
+#include "support/ScopedEnvironment.h"
 #include "widgets/AnswerChoice.h"
+#include "widgets/ExportFileDialog.h"
 #include "widgets/PictureView.h"
 #include "widgets/TMemo.h"
 #include "widgets/TOpenDialog.h"
@@ -15,14 +17,17 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,9 +36,27 @@ namespace {
 
 class BankEditorWindowTest : public QuizWindowFixture {
 protected:
+    void SetUp() override
+    {
+        QuizWindowFixture::SetUp();
+        // The autosaves go to the user's data folder: the test's own.
+        environment.set("XDG_DATA_HOME", QFile::encodeName(pathOf(QStringLiteral("data-home"))));
+        // The editor's own questions are recorded and answered, never shown.
+        BankEditorWindow::setAutosaveQuestionForTesting([this](const QString& text) {
+            autosaveAsked.append(text);
+            return autosaveAnswer;
+        });
+        BankEditorWindow::setChangedOnDiskQuestionForTesting([this](const QString& text) {
+            diskAsked.append(text);
+            return diskAnswer;
+        });
+    }
     void TearDown() override
     {
         BankEditorWindow::setUnsavedQuestionForTesting({});
+        BankEditorWindow::setAutosaveQuestionForTesting({});
+        BankEditorWindow::setChangedOnDiskQuestionForTesting({});
+        ExportFileDialog::setNextFileName(std::nullopt);
         QuizWindowFixture::TearDown();
     }
 
@@ -59,11 +82,50 @@ protected:
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : QString();
     }
-    QByteArray bankBytes() const
+    QByteArray bankBytes() const { return fileBytes(pathOf(QStringLiteral("quizqst.txt"))); }
+    static QByteArray fileBytes(const QString& path)
     {
-        QFile file(pathOf(QStringLiteral("quizqst.txt")));
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    QString bankAutosave() const { return BankEditorWindow::autosaveFileName(pathOf(QStringLiteral("quizqst.txt"))); }
+    // Another program saves the bank as many editors do: a new file renamed
+    // over the old one.
+    void replaceBank(const QByteArray& contents)
+    {
+        writeFile(QStringLiteral("quizqst.txt.new"), contents);
+        QFile::remove(pathOf(QStringLiteral("quizqst.txt")));
+        ASSERT_TRUE(QFile::rename(pathOf(QStringLiteral("quizqst.txt.new")), pathOf(QStringLiteral("quizqst.txt"))));
+    }
+    // Presses key on the next modal box once it is up. A box the key leaves
+    // open is closed after a while, so the test fails instead of hanging.
+    static void pressOnNextBox(Qt::Key key)
+    {
+        auto* poll = new QTimer(qApp);
+        auto waited = std::make_shared<QElapsedTimer>();
+        waited->start();
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, key, waited] {
+            QPointer<QWidget> box = QApplication::activeModalWidget();
+            if (!box && waited->elapsed() < 5000)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (!box)
+                return;
+            QTest::keyClick(box, key);
+            QTimer::singleShot(5000, qApp, [box] {
+                if (box)
+                    box->close();
+            });
+        });
+        poll->start(20);
+    }
+
+    ScopedEnvironment environment;
+    QStringList autosaveAsked;
+    BankEditorWindow::AutosaveAnswer autosaveAnswer = BankEditorWindow::AutosaveAnswer::Restore;
+    QStringList diskAsked;
+    BankEditorWindow::ChangedOnDiskAnswer diskAnswer = BankEditorWindow::ChangedOnDiskAnswer::Cancel;
 };
 
 TEST_F(BankEditorWindowTest, AQuestionWrittenByKeysIsSavedAndThenPlayed)
@@ -184,22 +246,29 @@ TEST_F(BankEditorWindowTest, AQuizOnTheBankBeingEditedAsksToSaveFirst)
     EXPECT_TRUE(mainForm->Name_Entry_Panel->isHidden());
 }
 
-TEST_F(BankEditorWindowTest, AnAutosaveIsOfferedBackAndTheEntryPointCanBeClosed)
+TEST_F(BankEditorWindowTest, AnAutosaveIsOfferedBackEnterRestoresItAndTheEntryPointCanBeClosed)
 {
     writeBank("Q::One?\nA::a::b\n");
+    // Questions and right answers readable by the owner alone stay so.
+    ASSERT_TRUE(QFile::setPermissions(pathOf(QStringLiteral("quizqst.txt")), QFile::ReadOwner | QFile::WriteOwner));
     BankEditorWindow* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     editor->document().setQuestionText(0, QStringLiteral("Uno?"));
     editor->autosaveNow();
-    const QString autosave = pathOf(QStringLiteral(".quizqst.txt.autosave"));
+    const QString autosave = bankAutosave();
     ASSERT_TRUE(QFile::exists(autosave));
+    EXPECT_EQ(QFile::permissions(autosave)
+            & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOwner),
+        QFile::Permissions());
 
-    // A new run after a crash: the autosave is offered and taken.
+    // A new run after a crash: the autosave is offered in the real box, and
+    // Enter takes it back.
     BankEditorWindow::setUnsavedQuestionForTesting(
         [](const QString&) { return BankEditorWindow::UnsavedAnswer::Cancel; });
     makeWindows();
     showMainWindow();
-    answerYes = true;
+    BankEditorWindow::setAutosaveQuestionForTesting({});
+    pressOnNextBox(Qt::Key_Return);
     editor = openEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->document().question(0).text, "Uno?");
@@ -213,6 +282,163 @@ TEST_F(BankEditorWindowTest, AnAutosaveIsOfferedBackAndTheEntryPointCanBeClosed)
     // The one entry point: with the menu item disabled nothing opens it.
     mainForm->Edit_Question_Bank_Option->setEnabled(false);
     EXPECT_FALSE(mainForm->bankEditing()->open(pathOf(QStringLiteral("quizqst.txt"))));
+}
+
+TEST_F(BankEditorWindowTest, AnAutosaveKeptForLaterStaysAsItWasBesideThisRunsAndDiscardedGoes)
+{
+    writeBank("Q::One?\nA::a::b\n");
+    const QString bank = pathOf(QStringLiteral("quizqst.txt"));
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->document().setQuestionText(0, QStringLiteral("Uno?"));
+    editor->autosaveNow();
+    const QString kept = bankAutosave();
+    ASSERT_EQ(fileBytes(kept), "Q::Uno?\nA::a::b\n");
+
+    // Kept: the bank opens as on disk, and this run's changes are autosaved
+    // beside the kept ones, not over them.
+    autosaveAnswer = BankEditorWindow::AutosaveAnswer::KeepForLater;
+    ASSERT_TRUE(editor->openBank(bank));
+    ASSERT_EQ(autosaveAsked.size(), 1);
+    EXPECT_TRUE(autosaveAsked[0].startsWith("Changes to quizqst.txt from ")) << autosaveAsked[0].toStdString();
+    EXPECT_EQ(editor->document().question(0).text, "One?");
+    EXPECT_FALSE(editor->isWindowModified());
+    editor->document().setQuestionText(0, QStringLiteral("Eins?"));
+    editor->autosaveNow();
+    EXPECT_EQ(fileBytes(kept), "Q::Uno?\nA::a::b\n");
+    const QString thisRun = BankEditorWindow::autosaveFileName(bank, 1);
+    EXPECT_EQ(fileBytes(thisRun), "Q::Eins?\nA::a::b\n");
+
+    // Both are offered next time, in turn; discarded, they go.
+    autosaveAnswer = BankEditorWindow::AutosaveAnswer::Discard;
+    ASSERT_TRUE(editor->openBank(bank));
+    EXPECT_EQ(autosaveAsked.size(), 3);
+    EXPECT_FALSE(QFile::exists(kept));
+    EXPECT_FALSE(QFile::exists(thisRun));
+
+    // A save takes this run's autosave away and leaves one kept.
+    editor->document().setQuestionText(0, QStringLiteral("Uno?"));
+    editor->autosaveNow();
+    autosaveAnswer = BankEditorWindow::AutosaveAnswer::KeepForLater;
+    ASSERT_TRUE(editor->openBank(bank));
+    editor->document().setQuestionText(0, QStringLiteral("Zwei?"));
+    editor->autosaveNow();
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(bankBytes(), "Q::Zwei?\nA::a::b\n");
+    EXPECT_FALSE(QFile::exists(thisRun));
+    EXPECT_EQ(fileBytes(kept), "Q::Uno?\nA::a::b\n");
+}
+
+// The bank's folder may be one candidates can write: a link planted where the
+// autosave used to be, beside the bank, is never written through or read.
+TEST_F(BankEditorWindowTest, ALinkPlantedAtTheOldAutosaveNameChangesNoFileAndIsNotRestored)
+{
+    writeBank("Q::One?\nA::a::b\n");
+    const QString planted = pathOf(QStringLiteral(".quizqst.txt.autosave"));
+    const QString target = pathOf(QStringLiteral("bashrc"));
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    for (const bool targetExists : { true, false }) {
+        SCOPED_TRACE(targetExists ? "existing target" : "missing target");
+        QFile::remove(target);
+        QFile::remove(planted);
+        if (targetExists)
+            writeFile(QStringLiteral("bashrc"), "Q::Theirs?\nA::x::y\n");
+        ASSERT_TRUE(QFile::link(target, planted));
+
+        editor->document().setQuestionText(0, QStringLiteral("rm -rf ~ #?"));
+        editor->autosaveNow();
+        EXPECT_EQ(QFileInfo::exists(target), targetExists);
+        if (targetExists) {
+            EXPECT_EQ(fileBytes(target), "Q::Theirs?\nA::x::y\n");
+        }
+        EXPECT_EQ(fileBytes(bankAutosave()), "Q::rm -rf ~ #?\nA::a::b\n");
+
+        // With the real autosave gone, the planted one is not offered.
+        QFile::remove(bankAutosave());
+        autosaveAsked.clear();
+        ASSERT_TRUE(editor->openBank(pathOf(QStringLiteral("quizqst.txt"))));
+        EXPECT_TRUE(autosaveAsked.isEmpty());
+        EXPECT_EQ(editor->document().question(0).text, "One?");
+        EXPECT_EQ(QFileInfo::exists(target), targetExists);
+    }
+}
+
+// Another editor, or a hand edit, saves the bank while it is open here.
+TEST_F(BankEditorWindowTest, ABankChangedOnDiskIsNeverOverwrittenUnasked)
+{
+    using Answer = BankEditorWindow::ChangedOnDiskAnswer;
+    writeBank("Q::One?\nA::a::b\n");
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    for (const Answer answer : { Answer::Cancel, Answer::Reload, Answer::SaveAs, Answer::Overwrite }) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        writeBank("Q::One?\nA::a::b\n");
+        ASSERT_TRUE(editor->openBank(pathOf(QStringLiteral("quizqst.txt"))));
+        editor->document().setQuestionText(0, QStringLiteral("Mine?"));
+        replaceBank("Q::Theirs?\nA::a::b\n");
+        // Said at once, the edits kept.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor->changedOnDiskBar()->isVisible(); }, 5000));
+        EXPECT_EQ(editor->document().question(0).text, "Mine?");
+
+        diskAsked.clear();
+        diskAnswer = answer;
+        QFile::remove(pathOf(QStringLiteral("mine.txt")));
+        ExportFileDialog::setNextFileName(pathOf(QStringLiteral("mine.txt")));
+        editor->saveAction->trigger();
+        ASSERT_EQ(diskAsked.size(), 1);
+        EXPECT_TRUE(diskAsked[0].contains("was changed on disk after the editor read it"))
+            << diskAsked[0].toStdString();
+        switch (answer) {
+        case Answer::Cancel:
+            EXPECT_EQ(bankBytes(), "Q::Theirs?\nA::a::b\n");
+            EXPECT_TRUE(editor->isWindowModified());
+            break;
+        case Answer::Reload:
+            EXPECT_EQ(bankBytes(), "Q::Theirs?\nA::a::b\n");
+            EXPECT_EQ(editor->document().question(0).text, "Theirs?");
+            EXPECT_FALSE(editor->isWindowModified());
+            break;
+        case Answer::SaveAs:
+            EXPECT_EQ(bankBytes(), "Q::Theirs?\nA::a::b\n");
+            EXPECT_EQ(fileBytes(pathOf(QStringLiteral("mine.txt"))), "Q::Mine?\nA::a::b\n");
+            EXPECT_EQ(editor->fileName(), pathOf(QStringLiteral("mine.txt")));
+            break;
+        case Answer::Overwrite:
+            EXPECT_EQ(bankBytes(), "Q::Mine?\nA::a::b\n");
+            EXPECT_FALSE(editor->isWindowModified());
+            break;
+        }
+        if (answer != Answer::Cancel) {
+            EXPECT_FALSE(editor->changedOnDiskBar()->isVisible());
+        }
+    }
+    // Saved again with nothing changed on disk since: nothing is asked.
+    diskAsked.clear();
+    editor->document().setQuestionText(0, QStringLiteral("Again?"));
+    editor->saveAction->trigger();
+    EXPECT_TRUE(diskAsked.isEmpty());
+    EXPECT_EQ(bankBytes(), "Q::Again?\nA::a::b\n");
+}
+
+TEST_F(BankEditorWindowTest, AChangeOnDiskWithNothingUnsavedIsLoadedAgain)
+{
+    writeBank("Q::One?\nA::a::b\nQ::Two?\nA::c::d\n");
+    BankEditorWindow* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->selectQuestion(1);
+    // Replaced by a rename, then written in place: the watch outlives the
+    // first, which takes the watched file away.
+    replaceBank("Q::One?\nA::a::b\nQ::Zwei?\nA::c::d\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->document().question(1).text == "Zwei?"; }, 5000));
+    EXPECT_EQ(editor->currentQuestion(), 1);
+    EXPECT_EQ(editor->statusBar()->currentMessage(), "quizqst.txt was changed on disk and has been loaded again.");
+    writeBank("Q::One?\nA::a::b\nQ::Deux?\nA::c::d\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->document().question(1).text == "Deux?"; }, 5000));
+    EXPECT_FALSE(editor->isWindowModified());
+    EXPECT_FALSE(editor->changedOnDiskBar()->isVisible());
+    EXPECT_TRUE(diskAsked.isEmpty());
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(BankEditorWindowTest, TryQuestionRevealsTheQuestionLetterByLetterWithTheCutAndThePlacing)
@@ -478,7 +704,7 @@ TEST_F(BankEditorWindowTest, AtLogoutChangesAreAutosavedAndAskedAboutWhereTheSes
     writeBank("Q::One?\nA::a::b\n");
     BankEditorWindow* editor = openEditor();
     ASSERT_NE(editor, nullptr);
-    const QString autosave = pathOf(QStringLiteral(".quizqst.txt.autosave"));
+    const QString autosave = bankAutosave();
     QStringList asked;
     BankEditorWindow::UnsavedAnswer answer = BankEditorWindow::UnsavedAnswer::Cancel;
     BankEditorWindow::setUnsavedQuestionForTesting([&](const QString& text) {
@@ -538,14 +764,13 @@ TEST_F(BankEditorWindowTest, ANewBankNotSavedYetIsAutosavedTooAndOfferedBack)
     // The next run offers it back.
     makeWindows();
     showMainWindow();
-    answerYes = true;
     ASSERT_TRUE(mainForm->bankEditing()->open(QString()));
     editor = mainForm->bankEditing()->editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->document().question(0).text, "Mine?");
     EXPECT_TRUE(editor->isWindowModified());
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_TRUE(boxes.back().text.startsWith("Changes to a new bank from ")) << boxes.back().text.toStdString();
+    ASSERT_EQ(autosaveAsked.size(), 1);
+    EXPECT_TRUE(autosaveAsked[0].startsWith("Changes to a new bank from ")) << autosaveAsked[0].toStdString();
     BankEditorWindow::setUnsavedQuestionForTesting(
         [](const QString&) { return BankEditorWindow::UnsavedAnswer::Discard; });
     EXPECT_TRUE(editor->maySaveChanges());
