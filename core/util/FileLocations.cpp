@@ -1,6 +1,7 @@
 #include "util/FileLocations.h"
 
 #include "util/FileUtils.h"
+#include "util/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,9 +115,33 @@ QStringList FileLocations::systemSettingsFiles() const
 
 QStringList FileLocations::adminConfigFiles() const
 {
-    QStringList files = systemSettingsFiles();
+    // Every system folder counts, the user's own folder too when
+    // XDG_CONFIG_HOME names one of them: a variable of the user's must not
+    // take the administrator's file out of the cascade. A name that is not
+    // a regular file is listed all the same, so that what cannot be read
+    // there fails closed rather than counting as no file.
+    QStringList folders;
+    QStringList files;
+    // XDG_CONFIG_DIRS as the desktops read it: absolute folders only,
+    // /etc/xdg when it names none.
+    QStringList systemFolders;
+    for (const QString& folder : qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(folder))
+            systemFolders.append(folder);
+    }
+    if (systemFolders.isEmpty())
+        systemFolders.append(QStringLiteral("/etc/xdg"));
+    for (const QString& folder : std::as_const(systemFolders)) {
+        const QString clean = QDir::cleanPath(folder);
+        if (folders.contains(clean))
+            continue;
+        folders.append(clean);
+        const QString candidate = joined(joined(clean, kFolderName), kSettingsName);
+        if (platformFileKind(candidate) != PlatformFileKind::Missing || QFileInfo(candidate).isSymLink())
+            files.append(candidate);
+    }
     const QString candidate = m_programFolder + QStringLiteral("trivolo-admin.ini");
-    if (!installed() && !m_programFolder.isEmpty() && QFileInfo(candidate).isFile())
+    if (!installed() && !m_programFolder.isEmpty() && platformFileKind(candidate) != PlatformFileKind::Missing)
         files.append(candidate);
     return files;
 }
