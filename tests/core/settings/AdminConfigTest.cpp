@@ -1,5 +1,6 @@
 #include "settings/AdminConfig.h"
 
+#include "app/ProgramLanguage.h"
 #include "faults/FaultSupport.h"
 #include "settings/SettingsFile.h"
 #include "support/ScopedEnvironment.h"
@@ -557,4 +558,20 @@ TEST_F(AdminSettingsTest, NoVariableOfTheUsersTakesTheAdministratorsFileOutOfThe
     ASSERT_TRUE(QFile::link(root + "/gone.ini", root + "/etc/trivolo/trivolo.ini"));
     EXPECT_FALSE(AdminConfig::current().allows(Action::Settings));
     EXPECT_FALSE(AdminConfig::current().allows(Action::Results));
+}
+
+TEST_F(AdminSettingsTest, TheAdministratorsFixedLanguageWinsOverTheCommandLine)
+{
+    write("config/trivolo/trivolo.ini", "[quiz]\nLanguage_Option=es\n");
+    write("etc/trivolo/trivolo.ini", "[quiz]\nLanguage_Option=de\n");
+    QString refusal;
+    EXPECT_EQ(usableLanguageOption("fr", AdminConfig::current(), &refusal), "fr") << "a starting value fixes nothing";
+    EXPECT_TRUE(refusal.isEmpty());
+
+    write("etc/trivolo/trivolo.ini", "[quiz]\nLanguage_Option[$i]=de\n");
+    const QString usable = usableLanguageOption("fr", AdminConfig::current(), &refusal);
+    EXPECT_EQ(ProgramLanguage::candidates(usable, storedLanguage()), QStringList({ "de" }));
+    EXPECT_EQ(refusal,
+        "--language fr is not used. Set by the administrator (" + root
+            + "/etc/trivolo/trivolo.ini); it cannot be changed here.");
 }

@@ -1,4 +1,5 @@
 #include "dialogs/TAboutBox.h"
+#include "mainwindow/BankEditing.h"
 #include "mainwindow/CountdownFigures.h"
 #include "mainwindow/RoomRestrictions.h"
 #include "mainwindow/TMainForm1.h"
@@ -211,6 +212,45 @@ TEST_F(RoomWindowTest, AFixedValueCannotChangeAndTheAboutBoxSaysTheSettingsAreMa
     QFile saved(pathOf("config/trivolo/trivolo.ini"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("Number_Questions_To_Ask_SpinEdit=12\n")) << "the user's line stays";
+}
+
+TEST_F(RoomWindowTest, AFileNotUnderstoodTurnsEveryControlOffAndTheAboutBoxSaysWhereAndWhy)
+{
+    administrator(
+        "[Action Restrictions]\nsettings=false ; no settings\n[quiz]\nNumber_Questions_To_Ask_SpinEdit[$i]=7\n");
+    start();
+    const QString reason = "Turned off: the administrator's file " + adminFile() + " is not understood at line 2.";
+    for (QAction* item : { mainForm->Settings_Option, mainForm->Results_Option, mainForm->Edit_Question_Bank_Option }) {
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+        EXPECT_EQ(item->toolTip(), reason) << item->objectName().toStdString();
+    }
+    EXPECT_EQ(settingsForm->Reset_Log_File_Button->toolTip(), reason);
+    EXPECT_EQ(settings->numberToAsk(), 7) << "the lines understood are read";
+    aboutBox->show();
+    EXPECT_TRUE(
+        aboutBox->Files_Label->lines().constFirst().startsWith("Settings (managed by the administrator; " + adminFile()
+            + ", line 2, not understood: a comment after a "
+              "value (a comment takes a line of its own). "
+              "Every restriction is on.): "))
+        << aboutBox->Files_Label->lines().constFirst().toStdString();
+    aboutBox->hide();
+}
+
+TEST_F(RoomWindowTest, WithEditingTurnedOffTheCommandLinesBankIsRefusedWithAWordWhy)
+{
+    administrator("[Action Restrictions]\nedit_bank=false\n");
+    start();
+    const QString bank = pathOf("quizqst.txt");
+    // "trivolo --edit FILE", "trivolo FILE" (a file manager's double-click)
+    // and "trivolo --edit" (the settings' bank) reach the editor so.
+    for (const auto& [file, useSettings] : { std::pair(bank, false), std::pair(QString(), true) }) {
+        boxes.clear();
+        EXPECT_FALSE(mainForm->bankEditing()->open(file, useSettings));
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].kind, ShownMessageBox::Information);
+        EXPECT_EQ(boxes[0].text, bank + " cannot be opened in the question bank editor. " + turnedOff());
+        EXPECT_EQ(mainForm->bankEditing()->editor(), nullptr);
+    }
 }
 
 TEST_F(RoomWindowTest, WithoutAnAdministratorTheAboutBoxSaysNothingOfIt)
