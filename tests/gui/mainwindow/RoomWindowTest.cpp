@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -325,11 +326,33 @@ TEST_F(RoomWindowTest, WithExitDuringAQuizTurnedOffExitIsRefusedUntilTheQuizEnds
 
 TEST_F(RoomWindowTest, FullScreenFromTheMenuTheCommandLineAndTheAdministrator)
 {
+    // The window has the whole screen, whoever gives it (the platform, a
+    // window manager, or the window itself in a kiosk session without one).
+    // (The offscreen platform puts a full-screen window's corner at its
+    // frame's, off the screen's, which X11 does not.)
+    const bool onX11 = QGuiApplication::platformName() == u"xcb";
+    const auto geometry = [this] {
+        const QRect shown = mainForm->geometry();
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(shown.x())
+            .arg(shown.y())
+            .arg(shown.width())
+            .arg(shown.height())
+            .toStdString();
+    };
+    const auto fillsTheScreen = [this, onX11] {
+        return QTest::qWaitFor([this, onX11] {
+            const QRect screen = mainForm->screen()->geometry();
+            return onX11 ? mainForm->geometry() == screen : mainForm->size() == screen.size();
+        });
+    };
     start();
     EXPECT_FALSE(mainForm->isFullScreen());
     const QRect designExit = mainForm->Exit_Button->geometry();
+    const QSize normalSize = mainForm->size();
     mainForm->Full_Screen_Option->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return mainForm->isFullScreen(); }));
+    EXPECT_TRUE(fillsTheScreen()) << geometry();
     EXPECT_TRUE(mainForm->Full_Screen_Option->isChecked());
     EXPECT_EQ(mainForm->Full_Screen_Option->shortcut(), QKeySequence(Qt::Key_F11));
     // The layout fills the screen, in proportion.
@@ -340,11 +363,13 @@ TEST_F(RoomWindowTest, FullScreenFromTheMenuTheCommandLineAndTheAdministrator)
     mainForm->Full_Screen_Option->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !mainForm->isFullScreen(); }));
     EXPECT_FALSE(mainForm->Full_Screen_Option->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mainForm->size() == normalSize; })) << "back to its own size";
 
     makeWindows();
-    mainForm->setStartFullScreen(true);
+    mainForm->setStartFullScreen(true); // --fullscreen
     showMainWindow();
     EXPECT_TRUE(mainForm->isFullScreen());
+    EXPECT_TRUE(fillsTheScreen()) << geometry();
     // The place and size kept are those the window goes back to, never the
     // screen's: a first run full screen keeps none.
     QFile::remove(pathOf("config/trivolo/trivolo.ini"));
@@ -357,6 +382,7 @@ TEST_F(RoomWindowTest, FullScreenFromTheMenuTheCommandLineAndTheAdministrator)
     makeWindows();
     showMainWindow();
     EXPECT_TRUE(mainForm->isFullScreen());
+    EXPECT_TRUE(fillsTheScreen()) << geometry();
     EXPECT_TRUE(mainForm->Full_Screen_Option->isChecked());
     EXPECT_TRUE(mainForm->Full_Screen_Option->isEnabled()) << "a start full screen the candidate may leave";
 
