@@ -33,7 +33,18 @@ QString programBaseName(const QString& programPath)
     return name;
 }
 
+QString& builtInConfigFolder()
+{
+    static QString folder = QStringLiteral("/etc/xdg");
+    return folder;
+}
+
 } // namespace
+
+void setBuiltInConfigFolderForTesting(const QString& folder)
+{
+    builtInConfigFolder() = folder.isEmpty() ? QStringLiteral("/etc/xdg") : folder;
+}
 
 QString FileLocations::installedDataFromProgramFolder()
 {
@@ -122,17 +133,19 @@ QStringList FileLocations::adminConfigFiles() const
     // there fails closed rather than counting as no file.
     QStringList folders;
     QStringList files;
-    // XDG_CONFIG_DIRS as the desktops read it: absolute folders only,
-    // /etc/xdg when it names none.
+    // XDG_CONFIG_DIRS as the desktops read it: absolute folders only. The
+    // machine's own folder (/etc/xdg) is always read; where the variable
+    // leaves it out it comes first, so that a variable set to a folder of
+    // the candidate's can neither hide it nor outrank it.
     QStringList systemFolders;
     for (const QString& folder : qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts)) {
         if (QDir::isAbsolutePath(folder))
-            systemFolders.append(folder);
+            systemFolders.append(QDir::cleanPath(folder));
     }
-    if (systemFolders.isEmpty())
-        systemFolders.append(QStringLiteral("/etc/xdg"));
-    for (const QString& folder : std::as_const(systemFolders)) {
-        const QString clean = QDir::cleanPath(folder);
+    const QString machineFolder = QDir::cleanPath(builtInConfigFolder());
+    if (!systemFolders.contains(machineFolder))
+        systemFolders.prepend(machineFolder);
+    for (const QString& clean : std::as_const(systemFolders)) {
         if (folders.contains(clean))
             continue;
         folders.append(clean);

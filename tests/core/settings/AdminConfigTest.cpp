@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -558,6 +559,23 @@ TEST_F(AdminSettingsTest, NoVariableOfTheUsersTakesTheAdministratorsFileOutOfThe
     ASSERT_TRUE(QFile::link(root + "/gone.ini", root + "/etc/trivolo/trivolo.ini"));
     EXPECT_FALSE(AdminConfig::current().allows(Action::Settings));
     EXPECT_FALSE(AdminConfig::current().allows(Action::Results));
+
+    // XDG_CONFIG_DIRS set to a folder of the candidate's, whose file would
+    // keep the restrictions to itself: the machine's own folder is read
+    // all the same, and first.
+    ASSERT_TRUE(QDir().mkpath(root + "/machine/trivolo") && QDir().mkpath(root + "/mine/trivolo"));
+    setBuiltInConfigFolderForTesting(root + "/machine");
+    const auto machineAgain = qScopeGuard([] { setBuiltInConfigFolderForTesting({}); });
+    write("machine/trivolo/trivolo.ini", "[Action Restrictions]\nsettings=false\n");
+    write("mine/trivolo/trivolo.ini", "[Action Restrictions][$i]\nsettings=true\n");
+    environment.set("XDG_CONFIG_DIRS", QFile::encodeName(root + "/mine"));
+    EXPECT_EQ(AdminConfig::current().fileNames(),
+        QStringList({ root + "/machine/trivolo/trivolo.ini", root + "/mine/trivolo/trivolo.ini" }));
+    EXPECT_FALSE(AdminConfig::current().allows(Action::Settings));
+    environment.set("XDG_CONFIG_DIRS", QFile::encodeName(root + "/mine:" + root + "/machine"));
+    EXPECT_EQ(AdminConfig::current().fileNames(),
+        QStringList({ root + "/mine/trivolo/trivolo.ini", root + "/machine/trivolo/trivolo.ini" }))
+        << "listed, it takes its place in the list";
 }
 
 TEST_F(AdminSettingsTest, TheAdministratorsFixedLanguageWinsOverTheCommandLine)
