@@ -149,8 +149,12 @@ QStringList FileLocations::adminConfigFiles() const
         if (folders.contains(clean))
             continue;
         folders.append(clean);
-        const QString candidate = joined(joined(clean, kFolderName), kSettingsName);
-        if (platformFileKind(candidate) != PlatformFileKind::Missing || QFileInfo(candidate).isSymLink())
+        // A trivolo folder the user may not look into may hold a file all the
+        // same: reading it then fails closed.
+        const QString programFolder = joined(clean, kFolderName);
+        const QString candidate = joined(programFolder, kSettingsName);
+        if (platformFileKind(candidate) != PlatformFileKind::Missing || QFileInfo(candidate).isSymLink()
+            || platformFileKind(programFolder) == PlatformFileKind::Directory)
             files.append(candidate);
     }
     const QString candidate = m_programFolder + QStringLiteral("trivolo-admin.ini");

@@ -560,6 +560,25 @@ TEST_F(AdminSettingsTest, NoVariableOfTheUsersTakesTheAdministratorsFileOutOfThe
     EXPECT_FALSE(AdminConfig::current().allows(Action::Settings));
     EXPECT_FALSE(AdminConfig::current().allows(Action::Results));
 
+    // A trivolo folder closed to the user: its file may be there.
+    ASSERT_TRUE(QFile::remove(root + "/etc/trivolo/trivolo.ini"));
+    write("etc/trivolo/trivolo.ini", "[Action Restrictions]\nsettings=false\n");
+    if (runningAsRoot()) {
+        for (const QString& open : { root, root + "/etc" })
+            ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(root + "/etc/trivolo").constData(), 0700), 0);
+        EXPECT_EQ(asUnprivilegedUser([] {
+            const AdminConfig admin = AdminConfig::current();
+            return QString::number(admin.allows(Action::Results)) + u' ' + admin.restrictionReason(Action::Results);
+        }).toStdString(),
+            ("0 Turned off: the administrator's file " + root
+                + "/etc/trivolo/trivolo.ini cannot be read (File access denied).")
+                .toStdString());
+        ASSERT_EQ(::chmod(QFile::encodeName(root + "/etc/trivolo").constData(), 0755), 0);
+    }
+    ASSERT_TRUE(QFile::remove(root + "/etc/trivolo/trivolo.ini"));
+    EXPECT_FALSE(AdminConfig::current().exists()) << "an empty trivolo folder holds no configuration";
+
     // XDG_CONFIG_DIRS set to a folder of the candidate's, whose file would
     // keep the restrictions to itself: the machine's own folder is read
     // all the same, and first.
