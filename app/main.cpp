@@ -10,6 +10,7 @@
 #include "services/FontWarmUp.h"
 #include "services/PictureDecoding.h"
 #include "services/TApplication.h"
+#include "settings/AdminConfig.h"
 #include "settings/SettingsFile.h"
 #include "util/FileLocations.h"
 #include "util/Platform.h"
@@ -25,11 +26,16 @@
 namespace {
 
 // The program's texts in the language of the settings file or the desktop
-// (or of --language, for the windows).
+// (or of --language, for the windows, unless the administrator fixed the
+// language, which standard error then says).
 void installTranslations(const QString& option = QString())
 {
+    QString refusal;
+    const QString usable = usableLanguageOption(option, AdminConfig::current(), &refusal);
+    if (!refusal.isEmpty())
+        std::fprintf(stderr, "trivolo: %s\n", refusal.toLocal8Bit().constData());
     ProgramTranslations::install(
-        ProgramLanguage::candidates(option, storedLanguage()), FileLocations::current().translationsFolder());
+        ProgramLanguage::candidates(usable, storedLanguage()), FileLocations::current().translationsFolder());
 }
 
 // The question-bank tools read their own arguments (see runBankCommand);
@@ -148,6 +154,11 @@ int main(int argc, char* argv[])
     TApplication application(argc, argv);
     // Before any window is built, so that every text is in the language.
     installTranslations(commandLine.value(language));
+    // What of the administrator's files could not be read as written, for
+    // whoever starts the program from a terminal or reads the session's log;
+    // the About box says the same.
+    for (const QString& problem : AdminConfig::current().problems())
+        std::fprintf(stderr, "trivolo: %s\n", problem.toLocal8Bit().constData());
     // However main is left, the warm-up has ended before the application
     // object takes its font database down.
     const auto warmUpEnded = qScopeGuard([&fontWarmUp] { fontWarmUp.finish(); });

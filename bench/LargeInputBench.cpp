@@ -5,11 +5,14 @@
 //
 // Inputs: one bank line of 10 MB (decoding and line splitting), a bank of
 // 32,758 bytes of colon runs (loading, answer lines), a settings file of 1 MB
-// of random bytes (the eleven reads and eleven writes of one start and close).
+// of random bytes (the eleven reads and eleven writes of one start and close),
+// an administrator's file of 10,000 to 40,000 fixed keys (read, and asked for
+// every restriction and some keys).
 
 #include "BestTime.h"
 #include "bank/BankText.h"
 #include "quiz/QuestionBank.h"
+#include "settings/AdminConfig.h"
 #include "settings/IniFile.h"
 
 #include <QBuffer>
@@ -85,5 +88,22 @@ int main(int argc, char** argv)
     };
     constexpr qsizetype kSettings = 1024 * 1024;
     report("settings garbage: 11 reads, 11 writes", kSettings, settings(kSettings), settings(2 * kSettings));
+
+    // The administrator's file of n fixed keys of one group, read and asked
+    // for every restriction and a few keys, as a start does.
+    const auto adminFile = [&](qsizetype keys) {
+        QByteArray bytes = "[Action Restrictions]\nsettings=false\n[quiz][$i]\n";
+        for (qsizetype key = 0; key < keys; ++key)
+            bytes += "Key_" + QByteArray::number(key) + "[$i]=" + QByteArray::number(key) + '\n';
+        return bestMs(repetitions, [&] {
+            const AdminConfig admin = AdminConfig::fromContents(bytes, QStringLiteral("trivolo.ini"));
+            for (const AdminConfig::Action action : AdminConfig::allActions())
+                (void)admin.restrictionReason(action);
+            for (int key = 0; key < 30; ++key)
+                (void)admin.immutableValue(QStringLiteral("quiz"), QStringLiteral("key_%1").arg(key * 997));
+        });
+    };
+    for (const qsizetype keys : { 10000, 20000 })
+        report("administrator's file: read, restrictions", keys, adminFile(keys), adminFile(2 * keys));
     return 0;
 }

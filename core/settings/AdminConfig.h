@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,8 +16,10 @@
 // Candidates cannot write them where the machine is set up for a room.
 //
 // Each file holds groups of "key=value" entries, as the settings file does
-// (names match regardless of case, ";" and "#" start comments), and follows
-// the desktops' lock-down conventions:
+// (names match regardless of case, a line starting with ";" or "#" is a
+// comment), in UTF-8 (or Windows-1252), or UTF-16 after its byte-order mark,
+// with LF, CR LF or CR line ends, and follows the desktops' lock-down
+// conventions:
 //
 // - [Action Restrictions]: "name=false" turns an action off (false, 0, no and
 //   off all mean false; anything else, or no entry, leaves it allowed).
@@ -34,6 +37,14 @@
 // user's). Restrictions combine the same way: a "false" of a more important
 // file cannot be turned back on by a less important one, and a fixed
 // [Action Restrictions] group leaves the restrictions to its own file.
+//
+// A file that restricts candidates fails closed: one that exists but cannot
+// be read (no right to read it, not a regular file, over kMaxFileSize, not
+// text), and one holding a line that is not of the syntax above (a comment
+// after a value, a key before any group, "[$i]" after a group, ...), turns
+// every action off, whatever any file says; restrictionReason() then names
+// the file and why, and problems() lists each line not understood with its
+// number. The lines that are understood are read as usual.
 //
 // Other groups are read through value() and boolValue(), so a feature with
 // keys of its own needs nothing more here.
@@ -56,11 +67,15 @@ public:
     static const QString kRestrictionsGroup; // "Action Restrictions"
     static const QString kWindowGroup; // "window"
     static const QString kFullScreenKey; // "full_screen"
+    // A larger file is refused (so every action is off): an administrator's
+    // file is a few lines, and one of megabytes would hold the start back.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
     // No configuration: everything allowed, nothing fixed.
     AdminConfig() = default;
-    // The configuration file at path; none when path is empty or the file
-    // is not a regular file that can be read (a machine without one).
+    // The configuration file at path; none when path is empty or no file is
+    // there (a machine without one). Anything else there that cannot be
+    // read as a configuration file fails closed (see above).
     static AdminConfig fromFile(const QString& path);
     static AdminConfig fromContents(const QByteArray& contents, const QString& fileName);
     // The cascade of files, the most important first (see above); those
@@ -76,6 +91,12 @@ public:
     // Every file read, the most important first.
     QStringList fileNames() const;
     bool exists() const { return !m_files.isEmpty(); }
+
+    // What kept a file from being read as written, one sentence each,
+    // naming the file (and the line): a file that could not be read, each
+    // line not understood. Empty when every file was read whole. Anything
+    // here turns every action off.
+    QStringList problems() const;
 
     bool allows(Action action) const;
     // Why an action is off, naming the file that turned it off, for its
@@ -116,16 +137,31 @@ private:
         QString name;
         bool immutable = false;
         QList<Entry> entries;
+        QHash<QString, qsizetype> entryIndex; // by the case-folded key
         const Entry* entry(const QString& key) const;
+        void add(Entry entry);
+    };
+    // A line of a file that was not understood, and why.
+    struct OddLine {
+        qsizetype number;
+        QString why;
     };
     struct File {
         QString name;
         bool immutable = false; // "[$i]" before its first group
         QList<Group> groups;
+        QHash<QString, qsizetype> groupIndex; // by the case-folded name
+        QString unreadable; // why the file could not be read; empty when it was
+        QList<OddLine> oddLines;
         const Group* group(const QString& name) const;
+        Group& groupNamed(const QString& name);
         // Whether nothing of group can be changed by a less important file.
         bool fixesGroup(const QString& name) const;
+        bool failsClosed() const { return !unreadable.isEmpty() || !oddLines.isEmpty(); }
+        void readLine(QStringView line, qsizetype number, Group*& current);
     };
+    static AdminConfig refused(const QString& fileName, const QString& why);
+    const File* failingFile() const;
     // group/key through the cascade: its value (none: the program's
     // default) and the files it comes from and is fixed by.
     struct Resolved {

@@ -100,6 +100,17 @@ QString storedLanguage()
     return ini.readStoredText(kSection, kLanguage).value_or(QString()).trimmed();
 }
 
+QString usableLanguageOption(const QString& option, const AdminConfig& admin, QString* refusal)
+{
+    if (option.isEmpty() || !admin.isImmutable(kSection, kLanguage))
+        return option;
+    if (refusal)
+        //: %1 is the language asked for; %2 says the administrator fixed it, naming the file
+        *refusal = QCoreApplication::translate("SettingsFile", "--language %1 is not used. %2")
+                       .arg(option, admin.immutableReason(kSection, kLanguage));
+    return {};
+}
+
 StoredSettings loadSettingsFile()
 {
     const AdminConfig admin = AdminConfig::current();

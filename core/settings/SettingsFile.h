@@ -52,6 +52,11 @@ QString lockedFieldReason(const AdminConfig& admin, QuizSettings::Field field);
 // The settings file's Language_Option key ("de", "pt_BR"), or the
 // administrator's fixed one; empty when neither gives one.
 QString storedLanguage();
+// The language asked for on the command line (--language) as the program may
+// use it: the administrator's fixed language wins over it, and then refusal,
+// when given, says why the option is not used, naming the file. An option
+// that is used leaves refusal empty.
+QString usableLanguageOption(const QString& option, const AdminConfig& admin, QString* refusal = nullptr);
 
 // Writes the window's outer frame (when given) and the seven settings, key by
 // key, in the file's order. A path key whose stored path was too long to be

@@ -1,6 +1,7 @@
 #include "util/FileLocations.h"
 
 #include "util/FileUtils.h"
+#include "util/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,18 @@ QString programBaseName(const QString& programPath)
     return name;
 }
 
+QString& builtInConfigFolder()
+{
+    static QString folder = QStringLiteral("/etc/xdg");
+    return folder;
+}
+
 } // namespace
+
+void setBuiltInConfigFolderForTesting(const QString& folder)
+{
+    builtInConfigFolder() = folder.isEmpty() ? QStringLiteral("/etc/xdg") : folder;
+}
 
 QString FileLocations::installedDataFromProgramFolder()
 {
@@ -119,9 +131,39 @@ QStringList FileLocations::systemSettingsFiles() const
 
 QStringList FileLocations::adminConfigFiles() const
 {
-    QStringList files = systemSettingsFiles();
+    // Every system folder counts, the user's own folder too when
+    // XDG_CONFIG_HOME names one of them: a variable of the user's must not
+    // take the administrator's file out of the cascade. A name that is not
+    // a regular file is listed all the same, so that what cannot be read
+    // there fails closed rather than counting as no file.
+    QStringList folders;
+    QStringList files;
+    // XDG_CONFIG_DIRS as the desktops read it: absolute folders only. The
+    // machine's own folder (/etc/xdg) is always read; where the variable
+    // leaves it out it comes first, so that a variable set to a folder of
+    // the candidate's can neither hide it nor outrank it.
+    QStringList systemFolders;
+    for (const QString& folder : qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(folder))
+            systemFolders.append(QDir::cleanPath(folder));
+    }
+    const QString machineFolder = QDir::cleanPath(builtInConfigFolder());
+    if (!systemFolders.contains(machineFolder))
+        systemFolders.prepend(machineFolder);
+    for (const QString& clean : std::as_const(systemFolders)) {
+        if (folders.contains(clean))
+            continue;
+        folders.append(clean);
+        // A trivolo folder the user may not look into may hold a file all the
+        // same: reading it then fails closed.
+        const QString programFolder = joined(clean, kFolderName);
+        const QString candidate = joined(programFolder, kSettingsName);
+        if (platformFileKind(candidate) != PlatformFileKind::Missing || QFileInfo(candidate).isSymLink()
+            || platformFileKind(programFolder) == PlatformFileKind::Directory)
+            files.append(candidate);
+    }
     const QString candidate = m_programFolder + QStringLiteral("trivolo-admin.ini");
-    if (!installed() && !m_programFolder.isEmpty() && QFileInfo(candidate).isFile())
+    if (!installed() && !m_programFolder.isEmpty() && platformFileKind(candidate) != PlatformFileKind::Missing)
         files.append(candidate);
     return files;
 }

@@ -52,7 +52,8 @@ public:
     QStringList systemSettingsFiles() const;
     // The administrator's configuration (see settings/AdminConfig), the most
     // important file first: the system folders' files, however the program
-    // runs, then, from a folder of its own, "trivolo-admin.ini" beside the
+    // runs (/etc/xdg among them, first where XDG_CONFIG_DIRS leaves it out;
+    // the user's XDG_CONFIG_HOME hides none of them), then, from a folder of its own, "trivolo-admin.ini" beside the
     // program, the least important, so a copy of the program in a folder of
     // its own cannot escape a managed machine's rules. Empty when there is
     // none.
@@ -107,3 +108,7 @@ private:
     QString m_programFolder; // with its trailing separator
     QString m_installedData;
 };
+
+// Test seam: the machine's own configuration folder, read whatever
+// XDG_CONFIG_DIRS says (empty: /etc/xdg again).
+void setBuiltInConfigFolderForTesting(const QString& folder);

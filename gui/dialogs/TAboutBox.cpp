@@ -167,16 +167,20 @@ void TAboutBox::copyToClipboard(const QString& text)
 QStringList TAboutBox::filePathLines()
 {
     const FileLocations locations = FileLocations::current();
+    const QString settingsFile = FileLocations::displayPath(locations.settingsFile());
     // Where the administrator turned actions off or fixed settings, the box
     // says the settings are managed; each control turned off names the file.
+    // What of the administrator's files could not be read is said here, each
+    // line with its number: the place an administrator looks when every
+    // control is off.
     const AdminConfig admin = AdminConfig::current();
-    if (admin.managesSettings(QStringLiteral("quiz")))
-        return {
-            tr("Settings (managed by the administrator): %1").arg(FileLocations::displayPath(locations.settingsFile())),
-            tr("Bank and log folder: %1").arg(FileLocations::displayPath(locations.dataFolder()))
-        };
-    return { tr("Settings: %1").arg(FileLocations::displayPath(locations.settingsFile())),
-        tr("Bank and log folder: %1").arg(FileLocations::displayPath(locations.dataFolder())) };
+    const QStringList problems = admin.problems();
+    const QString settingsLine = !problems.isEmpty()
+        ? tr("Settings (managed by the administrator; %1): %2").arg(problems.join(u' '), settingsFile)
+        : admin.managesSettings(QStringLiteral("quiz"))
+        ? tr("Settings (managed by the administrator): %1").arg(settingsFile)
+        : tr("Settings: %1").arg(settingsFile);
+    return { settingsLine, tr("Bank and log folder: %1").arg(FileLocations::displayPath(locations.dataFolder())) };
 }
 
 void TAboutBox::showEvent(QShowEvent* event)

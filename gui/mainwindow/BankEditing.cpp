@@ -4,6 +4,8 @@
 #include "mainwindow/TMainForm1.h"
 #include "services/TApplication.h"
 #include "util/FileLocations.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/RestrictedControl.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -36,6 +38,14 @@ void BankEditing::commitData(QSessionManager& manager)
 }
 #endif
 
+QString BankEditing::refusal(const QString& fileName, const QString& reason)
+{
+    if (fileName.isEmpty())
+        return tr("The question bank editor cannot be opened. %1").arg(reason);
+    //: %1 is the question bank, %2 why it is not opened (the administrator's file)
+    return tr("%1 cannot be opened in the question bank editor. %2").arg(fileName, reason);
+}
+
 BankEditing::~BankEditing()
 {
     delete m_editor;
@@ -43,11 +53,17 @@ BankEditing::~BankEditing()
 
 bool BankEditing::open(const QString& fileName, bool useSettings)
 {
-    if (!m_editAction.isEnabled())
-        return false;
     const QString file = fileName.isEmpty() && useSettings
         ? FileLocations::current().dataFile(m_window.settings().questionBankFile())
         : fileName;
+    if (!m_editAction.isEnabled()) {
+        // Only the command line (or a file manager's double-click) gets here
+        // with the menu item off: it says why nothing opens.
+        const QString reason = restrictionOf(&m_editAction);
+        if (!reason.isEmpty())
+            Show_Information_Box(refusal(file, reason));
+        return false;
+    }
     if (!m_editor) {
         // No parent: a window of its own, which the main window does not
         // keep on top of itself.

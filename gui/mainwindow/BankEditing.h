@@ -27,9 +27,13 @@ public:
 
     // Opens the editor on fileName (the bank in the settings when empty and
     // useSettings, a new bank from an example when empty otherwise). False
-    // when the entry point is disabled, when the user keeps unsaved changes
+    // when the entry point is disabled (which a box with refusal() says,
+    // naming the administrator's file), when the user keeps unsaved changes
     // of another bank, or when the file cannot be read.
     bool open(const QString& fileName, bool useSettings = false);
+    // What open() says when the administrator turned editing off: the bank
+    // (when there is one) and the reason.
+    static QString refusal(const QString& fileName, const QString& reason);
     // The editor, once opened.
     BankEditorWindow* editor() const;
 

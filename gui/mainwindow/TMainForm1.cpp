@@ -21,6 +21,7 @@
 #include "mainwindow/ScoreDisplay.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
+#include "services/FullScreenFiller.h"
 #include "services/TApplication.h"
 #include "services/TextFileViewing.h"
 #include "settings/SettingsFile.h"
@@ -112,6 +113,9 @@ TMainForm1::TMainForm1(QWidget* parent)
     m_accessibility = new MainWindowAccessibility(this);
     m_lastQuizReview = new LastQuizReview(this, m_settings, Review_Last_Quiz_Option);
     m_room = new RoomRestrictions(this);
+    // Full screen (F11, --fullscreen, the administrator's) fills the screen
+    // in a kiosk session without a window manager too.
+    new FullScreenFiller(this);
     m_countdownFigures = new CountdownFigures(Question_Timer_Gauge, m_settings);
     createViewMenu();
     m_bankEditing = new BankEditing(*this, *Edit_Question_Bank_Option);

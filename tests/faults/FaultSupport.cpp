@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 SmallDisk::SmallDisk(qint64 size, int inodes)
@@ -146,4 +148,49 @@ void writeFileBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+QString asUnprivilegedUser(const std::function<QString()>& action)
+{
+    if (!runningAsRoot())
+        return action();
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return QStringLiteral("<no pipe>");
+    const pid_t child = ::fork();
+    if (child < 0)
+        return QStringLiteral("<no fork>");
+    if (child == 0) {
+        ::close(channel[0]);
+        QByteArray result = "<could not become nobody>";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(kNoGroup) == 0 && ::setuid(kNobody) == 0)
+            result = action().toUtf8();
+        const char* data = result.constData();
+        qsizetype left = result.size();
+        while (left > 0) {
+            const ssize_t n = ::write(channel[1], data, static_cast<size_t>(left));
+            if (n <= 0)
+                break;
+            data += n;
+            left -= n;
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray result;
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        result.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status))
+        return QStringLiteral("<the unprivileged process died>");
+    return QString::fromUtf8(result);
 }

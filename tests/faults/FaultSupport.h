@@ -70,6 +70,18 @@ private:
     QString m_why;
 };
 
+// The unprivileged account of the machine.
+constexpr quint32 kNobody = 65534;
+constexpr quint32 kNoGroup = 65534;
+
+bool runningAsRoot();
+
+// Runs action with an unprivileged user's rights and gives its result. Root
+// ignores file and folder permissions, so as root the action runs in a child
+// process that has become nobody; any other user runs it as it is. A child
+// that could not become nobody or died gives a text in angle brackets.
+QString asUnprivilegedUser(const std::function<QString()>& action);
+
 // Ends the process with SIGALRM unless destroyed within seconds, so an action
 // that hangs fails its test instead of stalling the whole run.
 class Watchdog {

@@ -1,5 +1,7 @@
 #include "settings/AdminConfig.h"
 
+#include "app/ProgramLanguage.h"
+#include "faults/FaultSupport.h"
 #include "settings/SettingsFile.h"
 #include "support/ScopedEnvironment.h"
 #include "util/FileLocations.h"
@@ -7,9 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The administrator's configuration: its restrictions and fixed entries as
 // read, and the settings load and save of an installed program whose
@@ -137,7 +142,6 @@ TEST(AdminConfigTest, TheMostImportantFileGivesAnEntryAndAFixedOneCannotBeChange
         { "a group fixed in the middle stops the least important", "[quiz]\nj=1\n", "[quiz][$i]\nk=2\n",
             "[quiz]\nk=3\nm=4\n", "2", &kSystemFile },
         { "fixed in the least important file", "", "[quiz]\nk=2\n", "[quiz]\nk[$i]=3\n", "2", &kBesideFile },
-        { "a [$i] line after a group is no file mark", "[quiz]\nj=1\n[$i]\n", "[quiz]\nk=2\n", "", "2", nullptr },
     };
     const QString quiz = QStringLiteral("quiz");
     const QString k = QStringLiteral("K");
@@ -199,6 +203,153 @@ TEST(AdminConfigTest, RestrictionsCombineAndAMoreImportantFalseCannotBeTurnedBac
         }
         EXPECT_TRUE(admin.allows(Action::ResetLog));
     }
+}
+
+QByteArray utf16(const QByteArray& text, bool littleEndian)
+{
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const char c : text) {
+        const char pair[2] = { littleEndian ? c : '\0', littleEndian ? '\0' : c };
+        bytes.append(pair, 2);
+    }
+    return bytes;
+}
+
+// A file of the room as it reaches the program: each way of writing it that
+// editors produce is read as written, and each that is not understood turns
+// every action off and says which file, where and why.
+TEST(AdminConfigTest, AFileIsReadAsWrittenOrTurnsEveryActionOffWithItsReason)
+{
+    // settings off, results on; k fixed at 1.
+    const QByteArray room = "; the room\n[Action Restrictions]\nsettings=false\nresults=true\n[quiz]\nk[$i]=1\n";
+    QByteArray crOnly = room;
+    crOnly.replace('\n', '\r');
+    QByteArray crLf = room;
+    crLf.replace("\n", "\r\n");
+    const QByteArray overOneMegabyte = room + QByteArray("; ") + QByteArray(1024 * 1024, 'x') + "\n";
+    const struct {
+        const char* why;
+        QByteArray contents;
+        const char* reason; // empty: read as written; else a part of every action's reason
+        std::optional<qsizetype> oddLine;
+    } cases[] = {
+        { "LF line ends", room, "", {} },
+        { "a lone CR ends a line", crOnly, "", {} },
+        { "CR LF line ends", crLf, "", {} },
+        { "UTF-8 after its byte-order mark", "\xEF\xBB\xBF" + room, "", {} },
+        { "UTF-16 little-endian after its mark", utf16(room, true), "", {} },
+        { "UTF-16 big-endian after its mark", utf16(room, false), "", {} },
+        { "UTF-16 without its mark", utf16(room, true).mid(2), "cannot be read (it is not text)", {} },
+        { "over 1 MB", overOneMegabyte, "cannot be read (it is larger than 1 MB)", {} },
+        { "a comment after a value", "[Action Restrictions]\nsettings=false ; no settings\n",
+            "is not understood at line 2", 2 },
+        { "[$i] after a group would swallow the keys below", "[quiz]\nk=2\n[$i]\nsettings=false\n",
+            "is not understood at line 3", 3 },
+        { "a key before any group", "\n# restrictions\nsettings=false\n[quiz]\nk=1\n", "is not understood at line 3",
+            3 },
+        { "a line of nothing known", "[Action Restrictions]\nsettings false\n", "is not understood at line 2", 2 },
+        { "a group's name left open", "[quiz]\nk=1\n[Action Restrictions\n", "is not understood at line 3", 3 },
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("trivolo.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(c.contents), c.contents.size());
+        }
+        const AdminConfig admin = AdminConfig::fromFile(path);
+        ASSERT_TRUE(admin.exists());
+        EXPECT_TRUE(admin.managesSettings(QStringLiteral("quiz")));
+        if (*c.reason == '\0') {
+            EXPECT_TRUE(admin.problems().isEmpty()) << admin.problems().join(u'\n').toStdString();
+            EXPECT_FALSE(admin.allows(Action::Settings));
+            EXPECT_EQ(admin.restrictionReason(Action::Settings),
+                QStringLiteral("Turned off by the administrator (%1).").arg(path));
+            EXPECT_TRUE(admin.allows(Action::Results));
+            EXPECT_EQ(admin.immutableValue(QStringLiteral("quiz"), QStringLiteral("k")),
+                std::optional<std::optional<QString>>(QStringLiteral("1")));
+            continue;
+        }
+        for (const Action action : AdminConfig::allActions()) {
+            EXPECT_FALSE(admin.allows(action)) << AdminConfig::actionKey(action).toStdString();
+            const QString reason = admin.restrictionReason(action);
+            EXPECT_TRUE(reason.contains(path)) << reason.toStdString();
+            EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << reason.toStdString();
+        }
+        ASSERT_EQ(admin.problems().size(), 1) << admin.problems().join(u'\n').toStdString();
+        const QString problem = admin.problems().constFirst();
+        EXPECT_TRUE(problem.startsWith(path)) << problem.toStdString();
+        if (c.oddLine) {
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("%1, line %2, not understood: ").arg(path).arg(*c.oddLine)))
+                << problem.toStdString();
+        }
+    }
+}
+
+TEST(AdminConfigTest, TheLinesUnderstoodStillCountBesideOnesThatAreNot)
+{
+    const AdminConfig admin = parsed("[quiz]\n"
+                                     "k[$i]=1 # one\n"
+                                     "j[$i]=/mnt/quiz/exam.txt\n"
+                                     "[Action Restrictions]\n"
+                                     "settings=false;kept\n"
+                                     "[$i]\n"
+                                     "m=2\n");
+    EXPECT_EQ(admin.problems(),
+        QStringList({ "/etc/xdg/trivolo/trivolo.ini, line 2, not understood: a comment after a value (a comment "
+                      "takes a line of its own). Every restriction is on.",
+            "/etc/xdg/trivolo/trivolo.ini, line 6, not understood: \"[$i]\" fixes the whole file only before its "
+            "first group. Every restriction is on." }));
+    EXPECT_FALSE(admin.isImmutable(QStringLiteral("quiz"), QStringLiteral("k"))) << "a refused line is not read";
+    EXPECT_EQ(admin.immutableValue(QStringLiteral("quiz"), QStringLiteral("j")),
+        std::optional<std::optional<QString>>(QStringLiteral("/mnt/quiz/exam.txt")));
+    EXPECT_EQ(admin.value(QStringLiteral("Action Restrictions"), QStringLiteral("settings")), "false;kept")
+        << "a ';' without a blank before it is part of the value";
+    EXPECT_EQ(admin.value(QStringLiteral("Action Restrictions"), QStringLiteral("m")), "2")
+        << "the keys under the refused line stay in their group";
+}
+
+TEST(AdminConfigTest, AFileTheUserCannotReadOrThatIsNoFileTurnsEveryActionOff)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Root reads any file: as root the reading runs as nobody, which can
+    // reach the folder but not the file, as a candidate's account would.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    const QString path = folder.filePath("trivolo.ini");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Action Restrictions]\nsettings=false\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    if (!runningAsRoot())
+        GTEST_SKIP() << "the file must belong to another user: run as root";
+    const QString seen = asUnprivilegedUser([&] {
+        const AdminConfig admin = AdminConfig::fromFile(path);
+        QStringList allowed;
+        for (const Action action : AdminConfig::allActions()) {
+            if (admin.allows(action))
+                allowed.append(AdminConfig::actionKey(action));
+        }
+        return QStringList(
+            { allowed.join(u','), admin.restrictionReason(Action::Results), admin.problems().join(u'|') })
+            .join(u'\n');
+    });
+    EXPECT_EQ(seen,
+        QStringLiteral("\nTurned off: the administrator's file %1 cannot be read (File access denied).\n"
+                       "%1 cannot be read: File access denied. Every restriction is on.")
+            .arg(path));
+
+    const AdminConfig folderInItsPlace = AdminConfig::fromFile(folder.path());
+    EXPECT_FALSE(folderInItsPlace.allows(Action::Results));
+    EXPECT_EQ(folderInItsPlace.restrictionReason(Action::Results),
+        QStringLiteral("Turned off: the administrator's file %1 cannot be read (%1 is a folder, not a regular file).")
+            .arg(folder.path()));
+    EXPECT_FALSE(AdminConfig::fromFile(folder.filePath("none.ini")).exists()) << "no file is no configuration";
 }
 
 // An installed program (prefix/bin/trivolo beside prefix/share/trivolo) with
@@ -390,3 +541,74 @@ TEST_F(AdminSettingsTest, ANewUserStartsFromTheValuesOfEverySystemFoldersFile)
 }
 
 } // namespace
+
+TEST_F(AdminSettingsTest, NoVariableOfTheUsersTakesTheAdministratorsFileOutOfTheCascade)
+{
+    write("etc/trivolo/trivolo.ini", "[Action Restrictions]\nsettings=false\n");
+    // The user's own folder named as the administrator's: still a system
+    // folder, read as the administrator's.
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(root + "/etc"));
+    EXPECT_EQ(AdminConfig::current().fileNames(), QStringList({ root + "/etc/trivolo/trivolo.ini" }));
+    EXPECT_FALSE(AdminConfig::current().allows(Action::Settings));
+    // A relative folder in XDG_CONFIG_DIRS is none, as the desktops read it.
+    environment.set("XDG_CONFIG_DIRS", QFile::encodeName("etc:" + root + "/etc"));
+    EXPECT_EQ(AdminConfig::current().fileNames(), QStringList({ root + "/etc/trivolo/trivolo.ini" }));
+    // A link to nowhere in the administrator's place is a file that cannot
+    // be read, not a machine without one.
+    ASSERT_TRUE(QFile::remove(root + "/etc/trivolo/trivolo.ini"));
+    ASSERT_TRUE(QFile::link(root + "/gone.ini", root + "/etc/trivolo/trivolo.ini"));
+    EXPECT_FALSE(AdminConfig::current().allows(Action::Settings));
+    EXPECT_FALSE(AdminConfig::current().allows(Action::Results));
+
+    // A trivolo folder closed to the user: its file may be there.
+    ASSERT_TRUE(QFile::remove(root + "/etc/trivolo/trivolo.ini"));
+    write("etc/trivolo/trivolo.ini", "[Action Restrictions]\nsettings=false\n");
+    if (runningAsRoot()) {
+        for (const QString& open : { root, root + "/etc" })
+            ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(root + "/etc/trivolo").constData(), 0700), 0);
+        EXPECT_EQ(asUnprivilegedUser([] {
+            const AdminConfig admin = AdminConfig::current();
+            return QString::number(admin.allows(Action::Results)) + u' ' + admin.restrictionReason(Action::Results);
+        }).toStdString(),
+            ("0 Turned off: the administrator's file " + root
+                + "/etc/trivolo/trivolo.ini cannot be read (File access denied).")
+                .toStdString());
+        ASSERT_EQ(::chmod(QFile::encodeName(root + "/etc/trivolo").constData(), 0755), 0);
+    }
+    ASSERT_TRUE(QFile::remove(root + "/etc/trivolo/trivolo.ini"));
+    EXPECT_FALSE(AdminConfig::current().exists()) << "an empty trivolo folder holds no configuration";
+
+    // XDG_CONFIG_DIRS set to a folder of the candidate's, whose file would
+    // keep the restrictions to itself: the machine's own folder is read
+    // all the same, and first.
+    ASSERT_TRUE(QDir().mkpath(root + "/machine/trivolo") && QDir().mkpath(root + "/mine/trivolo"));
+    setBuiltInConfigFolderForTesting(root + "/machine");
+    const auto machineAgain = qScopeGuard([] { setBuiltInConfigFolderForTesting({}); });
+    write("machine/trivolo/trivolo.ini", "[Action Restrictions]\nsettings=false\n");
+    write("mine/trivolo/trivolo.ini", "[Action Restrictions][$i]\nsettings=true\n");
+    environment.set("XDG_CONFIG_DIRS", QFile::encodeName(root + "/mine"));
+    EXPECT_EQ(AdminConfig::current().fileNames(),
+        QStringList({ root + "/machine/trivolo/trivolo.ini", root + "/mine/trivolo/trivolo.ini" }));
+    EXPECT_FALSE(AdminConfig::current().allows(Action::Settings));
+    environment.set("XDG_CONFIG_DIRS", QFile::encodeName(root + "/mine:" + root + "/machine"));
+    EXPECT_EQ(AdminConfig::current().fileNames(),
+        QStringList({ root + "/mine/trivolo/trivolo.ini", root + "/machine/trivolo/trivolo.ini" }))
+        << "listed, it takes its place in the list";
+}
+
+TEST_F(AdminSettingsTest, TheAdministratorsFixedLanguageWinsOverTheCommandLine)
+{
+    write("config/trivolo/trivolo.ini", "[quiz]\nLanguage_Option=es\n");
+    write("etc/trivolo/trivolo.ini", "[quiz]\nLanguage_Option=de\n");
+    QString refusal;
+    EXPECT_EQ(usableLanguageOption("fr", AdminConfig::current(), &refusal), "fr") << "a starting value fixes nothing";
+    EXPECT_TRUE(refusal.isEmpty());
+
+    write("etc/trivolo/trivolo.ini", "[quiz]\nLanguage_Option[$i]=de\n");
+    const QString usable = usableLanguageOption("fr", AdminConfig::current(), &refusal);
+    EXPECT_EQ(ProgramLanguage::candidates(usable, storedLanguage()), QStringList({ "de" }));
+    EXPECT_EQ(refusal,
+        "--language fr is not used. Set by the administrator (" + root
+            + "/etc/trivolo/trivolo.ini); it cannot be changed here.");
+}

@@ -18,64 +18,12 @@
 
 namespace {
 
-// The unprivileged account of the machine.
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
-
-bool runningAsRoot()
-{
-    return ::geteuid() == 0;
-}
-
 std::optional<struct stat> statOf(const QString& path)
 {
     struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
     return info;
-}
-
-// Runs action with an unprivileged user's rights and gives its result. Root
-// ignores folder permissions, so as root the action runs in a child process
-// that has become nobody; any other user runs it as it is.
-QString asUnprivilegedUser(const std::function<QString()>& action)
-{
-    if (!runningAsRoot())
-        return action();
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "<no pipe>";
-    const pid_t child = ::fork();
-    if (child < 0)
-        return "<no fork>";
-    if (child == 0) {
-        ::close(channel[0]);
-        QByteArray result = "<could not become nobody>";
-        if (::setgroups(0, nullptr) == 0 && ::setgid(kNoGroup) == 0 && ::setuid(kNobody) == 0)
-            result = action().toUtf8();
-        const char* data = result.constData();
-        qsizetype left = result.size();
-        while (left > 0) {
-            const ssize_t n = ::write(channel[1], data, static_cast<size_t>(left));
-            if (n <= 0)
-                break;
-            data += n;
-            left -= n;
-        }
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    QByteArray result;
-    char buffer[256];
-    ssize_t n;
-    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
-        result.append(buffer, n);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status))
-        return "<the saving process died>";
-    return QString::fromUtf8(result);
 }
 
 // Writes the window width and gives the error text; empty when it saved.

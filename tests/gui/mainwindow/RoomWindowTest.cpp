@@ -1,4 +1,5 @@
 #include "dialogs/TAboutBox.h"
+#include "mainwindow/BankEditing.h"
 #include "mainwindow/CountdownFigures.h"
 #include "mainwindow/RoomRestrictions.h"
 #include "mainwindow/TMainForm1.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -213,6 +215,45 @@ TEST_F(RoomWindowTest, AFixedValueCannotChangeAndTheAboutBoxSaysTheSettingsAreMa
     EXPECT_TRUE(saved.readAll().contains("Number_Questions_To_Ask_SpinEdit=12\n")) << "the user's line stays";
 }
 
+TEST_F(RoomWindowTest, AFileNotUnderstoodTurnsEveryControlOffAndTheAboutBoxSaysWhereAndWhy)
+{
+    administrator(
+        "[Action Restrictions]\nsettings=false ; no settings\n[quiz]\nNumber_Questions_To_Ask_SpinEdit[$i]=7\n");
+    start();
+    const QString reason = "Turned off: the administrator's file " + adminFile() + " is not understood at line 2.";
+    for (QAction* item : { mainForm->Settings_Option, mainForm->Results_Option, mainForm->Edit_Question_Bank_Option }) {
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+        EXPECT_EQ(item->toolTip(), reason) << item->objectName().toStdString();
+    }
+    EXPECT_EQ(settingsForm->Reset_Log_File_Button->toolTip(), reason);
+    EXPECT_EQ(settings->numberToAsk(), 7) << "the lines understood are read";
+    aboutBox->show();
+    EXPECT_TRUE(
+        aboutBox->Files_Label->lines().constFirst().startsWith("Settings (managed by the administrator; " + adminFile()
+            + ", line 2, not understood: a comment after a "
+              "value (a comment takes a line of its own). "
+              "Every restriction is on.): "))
+        << aboutBox->Files_Label->lines().constFirst().toStdString();
+    aboutBox->hide();
+}
+
+TEST_F(RoomWindowTest, WithEditingTurnedOffTheCommandLinesBankIsRefusedWithAWordWhy)
+{
+    administrator("[Action Restrictions]\nedit_bank=false\n");
+    start();
+    const QString bank = pathOf("quizqst.txt");
+    // "trivolo --edit FILE", "trivolo FILE" (a file manager's double-click)
+    // and "trivolo --edit" (the settings' bank) reach the editor so.
+    for (const auto& [file, useSettings] : { std::pair(bank, false), std::pair(QString(), true) }) {
+        boxes.clear();
+        EXPECT_FALSE(mainForm->bankEditing()->open(file, useSettings));
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0].kind, ShownMessageBox::Information);
+        EXPECT_EQ(boxes[0].text, bank + " cannot be opened in the question bank editor. " + turnedOff());
+        EXPECT_EQ(mainForm->bankEditing()->editor(), nullptr);
+    }
+}
+
 TEST_F(RoomWindowTest, WithoutAnAdministratorTheAboutBoxSaysNothingOfIt)
 {
     start();
@@ -285,11 +326,33 @@ TEST_F(RoomWindowTest, WithExitDuringAQuizTurnedOffExitIsRefusedUntilTheQuizEnds
 
 TEST_F(RoomWindowTest, FullScreenFromTheMenuTheCommandLineAndTheAdministrator)
 {
+    // The window has the whole screen, whoever gives it (the platform, a
+    // window manager, or the window itself in a kiosk session without one).
+    // (The offscreen platform puts a full-screen window's corner at its
+    // frame's, off the screen's, which X11 does not.)
+    const bool onX11 = QGuiApplication::platformName() == u"xcb";
+    const auto geometry = [this] {
+        const QRect shown = mainForm->geometry();
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(shown.x())
+            .arg(shown.y())
+            .arg(shown.width())
+            .arg(shown.height())
+            .toStdString();
+    };
+    const auto fillsTheScreen = [this, onX11] {
+        return QTest::qWaitFor([this, onX11] {
+            const QRect screen = mainForm->screen()->geometry();
+            return onX11 ? mainForm->geometry() == screen : mainForm->size() == screen.size();
+        });
+    };
     start();
     EXPECT_FALSE(mainForm->isFullScreen());
     const QRect designExit = mainForm->Exit_Button->geometry();
+    const QSize normalSize = mainForm->size();
     mainForm->Full_Screen_Option->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return mainForm->isFullScreen(); }));
+    EXPECT_TRUE(fillsTheScreen()) << geometry();
     EXPECT_TRUE(mainForm->Full_Screen_Option->isChecked());
     EXPECT_EQ(mainForm->Full_Screen_Option->shortcut(), QKeySequence(Qt::Key_F11));
     // The layout fills the screen, in proportion.
@@ -300,11 +363,13 @@ TEST_F(RoomWindowTest, FullScreenFromTheMenuTheCommandLineAndTheAdministrator)
     mainForm->Full_Screen_Option->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !mainForm->isFullScreen(); }));
     EXPECT_FALSE(mainForm->Full_Screen_Option->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mainForm->size() == normalSize; })) << "back to its own size";
 
     makeWindows();
-    mainForm->setStartFullScreen(true);
+    mainForm->setStartFullScreen(true); // --fullscreen
     showMainWindow();
     EXPECT_TRUE(mainForm->isFullScreen());
+    EXPECT_TRUE(fillsTheScreen()) << geometry();
     // The place and size kept are those the window goes back to, never the
     // screen's: a first run full screen keeps none.
     QFile::remove(pathOf("config/trivolo/trivolo.ini"));
@@ -317,6 +382,7 @@ TEST_F(RoomWindowTest, FullScreenFromTheMenuTheCommandLineAndTheAdministrator)
     makeWindows();
     showMainWindow();
     EXPECT_TRUE(mainForm->isFullScreen());
+    EXPECT_TRUE(fillsTheScreen()) << geometry();
     EXPECT_TRUE(mainForm->Full_Screen_Option->isChecked());
     EXPECT_TRUE(mainForm->Full_Screen_Option->isEnabled()) << "a start full screen the candidate may leave";
 
