@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 const QString AdminConfig::kRestrictionsGroup = QStringLiteral("Action Restrictions");
 const QString AdminConfig::kWindowGroup = QStringLiteral("window");
@@ -235,6 +236,20 @@ void AdminConfig::File::readLine(QStringView rawLine, qsizetype number, Group*& 
         refuse(groups.isEmpty() ? tr("a key before the first group, which belongs to no group")
                                 : tr("a key under a line that is not understood"));
         return;
+    }
+    if (current->name.compare(kRestrictionsGroup, Qt::CaseInsensitive) == 0) {
+        // A restriction misspelt or set to something that is not a switch
+        // would leave its action on without a word.
+        const bool known = std::any_of(allActions().cbegin(), allActions().cend(),
+            [&](Action action) { return actionKey(action).compare(entry.key, Qt::CaseInsensitive) == 0; });
+        if (!known) {
+            refuse(tr("\"%1\" is not one of the restrictions this program knows").arg(entry.key));
+            return;
+        }
+        if (!switchValue(entry.value)) {
+            refuse(tr("\"%1\" is not a switch (true or false)").arg(entry.value));
+            return;
+        }
     }
     current->add(std::move(entry));
 }

@@ -57,14 +57,13 @@ TEST(AdminConfigTest, OnlyAFalseValueRestricts)
                                      "reset_log=No\n"
                                      "choose_bank=off\n"
                                      "results=true\n"
-                                     "edit_bank=maybe\n"
                                      "[other]\n"
                                      "exit_during_quiz=false\n");
     EXPECT_FALSE(admin.allows(Action::Settings)) << "names match in any case, blanks around them do not count";
     EXPECT_FALSE(admin.allows(Action::ResetLog));
     EXPECT_FALSE(admin.allows(Action::ChooseBank));
     EXPECT_TRUE(admin.allows(Action::Results));
-    EXPECT_TRUE(admin.allows(Action::EditBank)) << "a value that is no switch changes nothing";
+    EXPECT_TRUE(admin.allows(Action::EditBank)) << "a restriction left out";
     EXPECT_TRUE(admin.allows(Action::ExitDuringQuiz)) << "the key of another group";
     EXPECT_TRUE(admin.restrictionReason(Action::Results).isEmpty());
 
@@ -249,6 +248,9 @@ TEST(AdminConfigTest, AFileIsReadAsWrittenOrTurnsEveryActionOffWithItsReason)
             3 },
         { "a line of nothing known", "[Action Restrictions]\nsettings false\n", "is not understood at line 2", 2 },
         { "a group's name left open", "[quiz]\nk=1\n[Action Restrictions\n", "is not understood at line 3", 3 },
+        { "a restriction that is not a switch", "[Action Restrictions]\nresults=true\nedit_bank=maybe\n",
+            "is not understood at line 3", 3 },
+        { "a restriction misspelt", "[Action Restrictions]\nedit_banks=false\n", "is not understood at line 2", 2 },
     };
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -294,7 +296,7 @@ TEST(AdminConfigTest, TheLinesUnderstoodStillCountBesideOnesThatAreNot)
     const AdminConfig admin = parsed("[quiz]\n"
                                      "k[$i]=1 # one\n"
                                      "j[$i]=/mnt/quiz/exam.txt\n"
-                                     "[Action Restrictions]\n"
+                                     "[other]\n"
                                      "settings=false;kept\n"
                                      "[$i]\n"
                                      "m=2\n");
@@ -306,9 +308,9 @@ TEST(AdminConfigTest, TheLinesUnderstoodStillCountBesideOnesThatAreNot)
     EXPECT_FALSE(admin.isImmutable(QStringLiteral("quiz"), QStringLiteral("k"))) << "a refused line is not read";
     EXPECT_EQ(admin.immutableValue(QStringLiteral("quiz"), QStringLiteral("j")),
         std::optional<std::optional<QString>>(QStringLiteral("/mnt/quiz/exam.txt")));
-    EXPECT_EQ(admin.value(QStringLiteral("Action Restrictions"), QStringLiteral("settings")), "false;kept")
+    EXPECT_EQ(admin.value(QStringLiteral("other"), QStringLiteral("settings")), "false;kept")
         << "a ';' without a blank before it is part of the value";
-    EXPECT_EQ(admin.value(QStringLiteral("Action Restrictions"), QStringLiteral("m")), "2")
+    EXPECT_EQ(admin.value(QStringLiteral("other"), QStringLiteral("m")), "2")
         << "the keys under the refused line stay in their group";
 }
 
