@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <libpq-fe.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -25,30 +28,116 @@ QString connectionName()
     return QStringLiteral("trivolo-results-") + QString::number(++next);
 }
 
-// A text as the driver is to bind it: a null QString would go as SQL NULL,
-// which the NOT NULL columns refuse (an empty bank hash, an empty name).
-QString bound(const QString& text)
+// The line for a statement that failed with that SQLSTATE and the server's
+// (or the driver's) words.
+QString reasonText(const QString& sqlState, QString text)
 {
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-QString errorText(const QSqlError& error)
-{
-    QString text = error.databaseText().trimmed();
-    if (text.isEmpty())
-        text = error.driverText().trimmed();
+    text = text.trimmed();
     if (text.isEmpty())
         text = QCoreApplication::translate("ResultsServer", "no reason given");
     // The server's own word for it (SQLSTATE 57014) says little to whoever
     // reads the line: a statement that waited longer than the program lets
     // it, most often for a lock another session holds on the tables.
-    if (error.nativeErrorCode() == QLatin1String("57014"))
+    if (sqlState == QLatin1String("57014"))
         return QCoreApplication::translate("ResultsServer",
             "it did not answer within %1 seconds, perhaps because another session holds the results tables "
             "locked (%2)")
             .arg(ResultsServer::kTimeoutSeconds)
             .arg(text);
     return text;
+}
+
+QString sqlErrorText(const QSqlError& error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    return text;
+}
+
+QString errorText(const QSqlError& error)
+{
+    return reasonText(error.nativeErrorCode(), sqlErrorText(error));
+}
+
+// A quiz the server refuses for what it holds, whatever the server's state:
+// a value out of range or one it cannot store (SQLSTATE class 22, such as a
+// NUL in a name or a time beyond its calendar), a rule of the tables (23), a
+// limit of the server (54). Everything else (a connection lost, the server
+// shutting down or out of room, a lock waited for too long, a role without
+// the right) is the server's, and the quiz waits for it.
+bool refusedForWhatItHolds(const QString& sqlState)
+{
+    return sqlState.startsWith(QLatin1String("22")) || sqlState.startsWith(QLatin1String("23"))
+        || sqlState.startsWith(QLatin1String("54"));
+}
+
+// The connection of Qt's driver, on which the quiz's statements run with
+// libpq's parameters (the driver itself writes a prepared statement's values
+// into the text of its EXECUTE).
+PGconn* connectionHandle(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    // The driver's type, under the name of libpq's struct or of its typedef.
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
+// A statement's values, each as text (or SQL's NULL), sent apart from the
+// statement's text. They go in the binary form of the type text, which is
+// the UTF-8 bytes as they are: the server never reads a value as SQL, and a
+// text it cannot store (a NUL in it) is refused as such, not cut short.
+class Parameters {
+public:
+    void add(const QString& text) { m_values.emplace_back(text.toUtf8()); }
+    void add(qint64 number) { m_values.emplace_back(QByteArray::number(number)); }
+    void addNull() { m_values.emplace_back(std::nullopt); }
+    const std::vector<std::optional<QByteArray>>& values() const { return m_values; }
+
+private:
+    std::vector<std::optional<QByteArray>> m_values;
+};
+
+struct Statement {
+    bool ok = false;
+    int rows = 0;
+    QString sqlState;
+    QString message;
+};
+
+Statement execute(PGconn* connection, const char* sql, const Parameters& parameters)
+{
+    // The type text (its object id in every PostgreSQL): the statement casts
+    // each value to its column's type.
+    constexpr Oid kText = 25;
+    const std::size_t count = parameters.values().size();
+    std::vector<Oid> types(count, kText);
+    std::vector<const char*> values(count, nullptr);
+    std::vector<int> lengths(count, 0);
+    std::vector<int> formats(count, 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const auto& value = parameters.values()[i]) {
+            values[i] = value->constData();
+            lengths[i] = static_cast<int>(value->size());
+        }
+    }
+    PGresult* result = PQexecParams(
+        connection, sql, static_cast<int>(count), types.data(), values.data(), lengths.data(), formats.data(), 0);
+    Statement statement;
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    statement.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    if (statement.ok) {
+        statement.rows = QByteArray(PQcmdTuples(result)).toInt();
+    } else {
+        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        statement.sqlState = QString::fromLatin1(state ? state : "");
+        statement.message = QString::fromUtf8(primary ? primary : PQerrorMessage(connection));
+    }
+    PQclear(result);
+    return statement;
 }
 
 } // namespace
@@ -215,36 +304,42 @@ bool ResultsServer::send(const QuizRecord& record)
     if (!isOpen())
         open();
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
-    const auto refuse = [&](const QString& why) {
+    PGconn* connection = connectionHandle(database);
+    const auto fail = [&](const QString& sqlState, const QString& message) -> TrivoloError {
         database.rollback();
         //: %2 is the first name, %3 the surname of the candidate
-        return TrivoloError(tr("The results server %1 did not take the quiz of %2 %3: %4")
-                                .arg(m_address.displayName(), record.firstName, record.surname, why));
+        const QString text
+            = tr("The results server %1 did not take the quiz of %2 %3: %4")
+                  .arg(m_address.displayName(), record.firstName, record.surname, reasonText(sqlState, message));
+        if (refusedForWhatItHolds(sqlState))
+            return QuizRefused(text);
+        return TrivoloError(text);
     };
+    if (!connection)
+        throw fail({}, tr("the connection's client library cannot be reached"));
     if (!database.transaction())
-        throw refuse(errorText(database.lastError()));
+        throw fail(database.lastError().nativeErrorCode(), sqlErrorText(database.lastError()));
 
-    QSqlQuery query(database);
-    // A statement is prepared on the server, which already waits there for
-    // the tables' locks: its failure is the reason, not the execution's after it.
-    if (!query.prepare(QStringLiteral(
-            "INSERT INTO results (quiz_id, surname, first_name, started_at, ended_at, seconds_taken, percent_score, "
-            "bank_name, bank_hash, machine) VALUES (CAST(? AS uuid), ?, ?, CAST(? AS timestamptz), "
-            "CAST(? AS timestamptz), CAST(? AS numeric) / 1000, ?, ?, ?, ?) ON CONFLICT (quiz_id) DO NOTHING")))
-        throw refuse(errorText(query.lastError()));
-    query.addBindValue(record.quizId);
-    query.addBindValue(bound(record.surname));
-    query.addBindValue(bound(record.firstName));
-    query.addBindValue(record.start.toString(Qt::ISODateWithMs));
-    query.addBindValue(record.end.toString(Qt::ISODateWithMs));
-    query.addBindValue(QString::number(record.milliseconds));
-    query.addBindValue(record.percentScore);
-    query.addBindValue(bound(record.bankName));
-    query.addBindValue(bound(record.bankHash));
-    query.addBindValue(bound(record.machine));
-    if (!query.exec())
-        throw refuse(errorText(query.lastError()));
-    if (query.numRowsAffected() == 0) {
+    Parameters quiz;
+    quiz.add(record.quizId);
+    quiz.add(record.surname);
+    quiz.add(record.firstName);
+    quiz.add(record.start.toString(Qt::ISODateWithMs));
+    quiz.add(record.end.toString(Qt::ISODateWithMs));
+    quiz.add(record.milliseconds);
+    quiz.add(record.percentScore);
+    quiz.add(record.bankName);
+    quiz.add(record.bankHash);
+    quiz.add(record.machine);
+    const Statement row = execute(connection,
+        "INSERT INTO results (quiz_id, surname, first_name, started_at, ended_at, seconds_taken, percent_score, "
+        "bank_name, bank_hash, machine) VALUES (CAST($1 AS uuid), $2, $3, CAST($4 AS timestamptz), "
+        "CAST($5 AS timestamptz), CAST($6 AS numeric) / 1000, CAST($7 AS integer), $8, $9, $10) "
+        "ON CONFLICT (quiz_id) DO NOTHING",
+        quiz);
+    if (!row.ok)
+        throw fail(row.sqlState, row.message);
+    if (row.rows == 0) {
         // Sent before, whole: its answers are there too.
         database.rollback();
         return false;
@@ -252,29 +347,33 @@ bool ResultsServer::send(const QuizRecord& record)
     if (m_insideTransaction)
         m_insideTransaction();
 
-    if (!query.prepare(QStringLiteral(
-            "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
-            "right_answer, points_earned, points_possible, seconds) VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?, ?, ?, "
-            "CAST(? AS numeric) / 1000)")))
-        throw refuse(errorText(query.lastError()));
     int position = 0;
     for (const AnswerRecord& answer : record.answers) {
-        query.addBindValue(record.quizId);
-        query.addBindValue(++position);
-        query.addBindValue(answer.questionNumber);
-        query.addBindValue(bound(answer.questionText));
-        query.addBindValue(
-            answer.answered() ? QVariant(bound(answer.chosen)) : QVariant(QMetaType::fromType<QString>()));
-        query.addBindValue(answer.timedOut);
-        query.addBindValue(bound(answer.rightAnswer));
-        query.addBindValue(answer.pointsEarned);
-        query.addBindValue(answer.pointsPossible);
-        query.addBindValue(QString::number(answer.milliseconds));
-        if (!query.exec())
-            throw refuse(errorText(query.lastError()));
+        Parameters asked;
+        asked.add(record.quizId);
+        asked.add(++position);
+        asked.add(answer.questionNumber);
+        asked.add(answer.questionText);
+        if (answer.answered())
+            asked.add(answer.chosen);
+        else
+            asked.addNull();
+        asked.add(answer.timedOut ? QStringLiteral("true") : QStringLiteral("false"));
+        asked.add(answer.rightAnswer);
+        asked.add(answer.pointsEarned);
+        asked.add(answer.pointsPossible);
+        asked.add(answer.milliseconds);
+        const Statement added = execute(connection,
+            "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
+            "right_answer, points_earned, points_possible, seconds) VALUES (CAST($1 AS uuid), CAST($2 AS integer), "
+            "CAST($3 AS integer), $4, $5, CAST($6 AS boolean), $7, CAST($8 AS integer), CAST($9 AS integer), "
+            "CAST($10 AS numeric) / 1000)",
+            asked);
+        if (!added.ok)
+            throw fail(added.sqlState, added.message);
     }
     if (!database.commit())
-        throw refuse(errorText(database.lastError()));
+        throw fail(database.lastError().nativeErrorCode(), sqlErrorText(database.lastError()));
     return true;
 }
 
