@@ -382,23 +382,15 @@ QString waitingForServerLine(int count)
 QString outboxStatusLine(const Outbox& outbox)
 {
     QStringList parts;
-    const int waiting = outbox.waitingCount();
-    if (waiting > 0) {
+    if (const int waiting = outbox.waitingCount(); waiting > 0) {
         QString line = waitingForServerLine(waiting);
         if (const int memory = outbox.heldInMemoryCount(); memory > 0)
             //: %1 is "N quizzes waiting for the server"
-            line = QCoreApplication::translate("Outbox",
-                "%1, %n of them only in memory: the outbox cannot keep them, and they are lost if the program "
-                "ends before the server has them",
-                nullptr, memory)
-                       .arg(line);
+            line = QCoreApplication::translate("Outbox", "%1, %n only in memory", nullptr, memory).arg(line);
         parts << line;
     }
     if (const int aside = static_cast<int>(outbox.setAsideQuizzes().size()); aside > 0)
-        //: %1 is the folder of the quizzes set aside
-        parts << QCoreApplication::translate(
-            "Outbox", "%n quiz(zes) set aside, which the server cannot take as they are (in %1)", nullptr, aside)
-                     .arg(outbox.setAsideFolder());
+        parts << QCoreApplication::translate("Outbox", "%n quiz(zes) set aside", nullptr, aside);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -407,8 +399,19 @@ QString outboxStatusDetails(const Outbox& outbox, const QString& problem)
     QStringList lines;
     if (!problem.isEmpty())
         lines << problem;
-    for (const Outbox::SetAside& quiz : outbox.setAsideQuizzes())
+    if (const int memory = outbox.heldInMemoryCount(); memory > 0)
+        //: %1 is the outbox's folder
+        lines << QCoreApplication::translate("Outbox",
+            "The outbox %1 cannot keep %n quiz(zes): they are lost if the program ends before the server has them.",
+            nullptr, memory)
+                     .arg(outbox.folder());
+    const QList<Outbox::SetAside> aside = outbox.setAsideQuizzes();
+    if (!aside.isEmpty())
+        //: %1 is the folder of the quizzes set aside
+        lines << QCoreApplication::translate("Outbox", "Set aside in %1, as the server cannot take them as they are:")
+                     .arg(outbox.setAsideFolder());
+    for (const Outbox::SetAside& quiz : aside)
         //: %1 is the file of a quiz set aside, %2 why
-        lines << QCoreApplication::translate("Outbox", "Set aside: %1: %2").arg(quiz.name, quiz.reason);
+        lines << QCoreApplication::translate("Outbox", "%1: %2").arg(quiz.name, quiz.reason);
     return lines.join(u'\n');
 }

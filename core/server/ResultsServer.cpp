@@ -305,20 +305,21 @@ bool ResultsServer::send(const QuizRecord& record)
         open();
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     PGconn* connection = connectionHandle(database);
-    const auto fail = [&](const QString& sqlState, const QString& message) -> TrivoloError {
+    // Thrown here, so that a refusal keeps its own type.
+    const auto fail = [&](const QString& sqlState, const QString& message) {
         database.rollback();
         //: %2 is the first name, %3 the surname of the candidate
         const QString text
             = tr("The results server %1 did not take the quiz of %2 %3: %4")
                   .arg(m_address.displayName(), record.firstName, record.surname, reasonText(sqlState, message));
         if (refusedForWhatItHolds(sqlState))
-            return QuizRefused(text);
-        return TrivoloError(text);
+            throw QuizRefused(text);
+        throw TrivoloError(text);
     };
     if (!connection)
-        throw fail({}, tr("the connection's client library cannot be reached"));
+        fail({}, tr("the connection's client library cannot be reached"));
     if (!database.transaction())
-        throw fail(database.lastError().nativeErrorCode(), sqlErrorText(database.lastError()));
+        fail(database.lastError().nativeErrorCode(), sqlErrorText(database.lastError()));
 
     Parameters quiz;
     quiz.add(record.quizId);
@@ -338,7 +339,7 @@ bool ResultsServer::send(const QuizRecord& record)
         "ON CONFLICT (quiz_id) DO NOTHING",
         quiz);
     if (!row.ok)
-        throw fail(row.sqlState, row.message);
+        fail(row.sqlState, row.message);
     if (row.rows == 0) {
         // Sent before, whole: its answers are there too.
         database.rollback();
@@ -370,10 +371,10 @@ bool ResultsServer::send(const QuizRecord& record)
             "CAST($10 AS numeric) / 1000)",
             asked);
         if (!added.ok)
-            throw fail(added.sqlState, added.message);
+            fail(added.sqlState, added.message);
     }
     if (!database.commit())
-        throw fail(database.lastError().nativeErrorCode(), sqlErrorText(database.lastError()));
+        fail(database.lastError().nativeErrorCode(), sqlErrorText(database.lastError()));
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
     // Why the last try stopped, or why the outbox could not keep the last
     // quiz; empty when all went well.
     const QString& problem() const { return m_problem; }
+    // Why the outbox could not keep the last quiz; empty once it could.
+    const QString& keepProblem() const { return m_keepProblem; }
     // A try is under way or asked for.
     bool busy() const { return m_pending > 0 || m_sendAgain; }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "server/SendRetryPolicy.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <memory>
 
+class QLabel;
+class QTimer;
 class QuizSession;
 class QuizSettings;
 class ResultsUplink;
@@ -12,21 +17,38 @@ struct ResultsLogEntry;
 // names ([results] database=): each finished quiz goes to the outbox and on
 // to the server off the window's thread; at the start it connects once,
 // which makes the tables of a new database and sends what waits from an
-// earlier run. Without that key it does nothing.
+// earlier run; while quizzes wait, it tries again on a timer, less and less
+// often (SendRetryPolicy). The quizzes waiting or set aside are told to the
+// room's teacher in a line at the right of the menu bar (Server_Status_Label),
+// whose tooltip says why, out of the candidate's way: the candidate is never
+// told about the server. Without that key it does nothing.
 class ResultsServerLink : public QObject {
     Q_OBJECT
 public:
+    // parent is the main window, whose menu bar gets the status line.
     explicit ResultsServerLink(QObject* parent = nullptr);
     ~ResultsServerLink() override;
 
-    // The quiz just ended. Never throws and never waits on the network: a
-    // quiz the outbox cannot keep is reported in an error box and on the
-    // standard error, and still sent from memory.
+    // The quiz just ended. Never throws, never waits on the network and
+    // shows no box: a quiz the outbox cannot keep waits in memory, counted in
+    // the status line, and the reason goes to the standard error.
     void quizEnded(const QuizSettings& settings, const QuizSession& session, const ResultsLogEntry& entry);
 
     // Null without a server.
     ResultsUplink* uplink() const { return m_uplink.get(); }
+    // The status line and the retry timer; null without a server.
+    QLabel* statusLabel() const { return m_statusLabel; }
+    QTimer* retryTimer() const { return m_retryTimer; }
+    const SendRetryPolicy& retryPolicy() const { return m_retry; }
 
 private:
+    void delivered(int waiting);
+    void retry();
+    void showStatus();
+
     std::unique_ptr<ResultsUplink> m_uplink;
+    SendRetryPolicy m_retry;
+    QElapsedTimer m_clock;
+    QTimer* m_retryTimer = nullptr;
+    QLabel* m_statusLabel = nullptr;
 };
