@@ -9,6 +9,6 @@ void SendRetryPolicy::tried(qint64 now, int waiting)
         m_nextTryAt.reset();
         return;
     }
-    m_delay = m_delay == 0 ? kFirstDelayMilliseconds : std::min(m_delay * 2, kLongestDelayMilliseconds);
+    m_delay = m_delay == 0 ? m_firstDelay : std::min(m_delay * 2, kLongestDelayMilliseconds);
     m_nextTryAt = now + m_delay;
 }

@@ -15,6 +15,12 @@ public:
     static constexpr qint64 kFirstDelayMilliseconds = 15 * 1000;
     static constexpr qint64 kLongestDelayMilliseconds = 10 * 60 * 1000;
 
+    // firstDelay: the first delay, for a test that cannot wait for it.
+    explicit SendRetryPolicy(qint64 firstDelay = kFirstDelayMilliseconds)
+        : m_firstDelay(firstDelay)
+    {
+    }
+
     // A try has ended at now with waiting quizzes still waiting.
     void tried(qint64 now, int waiting);
 
@@ -25,6 +31,7 @@ public:
     qint64 delay() const { return m_delay; }
 
 private:
+    qint64 m_firstDelay;
     qint64 m_delay = 0;
     std::optional<qint64> m_nextTryAt;
 };

@@ -19,8 +19,18 @@
 #include <cstdio>
 #include <exception>
 
+namespace {
+int g_firstRetryDelayForTesting = 0;
+}
+
+void ResultsServerLink::setFirstRetryDelayForTesting(int milliseconds)
+{
+    g_firstRetryDelayForTesting = milliseconds;
+}
+
 ResultsServerLink::ResultsServerLink(QObject* parent)
     : QObject(parent)
+    , m_retry(g_firstRetryDelayForTesting > 0 ? g_firstRetryDelayForTesting : SendRetryPolicy::kFirstDelayMilliseconds)
 {
     const QString url = resultsDatabaseUrl();
     if (url.isEmpty())

@@ -41,6 +41,10 @@ public:
     QTimer* retryTimer() const { return m_retryTimer; }
     const SendRetryPolicy& retryPolicy() const { return m_retry; }
 
+    // Test seam: the first delay of the links made from now on (0: the
+    // policy's own).
+    static void setFirstRetryDelayForTesting(int milliseconds);
+
 private:
     void delivered(int waiting);
     void retry();
