@@ -556,8 +556,12 @@ TEST_F(ResultsServerWindowTest, TheResultsWindowNeverShowsTheLogsRowsUnderTheSer
     auto* statusLine = results.findChild<QLabel*>(QStringLiteral("Results_Status_Label"));
     ASSERT_TRUE(source && table && heading && statusLine);
     ASSERT_EQ(table->model()->rowCount(), 1);
+    QuestionsView* view = results.questionsView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isReading(); }));
+    ASSERT_EQ(view->bankBox()->count(), 1) << "the answers file's bank";
 
     source->setCurrentIndex(1);
+    EXPECT_EQ(view->bankBox()->count(), 0) << "the answers file's bank while the server is read";
     EXPECT_EQ(heading->text(), QStringLiteral("Results server: 127.0.0.1:1/trivolo"));
     EXPECT_EQ(table->model()->rowCount(), 0) << "the log's rows while the server is read";
     ASSERT_TRUE(shown.wait(10000));
@@ -567,6 +571,9 @@ TEST_F(ResultsServerWindowTest, TheResultsWindowNeverShowsTheLogsRowsUnderTheSer
     const QString printed = results.report().html();
     EXPECT_FALSE(printed.contains(QStringLiteral("Hopper"))) << qPrintable(printed);
     EXPECT_TRUE(printed.contains(QStringLiteral("Results server: 127.0.0.1:1/trivolo"))) << qPrintable(printed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isReading(); }));
+    EXPECT_EQ(view->bankBox()->count(), 0) << "the answers file's bank when the server cannot be read";
+    EXPECT_EQ(view->table()->model()->rowCount(), 0);
 
     // Back to the log: its rows, under its own name.
     source->setCurrentIndex(0);
@@ -582,7 +589,8 @@ TEST_F(ResultsServerWindowTest, TheServersLastRowsStayMarkedWithWhenTheyWereRead
     const QString database = pg::createDatabase(cluster.port(), QStringLiteral("stale"));
     {
         ResultsServer server(parseServerAddress(pg::url(cluster.port(), database)));
-        sendQuiz(server, "Earlier", "room-1", "capitals.txt", "h1", { { 1, "Capital of France?", "Paris", "Paris", 2 } });
+        sendQuiz(
+            server, "Earlier", "room-1", "capitals.txt", "h1", { { 1, "Capital of France?", "Paris", "Paris", 2 } });
     }
     startWith(pg::url(cluster.port(), database));
     ResultsWindow results;
