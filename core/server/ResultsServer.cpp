@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <atomic>
 #include <libpq-fe.h>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -107,7 +108,28 @@ struct Statement {
     QString message;
 };
 
-Statement execute(PGconn* connection, const char* sql, const Parameters& parameters)
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// One row of a query's answer, read as text (libpq's text form of each type).
+class Row {
+public:
+    explicit Row(const PGresult* result)
+        : m_result(result)
+    {
+    }
+    QString text(int column) const { return QString::fromUtf8(PQgetvalue(m_result, 0, column)); }
+    qint64 number(int column) const { return QByteArray(PQgetvalue(m_result, 0, column)).toLongLong(); }
+    bool flag(int column) const { return *PQgetvalue(m_result, 0, column) == 't'; }
+
+private:
+    const PGresult* m_result;
+};
+
+// Runs sql with its values on the connection. A query's rows go to each as
+// they come, one at a time (libpq's single-row mode), so a school's years of
+// answers are never all held at once.
+Statement execute(
+    PGconn* connection, const char* sql, const Parameters& parameters, const std::function<void(const Row&)>& each = {})
 {
     // The type text (its object id in every PostgreSQL): the statement casts
     // each value to its column's type.
@@ -123,20 +145,41 @@ Statement execute(PGconn* connection, const char* sql, const Parameters& paramet
             lengths[i] = static_cast<int>(value->size());
         }
     }
-    PGresult* result = PQexecParams(
-        connection, sql, static_cast<int>(count), types.data(), values.data(), lengths.data(), formats.data(), 0);
     Statement statement;
-    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
-    statement.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-    if (statement.ok) {
-        statement.rows = QByteArray(PQcmdTuples(result)).toInt();
-    } else {
+    const auto failed = [&](const PGresult* result) {
+        if (!statement.ok && !statement.message.isEmpty())
+            return;
         const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
         const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        statement.ok = false;
         statement.sqlState = QString::fromLatin1(state ? state : "");
         statement.message = QString::fromUtf8(primary ? primary : PQerrorMessage(connection));
+    };
+    if (!PQsendQueryParams(
+            connection, sql, static_cast<int>(count), types.data(), values.data(), lengths.data(), formats.data(), 0)) {
+        failed(nullptr);
+        return statement;
     }
-    PQclear(result);
+    if (each)
+        PQsetSingleRowMode(connection);
+    statement.ok = true;
+    // Every result is taken, even after a failure, so the connection is
+    // ready for the next statement.
+    while (Result result { PQgetResult(connection), &PQclear }) {
+        switch (PQresultStatus(result.get())) {
+        case PGRES_SINGLE_TUPLE:
+            if (statement.ok)
+                each(Row(result.get()));
+            break;
+        case PGRES_COMMAND_OK:
+            statement.rows = QByteArray(PQcmdTuples(result.get())).toInt();
+            break;
+        case PGRES_TUPLES_OK:
+            break;
+        default:
+            failed(result.get());
+        }
+    }
     return statement;
 }
 
@@ -382,36 +425,38 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
 {
     if (!isOpen())
         open();
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    const bool prepared = query.prepare(QStringLiteral(
+    PGconn* connection = connectionHandle(QSqlDatabase::database(m_connectionName, false));
+    const auto fail = [&](const QString& sqlState, const QString& message) {
+        return TrivoloError(tr("The results server %1 did not give its results: %2")
+                                .arg(m_address.displayName(), reasonText(sqlState, message)));
+    };
+    if (!connection)
+        throw fail({}, tr("the connection's client library cannot be reached"));
+    Parameters filters;
+    filters.add(machine);
+    filters.add(bank);
+    QList<QuizRecord> records;
+    const Statement read = execute(connection,
         "SELECT quiz_id::text, surname, first_name, CAST(extract(epoch FROM started_at) * 1000 AS bigint), "
         "CAST(extract(epoch FROM ended_at) * 1000 AS bigint), CAST(seconds_taken * 1000 AS bigint), percent_score, "
-        "bank_name, bank_hash, machine FROM results WHERE (coalesce(?, '') = '' OR machine = ?) "
-        "AND (coalesce(?, '') = '' OR bank_name = ?) "
-        "ORDER BY ended_at, quiz_id"));
-    query.addBindValue(machine);
-    query.addBindValue(machine);
-    query.addBindValue(bank);
-    query.addBindValue(bank);
-    if (!prepared || !query.exec())
-        throw TrivoloError(tr("The results server %1 did not give its results: %2")
-                               .arg(m_address.displayName(), errorText(query.lastError())));
-    QList<QuizRecord> records;
-    while (query.next()) {
-        QuizRecord record;
-        record.quizId = query.value(0).toString();
-        record.surname = query.value(1).toString();
-        record.firstName = query.value(2).toString();
-        record.start = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong());
-        record.end = QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong());
-        record.milliseconds = query.value(5).toLongLong();
-        record.percentScore = query.value(6).toInt();
-        record.bankName = query.value(7).toString();
-        record.bankHash = query.value(8).toString();
-        record.machine = query.value(9).toString();
-        records << record;
-    }
+        "bank_name, bank_hash, machine FROM results WHERE ($1 = '' OR machine = $1) "
+        "AND ($2 = '' OR bank_name = $2) ORDER BY ended_at, quiz_id",
+        filters, [&](const Row& row) {
+            QuizRecord record;
+            record.quizId = row.text(0);
+            record.surname = row.text(1);
+            record.firstName = row.text(2);
+            record.start = QDateTime::fromMSecsSinceEpoch(row.number(3));
+            record.end = QDateTime::fromMSecsSinceEpoch(row.number(4));
+            record.milliseconds = row.number(5);
+            record.percentScore = static_cast<int>(row.number(6));
+            record.bankName = row.text(7);
+            record.bankHash = row.text(8);
+            record.machine = row.text(9);
+            records << record;
+        });
+    if (!read.ok)
+        throw fail(read.sqlState, read.message);
     return records;
 }
 
@@ -420,43 +465,42 @@ void ResultsServer::answers(const QString& machine, const QString& bank,
 {
     if (!isOpen())
         open();
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    const bool prepared = query.prepare(QStringLiteral(
+    PGconn* connection = connectionHandle(QSqlDatabase::database(m_connectionName, false));
+    const auto fail = [&](const QString& sqlState, const QString& message) {
+        return TrivoloError(tr("The results server %1 did not give its answers: %2")
+                                .arg(m_address.displayName(), reasonText(sqlState, message)));
+    };
+    if (!connection)
+        throw fail({}, tr("the connection's client library cannot be reached"));
+    Parameters filters;
+    filters.add(machine);
+    filters.add(bank);
+    AnswerRecord record;
+    const Statement read = execute(connection,
         "SELECT r.quiz_id::text, r.surname, r.first_name, CAST(extract(epoch FROM r.started_at) * 1000 AS bigint), "
         "r.bank_name, r.bank_hash, a.question_number, a.question_text, a.chosen_answer IS NOT NULL, "
         "coalesce(a.chosen_answer, ''), a.timed_out, a.right_answer, a.points_earned, a.points_possible, "
         "CAST(a.seconds * 1000 AS bigint) FROM results r JOIN answers a ON a.quiz_id = r.quiz_id "
-        "WHERE (coalesce(?, '') = '' OR r.machine = ?) AND (coalesce(?, '') = '' OR r.bank_name = ?) "
-        "ORDER BY r.ended_at, r.quiz_id, a.position"));
-    query.addBindValue(machine);
-    query.addBindValue(machine);
-    query.addBindValue(bank);
-    query.addBindValue(bank);
-    if (!prepared || !query.exec())
-        throw TrivoloError(tr("The results server %1 did not give its answers: %2")
-                               .arg(m_address.displayName(), errorText(query.lastError())));
-    AnswerRecord record;
-    while (query.next()) {
-        record.surname = query.value(1).toString();
-        record.firstName = query.value(2).toString();
-        record.start = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong());
-        record.bankFile = query.value(4).toString();
-        record.bankHash = query.value(5).toString();
-        record.questionNumber = query.value(6).toInt();
-        record.questionText = query.value(7).toString();
-        const bool answered = query.value(8).toBool();
-        record.chosen = answered ? query.value(9).toString() : QString();
-        const bool timedOut = query.value(10).toBool();
-        record.rightAnswer = query.value(11).toString();
-        record.pointsEarned = query.value(12).toInt();
-        record.pointsPossible = query.value(13).toInt();
-        record.milliseconds = query.value(14).toLongLong();
-        record.timedOut = timedOut;
-        record.outcome = answerOutcome(answered, timedOut, record.chosen, record.rightAnswer);
-        each(query.value(0).toString(), record);
-    }
-    if (query.lastError().isValid())
-        throw TrivoloError(tr("The results server %1 did not give its answers: %2")
-                               .arg(m_address.displayName(), errorText(query.lastError())));
+        "WHERE ($1 = '' OR r.machine = $1) AND ($2 = '' OR r.bank_name = $2) "
+        "ORDER BY r.ended_at, r.quiz_id, a.position",
+        filters, [&](const Row& row) {
+            record.surname = row.text(1);
+            record.firstName = row.text(2);
+            record.start = QDateTime::fromMSecsSinceEpoch(row.number(3));
+            record.bankFile = row.text(4);
+            record.bankHash = row.text(5);
+            record.questionNumber = static_cast<int>(row.number(6));
+            record.questionText = row.text(7);
+            const bool answered = row.flag(8);
+            record.chosen = answered ? row.text(9) : QString();
+            record.timedOut = row.flag(10);
+            record.rightAnswer = row.text(11);
+            record.pointsEarned = static_cast<int>(row.number(12));
+            record.pointsPossible = static_cast<int>(row.number(13));
+            record.milliseconds = row.number(14);
+            record.outcome = answerOutcome(answered, record.timedOut, record.chosen, record.rightAnswer);
+            each(row.text(0), record);
+        });
+    if (!read.ok)
+        throw fail(read.sqlState, read.message);
 }

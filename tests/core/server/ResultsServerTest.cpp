@@ -959,6 +959,8 @@ TEST_F(ResultsServerTest, AQuizTheServerRefusesForWhatItHoldsIsToldApartFromASer
     QuizRecord quoted = sampleQuiz(QStringLiteral("O'Brien'); DROP TABLE results; --"));
     EXPECT_TRUE(server.send(quoted));
     EXPECT_EQ(storedSurnames(m_port, m_database), QStringList { quoted.surname });
+    EXPECT_EQ(server.quizzes(QStringLiteral("x' OR '1' = '1")).size(), 0);
+    EXPECT_EQ(server.quizzes({}, quoted.bankName).size(), 1);
 
     // A role that may not insert is the server's, not the quiz's.
     ASSERT_TRUE(pg::exec(m_port, m_database,
