@@ -124,7 +124,10 @@ quint64 sequenceOf(const QString& name)
         return 0;
     bool ok = false;
     const quint64 number = QStringView(name).left(kSequenceDigits).toULongLong(&ok);
-    return ok ? number : 0;
+    // A name planted with a number near the top of the range cannot make the
+    // next one wrap round to the front.
+    constexpr quint64 kLargest = 10'000'000'000'000'000'000ULL;
+    return ok && number < kLargest ? number : 0;
 }
 
 bool isReasonFile(const QString& name)

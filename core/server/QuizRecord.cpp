@@ -213,8 +213,9 @@ QuizRecordReading readQuizRecord(const QByteArray& bytes)
         constexpr qint64 kIntRange = std::numeric_limits<int>::max();
         const auto inIntRange
             = [&](const std::optional<qint64>& n) { return n && *n >= -kIntRange && *n <= kIntRange; };
+        const bool chosenRead = !answered.toBool() || item.value(QStringLiteral("chosenAnswer")).isString();
         if (!inIntRange(position) || !inIntRange(number) || !inIntRange(earned) || !inIntRange(possible) || !seconds
-            || !text || !right || !answered.isBool() || !timedOut.isBool())
+            || !text || !right || !answered.isBool() || !timedOut.isBool() || !chosenRead)
             return refuse(QT_TRANSLATE_NOOP("QuizRecord", "a question of the quiz is not recorded whole"));
         answer.questionNumber = static_cast<int>(*number);
         answer.questionText = *text;
