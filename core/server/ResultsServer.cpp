@@ -5,6 +5,7 @@
 #include "util/TrivoloError.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -15,6 +16,7 @@
 #include <libpq-fe.h>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -27,6 +29,52 @@ QString connectionName()
 {
     static std::atomic<int> next { 0 };
     return QStringLiteral("trivolo-results-") + QString::number(++next);
+}
+
+// The client library's functions the quiz's statements use, taken from the
+// library that Qt's driver loads when it connects: the program itself links
+// no part of it, so a machine without a results server loads none of it (nor
+// what it needs: TLS, Kerberos, LDAP) at its start.
+struct ClientLibrary {
+    decltype(&PQsendQueryParams) sendQueryParams = nullptr;
+    decltype(&PQsetSingleRowMode) setSingleRowMode = nullptr;
+    decltype(&PQgetResult) getResult = nullptr;
+    decltype(&PQresultStatus) resultStatus = nullptr;
+    decltype(&PQresultErrorField) resultErrorField = nullptr;
+    decltype(&PQcmdTuples) cmdTuples = nullptr;
+    decltype(&PQgetvalue) getvalue = nullptr;
+    decltype(&PQerrorMessage) errorMessage = nullptr;
+    decltype(&PQclear) clear = nullptr;
+};
+
+// Null when the library or one of its functions cannot be found.
+const ClientLibrary* clientLibrary()
+{
+    static const std::optional<ClientLibrary> functions = []() -> std::optional<ClientLibrary> {
+        QLibrary library(QStringLiteral("pq"), 5);
+        if (!library.load())
+            return std::nullopt;
+        // Stays loaded after the QLibrary goes, as Qt's driver needs it too.
+        ClientLibrary pq;
+        bool found = true;
+        const auto take = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            found = found && function;
+        };
+        take(pq.sendQueryParams, "PQsendQueryParams");
+        take(pq.setSingleRowMode, "PQsetSingleRowMode");
+        take(pq.getResult, "PQgetResult");
+        take(pq.resultStatus, "PQresultStatus");
+        take(pq.resultErrorField, "PQresultErrorField");
+        take(pq.cmdTuples, "PQcmdTuples");
+        take(pq.getvalue, "PQgetvalue");
+        take(pq.errorMessage, "PQerrorMessage");
+        take(pq.clear, "PQclear");
+        if (!found)
+            return std::nullopt;
+        return pq;
+    }();
+    return functions ? &*functions : nullptr;
 }
 
 // The line for a statement that failed with that SQLSTATE and the server's
@@ -108,7 +156,10 @@ struct Statement {
     QString message;
 };
 
-using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+struct ResultClear {
+    void operator()(PGresult* result) const { clientLibrary()->clear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultClear>;
 
 // One row of a query's answer, read as text (libpq's text form of each type).
 class Row {
@@ -117,9 +168,9 @@ public:
         : m_result(result)
     {
     }
-    QString text(int column) const { return QString::fromUtf8(PQgetvalue(m_result, 0, column)); }
-    qint64 number(int column) const { return QByteArray(PQgetvalue(m_result, 0, column)).toLongLong(); }
-    bool flag(int column) const { return *PQgetvalue(m_result, 0, column) == 't'; }
+    QString text(int column) const { return QString::fromUtf8(clientLibrary()->getvalue(m_result, 0, column)); }
+    qint64 number(int column) const { return QByteArray(clientLibrary()->getvalue(m_result, 0, column)).toLongLong(); }
+    bool flag(int column) const { return *clientLibrary()->getvalue(m_result, 0, column) == 't'; }
 
 private:
     const PGresult* m_result;
@@ -149,30 +200,30 @@ Statement execute(
     const auto failed = [&](const PGresult* result) {
         if (!statement.ok && !statement.message.isEmpty())
             return;
-        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-        const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        const char* state = result ? clientLibrary()->resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const char* primary = result ? clientLibrary()->resultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
         statement.ok = false;
         statement.sqlState = QString::fromLatin1(state ? state : "");
-        statement.message = QString::fromUtf8(primary ? primary : PQerrorMessage(connection));
+        statement.message = QString::fromUtf8(primary ? primary : clientLibrary()->errorMessage(connection));
     };
-    if (!PQsendQueryParams(
+    if (!clientLibrary()->sendQueryParams(
             connection, sql, static_cast<int>(count), types.data(), values.data(), lengths.data(), formats.data(), 0)) {
         failed(nullptr);
         return statement;
     }
     if (each)
-        PQsetSingleRowMode(connection);
+        clientLibrary()->setSingleRowMode(connection);
     statement.ok = true;
     // Every result is taken, even after a failure, so the connection is
     // ready for the next statement.
-    while (Result result { PQgetResult(connection), &PQclear }) {
-        switch (PQresultStatus(result.get())) {
+    while (Result result { clientLibrary()->getResult(connection) }) {
+        switch (clientLibrary()->resultStatus(result.get())) {
         case PGRES_SINGLE_TUPLE:
             if (statement.ok)
                 each(Row(result.get()));
             break;
         case PGRES_COMMAND_OK:
-            statement.rows = QByteArray(PQcmdTuples(result.get())).toInt();
+            statement.rows = QByteArray(clientLibrary()->cmdTuples(result.get())).toInt();
             break;
         case PGRES_TUPLES_OK:
             break;
