@@ -28,8 +28,8 @@ using QuizOutboxHandOver = std::function<QString(const ResultsLogEntry& entry, c
 // cannot be written loses neither the answers nor the server's copy, and the
 // other way round. What failed comes back for the window to tell:
 // the log's error as the design reports it (the rest of the end of the quiz
-// is abandoned), the answers file's error on its own, the outbox's problem in
-// an error box of its own. The names go into all three as the log writes them:
+// is abandoned), the answers file's error on its own, the outbox's problem to
+// the room's teacher (the caller's status line), not in a box. The names go into all three as the log writes them:
 // without control characters, cut where the line would pass its length.
 class QuizRecorder {
 public:

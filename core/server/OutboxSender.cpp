@@ -23,6 +23,17 @@ ResultsServer& OutboxSender::connected()
     return *m_server;
 }
 
+bool OutboxSender::sendOne(const QuizRecord& record, QString& refusal)
+{
+    try {
+        connected().send(record);
+        return true;
+    } catch (const ResultsServer::QuizRefused& refused) {
+        refusal = refused.message();
+        return false;
+    }
+}
+
 OutboxSender::Report OutboxSender::deliver()
 {
     Report report;
@@ -30,30 +41,44 @@ OutboxSender::Report OutboxSender::deliver()
         report.waiting = m_outbox.waitingCount();
         return report;
     }
+    QString kept;
     try {
         // Connects even with nothing to send: at the program's start that
         // makes the tables, and says early when the server cannot be used.
-        ResultsServer& server = connected();
+        connected();
         for (const QString& file : m_outbox.waitingFiles()) {
             if (m_stopped)
                 break;
-            const std::optional<QuizRecord> record = m_outbox.read(file);
-            if (!record) {
-                m_outbox.setAside(file);
+            const QuizRecordReading reading = m_outbox.read(file);
+            QString refusal = reading.problem;
+            if (reading.record && sendOne(*reading.record, refusal)) {
+                if (const QString stayed = m_outbox.remove(file); !stayed.isEmpty())
+                    kept = stayed;
+                ++report.sent;
                 continue;
             }
-            server.send(*record);
-            m_outbox.remove(file);
-            ++report.sent;
+            m_outbox.setAside(file, refusal);
+            ++report.setAside;
         }
+        // Then what the outbox could not keep: every one ended after the
+        // files.
+        for (const QuizRecord& record : m_outbox.heldInMemory()) {
+            if (m_stopped)
+                break;
+            QString refusal = quizRecordProblem(record);
+            if (refusal.isEmpty() && sendOne(record, refusal)) {
+                m_outbox.release(record.quizId);
+                ++report.sent;
+                continue;
+            }
+            m_outbox.setAside(record, refusal);
+            ++report.setAside;
+        }
+        report.problem = kept;
     } catch (const TrivoloError& error) {
         report.problem = error.message();
-        if (m_server)
-            m_server->close();
     } catch (const std::exception& error) {
         report.problem = QString::fromLocal8Bit(error.what());
-        if (m_server)
-            m_server->close();
     }
     // A connection per try: one left idle between quizzes could be dropped
     // by the server or the network unnoticed.
@@ -63,40 +88,9 @@ OutboxSender::Report OutboxSender::deliver()
     return report;
 }
 
-OutboxSender::Report OutboxSender::deliverUnkept(const QByteArray& json)
-{
-    Report report;
-    try {
-        const std::optional<QuizRecord> record = quizRecordFromJson(json);
-        if (record) {
-            connected().send(*record);
-            report.sent = 1;
-        }
-    } catch (const TrivoloError& error) {
-        report.problem = error.message();
-        if (m_server)
-            m_server->close();
-    }
-    report.waiting = m_outbox.waitingCount();
-    return report;
-}
-
 void OutboxSender::sendWaiting()
 {
     const Report report = deliver();
-    m_outbox.noteProblem(report.problem);
-    emit delivered(report.sent, report.waiting, report.problem);
-}
-
-void OutboxSender::sendUnkept(const QByteArray& json)
-{
-    Report report = deliverUnkept(json);
-    if (report.problem.isEmpty()) {
-        const Report rest = deliver();
-        report.sent += rest.sent;
-        report.waiting = rest.waiting;
-        report.problem = rest.problem;
-    }
     m_outbox.noteProblem(report.problem);
     emit delivered(report.sent, report.waiting, report.problem);
 }

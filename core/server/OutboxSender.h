@@ -2,7 +2,6 @@
 
 #include "server/Outbox.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -11,17 +10,23 @@
 
 class ResultsServer;
 
-// Sends the outbox to the results server, oldest quiz first, each removed
-// once the server has it; it stops at the first quiz the server does not
-// take, so the order holds, and tries again when asked next. Lives on the
-// sending thread, where it makes its own connection.
+// Sends the outbox to the results server, oldest quiz first (the files, then
+// the quizzes held in memory), each removed once the server has it. A quiz
+// that cannot be sent as it is (a file that does not read, a quiz the server
+// refuses for what it holds) is set aside with its reason and the next one
+// goes; at a server that is away (down, unreachable, closed to the program,
+// too slow) it stops, so the order holds, and tries again when asked next.
+// Lives on the sending thread, where it makes its own connection.
 class OutboxSender : public QObject {
     Q_OBJECT
 public:
     struct Report {
         int sent = 0;
         int waiting = 0;
-        // Why the last try stopped; empty when everything went.
+        // Quizzes set aside by this try.
+        int setAside = 0;
+        // Why the last try stopped (or a sent quiz's file stayed); empty
+        // when everything went.
         QString problem;
     };
 
@@ -30,8 +35,6 @@ public:
 
     // Connects, sends what waits, and closes, now, on the calling thread.
     Report deliver();
-    // A quiz that the outbox could not keep, sent from memory (once).
-    Report deliverUnkept(const QByteArray& json);
 
     // Asked from any thread: no quiz after the one being sent, no try after
     // this one.
@@ -42,13 +45,15 @@ public:
 
 public slots:
     void sendWaiting();
-    void sendUnkept(const QByteArray& json);
 
 signals:
     void delivered(int sent, int waiting, const QString& problem);
 
 private:
     ResultsServer& connected();
+    // Sends one quiz; false when the server refused it for what it holds
+    // (then it is set aside). Throws for a server that is away.
+    bool sendOne(const QuizRecord& record, QString& refusal);
 
     QString m_serverUrl;
     Outbox m_outbox;

@@ -54,3 +54,19 @@ QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AnswerRecord>& a
 // bytes that are not such a record.
 QByteArray quizRecordJson(const QuizRecord& record);
 std::optional<QuizRecord> quizRecordFromJson(const QByteArray& bytes);
+
+// A record read back from the outbox: the quiz, or why it cannot be sent
+// (a sentence part for the teacher: "its percentage is ...").
+struct QuizRecordReading {
+    std::optional<QuizRecord> record;
+    QString problem;
+};
+// Reads and checks a record as the outbox keeps it. Every field must be
+// there with its own type (a number is not taken from a text), and the quiz
+// must be one the program could have finished: see quizRecordProblem.
+QuizRecordReading readQuizRecord(const QByteArray& bytes);
+
+// Why the quiz cannot be a finished quiz of the program (empty when it can):
+// an end before its start, negative seconds, a percentage outside 0 to 100,
+// no bank, a question with negative seconds.
+QString quizRecordProblem(const QuizRecord& record);

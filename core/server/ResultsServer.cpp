@@ -5,6 +5,7 @@
 #include "util/TrivoloError.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -12,6 +13,11 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <libpq-fe.h>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -25,30 +31,207 @@ QString connectionName()
     return QStringLiteral("trivolo-results-") + QString::number(++next);
 }
 
-// A text as the driver is to bind it: a null QString would go as SQL NULL,
-// which the NOT NULL columns refuse (an empty bank hash, an empty name).
-QString bound(const QString& text)
+// The client library's functions the quiz's statements use, taken from the
+// library that Qt's driver loads when it connects: the program itself links
+// no part of it, so a machine without a results server loads none of it (nor
+// what it needs: TLS, Kerberos, LDAP) at its start.
+struct ClientLibrary {
+    decltype(&PQsendQueryParams) sendQueryParams = nullptr;
+    decltype(&PQsetSingleRowMode) setSingleRowMode = nullptr;
+    decltype(&PQgetResult) getResult = nullptr;
+    decltype(&PQresultStatus) resultStatus = nullptr;
+    decltype(&PQresultErrorField) resultErrorField = nullptr;
+    decltype(&PQcmdTuples) cmdTuples = nullptr;
+    decltype(&PQgetvalue) getvalue = nullptr;
+    decltype(&PQerrorMessage) errorMessage = nullptr;
+    decltype(&PQclear) clear = nullptr;
+};
+
+// Null when the library or one of its functions cannot be found.
+const ClientLibrary* clientLibrary()
 {
-    return text.isNull() ? QStringLiteral("") : text;
+    static const std::optional<ClientLibrary> functions = []() -> std::optional<ClientLibrary> {
+        QLibrary library(QStringLiteral("pq"), 5);
+        if (!library.load())
+            return std::nullopt;
+        // Stays loaded after the QLibrary goes, as Qt's driver needs it too.
+        ClientLibrary pq;
+        bool found = true;
+        const auto take = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            found = found && function;
+        };
+        take(pq.sendQueryParams, "PQsendQueryParams");
+        take(pq.setSingleRowMode, "PQsetSingleRowMode");
+        take(pq.getResult, "PQgetResult");
+        take(pq.resultStatus, "PQresultStatus");
+        take(pq.resultErrorField, "PQresultErrorField");
+        take(pq.cmdTuples, "PQcmdTuples");
+        take(pq.getvalue, "PQgetvalue");
+        take(pq.errorMessage, "PQerrorMessage");
+        take(pq.clear, "PQclear");
+        if (!found)
+            return std::nullopt;
+        return pq;
+    }();
+    return functions ? &*functions : nullptr;
 }
 
-QString errorText(const QSqlError& error)
+// The line for a statement that failed with that SQLSTATE and the server's
+// (or the driver's) words.
+QString reasonText(const QString& sqlState, QString text)
 {
-    QString text = error.databaseText().trimmed();
-    if (text.isEmpty())
-        text = error.driverText().trimmed();
+    text = text.trimmed();
     if (text.isEmpty())
         text = QCoreApplication::translate("ResultsServer", "no reason given");
     // The server's own word for it (SQLSTATE 57014) says little to whoever
     // reads the line: a statement that waited longer than the program lets
     // it, most often for a lock another session holds on the tables.
-    if (error.nativeErrorCode() == QLatin1String("57014"))
+    if (sqlState == QLatin1String("57014"))
         return QCoreApplication::translate("ResultsServer",
             "it did not answer within %1 seconds, perhaps because another session holds the results tables "
             "locked (%2)")
             .arg(ResultsServer::kTimeoutSeconds)
             .arg(text);
     return text;
+}
+
+QString sqlErrorText(const QSqlError& error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    return text;
+}
+
+QString errorText(const QSqlError& error)
+{
+    return reasonText(error.nativeErrorCode(), sqlErrorText(error));
+}
+
+// A quiz the server refuses for what it holds, whatever the server's state:
+// a value out of range or one it cannot store (SQLSTATE class 22, such as a
+// NUL in a name or a time beyond its calendar), a rule of the tables (23), a
+// limit of the server (54). Everything else (a connection lost, the server
+// shutting down or out of room, a lock waited for too long, a role without
+// the right) is the server's, and the quiz waits for it.
+bool refusedForWhatItHolds(const QString& sqlState)
+{
+    return sqlState.startsWith(QLatin1String("22")) || sqlState.startsWith(QLatin1String("23"))
+        || sqlState.startsWith(QLatin1String("54"));
+}
+
+// The connection of Qt's driver, on which the quiz's statements run with
+// libpq's parameters (the driver itself writes a prepared statement's values
+// into the text of its EXECUTE).
+PGconn* connectionHandle(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    // The driver's type, under the name of libpq's struct or of its typedef.
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
+// A statement's values, each as text (or SQL's NULL), sent apart from the
+// statement's text. They go in the binary form of the type text, which is
+// the UTF-8 bytes as they are: the server never reads a value as SQL, and a
+// text it cannot store (a NUL in it) is refused as such, not cut short.
+class Parameters {
+public:
+    void add(const QString& text) { m_values.emplace_back(text.toUtf8()); }
+    void add(qint64 number) { m_values.emplace_back(QByteArray::number(number)); }
+    void addNull() { m_values.emplace_back(std::nullopt); }
+    const std::vector<std::optional<QByteArray>>& values() const { return m_values; }
+
+private:
+    std::vector<std::optional<QByteArray>> m_values;
+};
+
+struct Statement {
+    bool ok = false;
+    int rows = 0;
+    QString sqlState;
+    QString message;
+};
+
+struct ResultClear {
+    void operator()(PGresult* result) const { clientLibrary()->clear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultClear>;
+
+// One row of a query's answer, read as text (libpq's text form of each type).
+class Row {
+public:
+    explicit Row(const PGresult* result)
+        : m_result(result)
+    {
+    }
+    QString text(int column) const { return QString::fromUtf8(clientLibrary()->getvalue(m_result, 0, column)); }
+    qint64 number(int column) const { return QByteArray(clientLibrary()->getvalue(m_result, 0, column)).toLongLong(); }
+    bool flag(int column) const { return *clientLibrary()->getvalue(m_result, 0, column) == 't'; }
+
+private:
+    const PGresult* m_result;
+};
+
+// Runs sql with its values on the connection. A query's rows go to each as
+// they come, one at a time (libpq's single-row mode), so a school's years of
+// answers are never all held at once.
+Statement execute(
+    PGconn* connection, const char* sql, const Parameters& parameters, const std::function<void(const Row&)>& each = {})
+{
+    // The type text (its object id in every PostgreSQL): the statement casts
+    // each value to its column's type.
+    constexpr Oid kText = 25;
+    const std::size_t count = parameters.values().size();
+    std::vector<Oid> types(count, kText);
+    std::vector<const char*> values(count, nullptr);
+    std::vector<int> lengths(count, 0);
+    std::vector<int> formats(count, 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const auto& value = parameters.values()[i]) {
+            values[i] = value->constData();
+            lengths[i] = static_cast<int>(value->size());
+        }
+    }
+    Statement statement;
+    const auto failed = [&](const PGresult* result) {
+        if (!statement.ok && !statement.message.isEmpty())
+            return;
+        const char* state = result ? clientLibrary()->resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const char* primary = result ? clientLibrary()->resultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        statement.ok = false;
+        statement.sqlState = QString::fromLatin1(state ? state : "");
+        statement.message = QString::fromUtf8(primary ? primary : clientLibrary()->errorMessage(connection));
+    };
+    if (!clientLibrary()->sendQueryParams(
+            connection, sql, static_cast<int>(count), types.data(), values.data(), lengths.data(), formats.data(), 0)) {
+        failed(nullptr);
+        return statement;
+    }
+    if (each)
+        clientLibrary()->setSingleRowMode(connection);
+    statement.ok = true;
+    // Every result is taken, even after a failure, so the connection is
+    // ready for the next statement.
+    while (Result result { clientLibrary()->getResult(connection) }) {
+        switch (clientLibrary()->resultStatus(result.get())) {
+        case PGRES_SINGLE_TUPLE:
+            if (statement.ok)
+                each(Row(result.get()));
+            break;
+        case PGRES_COMMAND_OK:
+            statement.rows = QByteArray(clientLibrary()->cmdTuples(result.get())).toInt();
+            break;
+        case PGRES_TUPLES_OK:
+            break;
+        default:
+            failed(result.get());
+        }
+    }
+    return statement;
 }
 
 } // namespace
@@ -215,36 +398,43 @@ bool ResultsServer::send(const QuizRecord& record)
     if (!isOpen())
         open();
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
-    const auto refuse = [&](const QString& why) {
+    PGconn* connection = connectionHandle(database);
+    // Thrown here, so that a refusal keeps its own type.
+    const auto fail = [&](const QString& sqlState, const QString& message) {
         database.rollback();
         //: %2 is the first name, %3 the surname of the candidate
-        return TrivoloError(tr("The results server %1 did not take the quiz of %2 %3: %4")
-                                .arg(m_address.displayName(), record.firstName, record.surname, why));
+        const QString text
+            = tr("The results server %1 did not take the quiz of %2 %3: %4")
+                  .arg(m_address.displayName(), record.firstName, record.surname, reasonText(sqlState, message));
+        if (refusedForWhatItHolds(sqlState))
+            throw QuizRefused(text);
+        throw TrivoloError(text);
     };
+    if (!connection)
+        fail({}, tr("the connection's client library cannot be reached"));
     if (!database.transaction())
-        throw refuse(errorText(database.lastError()));
+        fail(database.lastError().nativeErrorCode(), sqlErrorText(database.lastError()));
 
-    QSqlQuery query(database);
-    // A statement is prepared on the server, which already waits there for
-    // the tables' locks: its failure is the reason, not the execution's after it.
-    if (!query.prepare(QStringLiteral(
-            "INSERT INTO results (quiz_id, surname, first_name, started_at, ended_at, seconds_taken, percent_score, "
-            "bank_name, bank_hash, machine) VALUES (CAST(? AS uuid), ?, ?, CAST(? AS timestamptz), "
-            "CAST(? AS timestamptz), CAST(? AS numeric) / 1000, ?, ?, ?, ?) ON CONFLICT (quiz_id) DO NOTHING")))
-        throw refuse(errorText(query.lastError()));
-    query.addBindValue(record.quizId);
-    query.addBindValue(bound(record.surname));
-    query.addBindValue(bound(record.firstName));
-    query.addBindValue(record.start.toString(Qt::ISODateWithMs));
-    query.addBindValue(record.end.toString(Qt::ISODateWithMs));
-    query.addBindValue(QString::number(record.milliseconds));
-    query.addBindValue(record.percentScore);
-    query.addBindValue(bound(record.bankName));
-    query.addBindValue(bound(record.bankHash));
-    query.addBindValue(bound(record.machine));
-    if (!query.exec())
-        throw refuse(errorText(query.lastError()));
-    if (query.numRowsAffected() == 0) {
+    Parameters quiz;
+    quiz.add(record.quizId);
+    quiz.add(record.surname);
+    quiz.add(record.firstName);
+    quiz.add(record.start.toString(Qt::ISODateWithMs));
+    quiz.add(record.end.toString(Qt::ISODateWithMs));
+    quiz.add(record.milliseconds);
+    quiz.add(record.percentScore);
+    quiz.add(record.bankName);
+    quiz.add(record.bankHash);
+    quiz.add(record.machine);
+    const Statement row = execute(connection,
+        "INSERT INTO results (quiz_id, surname, first_name, started_at, ended_at, seconds_taken, percent_score, "
+        "bank_name, bank_hash, machine) VALUES (CAST($1 AS uuid), $2, $3, CAST($4 AS timestamptz), "
+        "CAST($5 AS timestamptz), CAST($6 AS numeric) / 1000, CAST($7 AS integer), $8, $9, $10) "
+        "ON CONFLICT (quiz_id) DO NOTHING",
+        quiz);
+    if (!row.ok)
+        fail(row.sqlState, row.message);
+    if (row.rows == 0) {
         // Sent before, whole: its answers are there too.
         database.rollback();
         return false;
@@ -252,29 +442,33 @@ bool ResultsServer::send(const QuizRecord& record)
     if (m_insideTransaction)
         m_insideTransaction();
 
-    if (!query.prepare(QStringLiteral(
-            "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
-            "right_answer, points_earned, points_possible, seconds) VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?, ?, ?, "
-            "CAST(? AS numeric) / 1000)")))
-        throw refuse(errorText(query.lastError()));
     int position = 0;
     for (const AnswerRecord& answer : record.answers) {
-        query.addBindValue(record.quizId);
-        query.addBindValue(++position);
-        query.addBindValue(answer.questionNumber);
-        query.addBindValue(bound(answer.questionText));
-        query.addBindValue(
-            answer.answered() ? QVariant(bound(answer.chosen)) : QVariant(QMetaType::fromType<QString>()));
-        query.addBindValue(answer.timedOut);
-        query.addBindValue(bound(answer.rightAnswer));
-        query.addBindValue(answer.pointsEarned);
-        query.addBindValue(answer.pointsPossible);
-        query.addBindValue(QString::number(answer.milliseconds));
-        if (!query.exec())
-            throw refuse(errorText(query.lastError()));
+        Parameters asked;
+        asked.add(record.quizId);
+        asked.add(++position);
+        asked.add(answer.questionNumber);
+        asked.add(answer.questionText);
+        if (answer.answered())
+            asked.add(answer.chosen);
+        else
+            asked.addNull();
+        asked.add(answer.timedOut ? QStringLiteral("true") : QStringLiteral("false"));
+        asked.add(answer.rightAnswer);
+        asked.add(answer.pointsEarned);
+        asked.add(answer.pointsPossible);
+        asked.add(answer.milliseconds);
+        const Statement added = execute(connection,
+            "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
+            "right_answer, points_earned, points_possible, seconds) VALUES (CAST($1 AS uuid), CAST($2 AS integer), "
+            "CAST($3 AS integer), $4, $5, CAST($6 AS boolean), $7, CAST($8 AS integer), CAST($9 AS integer), "
+            "CAST($10 AS numeric) / 1000)",
+            asked);
+        if (!added.ok)
+            fail(added.sqlState, added.message);
     }
     if (!database.commit())
-        throw refuse(errorText(database.lastError()));
+        fail(database.lastError().nativeErrorCode(), sqlErrorText(database.lastError()));
     return true;
 }
 
@@ -282,36 +476,38 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
 {
     if (!isOpen())
         open();
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    const bool prepared = query.prepare(QStringLiteral(
+    PGconn* connection = connectionHandle(QSqlDatabase::database(m_connectionName, false));
+    const auto fail = [&](const QString& sqlState, const QString& message) {
+        return TrivoloError(tr("The results server %1 did not give its results: %2")
+                                .arg(m_address.displayName(), reasonText(sqlState, message)));
+    };
+    if (!connection)
+        throw fail({}, tr("the connection's client library cannot be reached"));
+    Parameters filters;
+    filters.add(machine);
+    filters.add(bank);
+    QList<QuizRecord> records;
+    const Statement read = execute(connection,
         "SELECT quiz_id::text, surname, first_name, CAST(extract(epoch FROM started_at) * 1000 AS bigint), "
         "CAST(extract(epoch FROM ended_at) * 1000 AS bigint), CAST(seconds_taken * 1000 AS bigint), percent_score, "
-        "bank_name, bank_hash, machine FROM results WHERE (coalesce(?, '') = '' OR machine = ?) "
-        "AND (coalesce(?, '') = '' OR bank_name = ?) "
-        "ORDER BY ended_at, quiz_id"));
-    query.addBindValue(machine);
-    query.addBindValue(machine);
-    query.addBindValue(bank);
-    query.addBindValue(bank);
-    if (!prepared || !query.exec())
-        throw TrivoloError(tr("The results server %1 did not give its results: %2")
-                               .arg(m_address.displayName(), errorText(query.lastError())));
-    QList<QuizRecord> records;
-    while (query.next()) {
-        QuizRecord record;
-        record.quizId = query.value(0).toString();
-        record.surname = query.value(1).toString();
-        record.firstName = query.value(2).toString();
-        record.start = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong());
-        record.end = QDateTime::fromMSecsSinceEpoch(query.value(4).toLongLong());
-        record.milliseconds = query.value(5).toLongLong();
-        record.percentScore = query.value(6).toInt();
-        record.bankName = query.value(7).toString();
-        record.bankHash = query.value(8).toString();
-        record.machine = query.value(9).toString();
-        records << record;
-    }
+        "bank_name, bank_hash, machine FROM results WHERE ($1 = '' OR machine = $1) "
+        "AND ($2 = '' OR bank_name = $2) ORDER BY ended_at, quiz_id",
+        filters, [&](const Row& row) {
+            QuizRecord record;
+            record.quizId = row.text(0);
+            record.surname = row.text(1);
+            record.firstName = row.text(2);
+            record.start = QDateTime::fromMSecsSinceEpoch(row.number(3));
+            record.end = QDateTime::fromMSecsSinceEpoch(row.number(4));
+            record.milliseconds = row.number(5);
+            record.percentScore = static_cast<int>(row.number(6));
+            record.bankName = row.text(7);
+            record.bankHash = row.text(8);
+            record.machine = row.text(9);
+            records << record;
+        });
+    if (!read.ok)
+        throw fail(read.sqlState, read.message);
     return records;
 }
 
@@ -320,43 +516,42 @@ void ResultsServer::answers(const QString& machine, const QString& bank,
 {
     if (!isOpen())
         open();
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    const bool prepared = query.prepare(QStringLiteral(
+    PGconn* connection = connectionHandle(QSqlDatabase::database(m_connectionName, false));
+    const auto fail = [&](const QString& sqlState, const QString& message) {
+        return TrivoloError(tr("The results server %1 did not give its answers: %2")
+                                .arg(m_address.displayName(), reasonText(sqlState, message)));
+    };
+    if (!connection)
+        throw fail({}, tr("the connection's client library cannot be reached"));
+    Parameters filters;
+    filters.add(machine);
+    filters.add(bank);
+    AnswerRecord record;
+    const Statement read = execute(connection,
         "SELECT r.quiz_id::text, r.surname, r.first_name, CAST(extract(epoch FROM r.started_at) * 1000 AS bigint), "
         "r.bank_name, r.bank_hash, a.question_number, a.question_text, a.chosen_answer IS NOT NULL, "
         "coalesce(a.chosen_answer, ''), a.timed_out, a.right_answer, a.points_earned, a.points_possible, "
         "CAST(a.seconds * 1000 AS bigint) FROM results r JOIN answers a ON a.quiz_id = r.quiz_id "
-        "WHERE (coalesce(?, '') = '' OR r.machine = ?) AND (coalesce(?, '') = '' OR r.bank_name = ?) "
-        "ORDER BY r.ended_at, r.quiz_id, a.position"));
-    query.addBindValue(machine);
-    query.addBindValue(machine);
-    query.addBindValue(bank);
-    query.addBindValue(bank);
-    if (!prepared || !query.exec())
-        throw TrivoloError(tr("The results server %1 did not give its answers: %2")
-                               .arg(m_address.displayName(), errorText(query.lastError())));
-    AnswerRecord record;
-    while (query.next()) {
-        record.surname = query.value(1).toString();
-        record.firstName = query.value(2).toString();
-        record.start = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong());
-        record.bankFile = query.value(4).toString();
-        record.bankHash = query.value(5).toString();
-        record.questionNumber = query.value(6).toInt();
-        record.questionText = query.value(7).toString();
-        const bool answered = query.value(8).toBool();
-        record.chosen = answered ? query.value(9).toString() : QString();
-        const bool timedOut = query.value(10).toBool();
-        record.rightAnswer = query.value(11).toString();
-        record.pointsEarned = query.value(12).toInt();
-        record.pointsPossible = query.value(13).toInt();
-        record.milliseconds = query.value(14).toLongLong();
-        record.timedOut = timedOut;
-        record.outcome = answerOutcome(answered, timedOut, record.chosen, record.rightAnswer);
-        each(query.value(0).toString(), record);
-    }
-    if (query.lastError().isValid())
-        throw TrivoloError(tr("The results server %1 did not give its answers: %2")
-                               .arg(m_address.displayName(), errorText(query.lastError())));
+        "WHERE ($1 = '' OR r.machine = $1) AND ($2 = '' OR r.bank_name = $2) "
+        "ORDER BY r.ended_at, r.quiz_id, a.position",
+        filters, [&](const Row& row) {
+            record.surname = row.text(1);
+            record.firstName = row.text(2);
+            record.start = QDateTime::fromMSecsSinceEpoch(row.number(3));
+            record.bankFile = row.text(4);
+            record.bankHash = row.text(5);
+            record.questionNumber = static_cast<int>(row.number(6));
+            record.questionText = row.text(7);
+            const bool answered = row.flag(8);
+            record.chosen = answered ? row.text(9) : QString();
+            record.timedOut = row.flag(10);
+            record.rightAnswer = row.text(11);
+            record.pointsEarned = static_cast<int>(row.number(12));
+            record.pointsPossible = static_cast<int>(row.number(13));
+            record.milliseconds = row.number(14);
+            record.outcome = answerOutcome(answered, record.timedOut, record.chosen, record.rightAnswer);
+            each(row.text(0), record);
+        });
+    if (!read.ok)
+        throw fail(read.sqlState, read.message);
 }

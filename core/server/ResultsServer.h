@@ -3,6 +3,7 @@
 #include "results/AnswersFile.h"
 #include "server/QuizRecord.h"
 #include "server/ServerAddress.h"
+#include "util/TrivoloError.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -43,9 +44,19 @@ public:
     bool isOpen() const;
     void close();
 
+    // The server refused a quiz for what it holds (a value out of its range,
+    // a text it cannot store), not for being away or closed to the program:
+    // sent again, it would be refused again.
+    class QuizRefused : public TrivoloError {
+    public:
+        using TrivoloError::TrivoloError;
+    };
+
     // The quiz's row and its answers' rows, in one transaction: all of them
     // or none. A quiz the server already has (the same id) is left as it is.
-    // Returns false when it was already there.
+    // Returns false when it was already there. The values travel as the
+    // statements' parameters, never in their text. Throws QuizRefused for a
+    // quiz refused for what it holds, TrivoloError for any other failure.
     bool send(const QuizRecord& record);
 
     // The quizzes the server holds (without their answers), oldest end

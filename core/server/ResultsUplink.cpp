@@ -18,7 +18,6 @@ ResultsUplink::ResultsUplink(const QString& serverUrl, const QString& outboxFold
     m_sender->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_sender, &QObject::deleteLater);
     connect(this, &ResultsUplink::sendWaitingRequested, m_sender, &OutboxSender::sendWaiting);
-    connect(this, &ResultsUplink::sendUnkeptRequested, m_sender, &OutboxSender::sendUnkept);
     connect(m_sender, &OutboxSender::delivered, this, [this](int sent, int waiting, const QString& problem) {
         --m_pending;
         m_problem = m_keepProblem.isEmpty() ? problem : m_keepProblem;
@@ -50,14 +49,13 @@ QString ResultsUplink::submit(const QuizRecord& record)
         Outbox(m_outboxFolder).put(record);
         m_keepProblem.clear();
     } catch (const TrivoloError& error) {
+        // Held in memory by the outbox, in its place: the sender takes it
+        // after the files.
         m_keepProblem = error.message();
         m_problem = m_keepProblem;
-        ++m_pending;
-        emit sendUnkeptRequested(quizRecordJson(record));
-        return m_keepProblem;
     }
     sendWaiting();
-    return {};
+    return m_keepProblem;
 }
 
 void ResultsUplink::sendWaiting()

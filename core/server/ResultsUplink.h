@@ -10,11 +10,12 @@ class OutboxSender;
 struct QuizRecord;
 
 // The way of finished quizzes to the results server. A quiz is first kept in
-// the outbox (a local file, the only work done on the caller's thread), then
-// the sender, on a thread of its own with its own connection, sends what
-// waits. So a quiz never waits on the network, and a quiz the server does not
-// take now stays in the outbox until it does: at the next quiz, or the next
-// start (sendWaiting).
+// the outbox (a local file, the only work done on the caller's thread; held
+// in memory when the outbox cannot take it), then the sender, on a thread of
+// its own with its own connection, sends what waits. So a quiz never waits on
+// the network, and a quiz the server does not take now stays in the outbox
+// until it does: at the next quiz, the next start, or the next try the caller
+// asks for while quizzes wait (sendWaiting, see SendRetryPolicy).
 class ResultsUplink : public QObject {
     Q_OBJECT
 public:
@@ -30,16 +31,21 @@ public:
     static constexpr int kLeaveWaitMilliseconds = GivenUpThreads::kLeaveWaitMilliseconds;
 
     // Keeps the quiz and starts sending. Returns empty, or why the outbox
-    // could not keep it (then the quiz is still sent from memory, once).
+    // could not keep it: then the quiz waits in memory, counted among the
+    // waiting, until the server or the outbox takes it or the program ends.
+    // The text is for the log and the room's teacher, not the candidate.
     QString submit(const QuizRecord& record);
     // Starts sending what waits.
     void sendWaiting();
 
-    // The quizzes in the outbox now.
+    // The quizzes waiting now, in the outbox and in memory.
     int waitingCount() const;
+    const QString& outboxFolder() const { return m_outboxFolder; }
     // Why the last try stopped, or why the outbox could not keep the last
     // quiz; empty when all went well.
     const QString& problem() const { return m_problem; }
+    // Why the outbox could not keep the last quiz; empty once it could.
+    const QString& keepProblem() const { return m_keepProblem; }
     // A try is under way or asked for.
     bool busy() const { return m_pending > 0 || m_sendAgain; }
 
@@ -49,7 +55,6 @@ signals:
 
     // To the sender's thread.
     void sendWaitingRequested();
-    void sendUnkeptRequested(const QByteArray& json);
 
 private:
     QString m_outboxFolder;

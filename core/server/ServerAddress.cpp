@@ -3,6 +3,7 @@
 #include "util/TrivoloError.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
@@ -88,4 +89,29 @@ ServerAddress parseServerAddress(const QString& url)
     if (address.port < 1 || address.port > 65535)
         throw addressError(QCoreApplication::translate("ServerAddress", "its port is out of range"));
     return address;
+}
+
+QString shownServerAddress(const QString& url)
+{
+    try {
+        return parseServerAddress(url).displayName();
+    } catch (const TrivoloError&) {
+    }
+    QUrl parsed(url.trimmed(), QUrl::TolerantMode);
+    QString shown;
+    if (parsed.isValid()) {
+        parsed.setPassword({});
+        QUrlQuery query(parsed);
+        query.removeAllQueryItems(QStringLiteral("password"));
+        parsed.setQuery(query);
+        shown = parsed.toString(QUrl::RemovePassword);
+    }
+    // What QUrl could not take apart loses anything that reads as a password:
+    // a value after "password=", the part between "//name:" and "@".
+    static const QRegularExpression keyword(
+        QStringLiteral("(password\\s*=\\s*)[^&;\\s]*"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression userInfo(QStringLiteral("(//[^/:@\\s]*):[^@/\\s]*@"));
+    if (shown.isEmpty())
+        shown = url.trimmed();
+    return shown.replace(keyword, QStringLiteral("\\1")).replace(userInfo, QStringLiteral("\\1@"));
 }

@@ -25,3 +25,9 @@ struct ServerAddress {
 // administrator can act on: not such an address, a password in it, no
 // database, an unknown or malformed setting.
 ServerAddress parseServerAddress(const QString& url);
+
+// The address as a window may show it or a message write it: the server's
+// host:port/database when it reads, else the address as written with every
+// password taken out (an address holding one is refused, but the
+// administrator's file still holds it).
+QString shownServerAddress(const QString& url);

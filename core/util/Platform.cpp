@@ -252,12 +252,14 @@ PlatformFileKind platformOpenFileKind(int fd)
     return kindOfMode(info.st_mode);
 }
 
-int platformOpenWithoutWaiting(const QString& path, bool forWriting)
+namespace {
+
+int openWithoutWaiting(const QString& path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
     int fd;
     do {
-        fd = ::open(name.constData(), (forWriting ? O_WRONLY : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        fd = ::open(name.constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return -errno;
@@ -268,6 +270,18 @@ int platformOpenWithoutWaiting(const QString& path, bool forWriting)
         return -error;
     }
     return fd;
+}
+
+} // namespace
+
+int platformOpenWithoutWaiting(const QString& path, bool forWriting)
+{
+    return openWithoutWaiting(path, forWriting ? O_WRONLY : O_RDONLY);
+}
+
+int platformOpenForReadingNoLink(const QString& path)
+{
+    return openWithoutWaiting(path, O_RDONLY | O_NOFOLLOW);
 }
 
 unsigned platformFileCreationMask()
@@ -290,16 +304,11 @@ unsigned platformFileCreationMask()
 
 int platformOpenOwnRegularFile(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = openWithoutWaiting(path, O_RDONLY | O_NOFOLLOW);
     if (fd < 0)
-        return -errno;
+        return fd;
     struct stat info { };
-    const int status = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
+    if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
         return -error;

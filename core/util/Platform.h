@@ -100,6 +100,11 @@ PlatformFileKind platformOpenFileKind(int fd);
 // wait as usual. The descriptor, or minus the system's error.
 int platformOpenWithoutWaiting(const QString& path, bool forWriting);
 
+// Opens path for reading as platformOpenWithoutWaiting does, except that a
+// symbolic link in the last step of the path is not followed: it is -ELOOP.
+// For the folders another user or program may plant names in.
+int platformOpenForReadingNoLink(const QString& path);
+
 // Opens relativePath under folder for reading, without waiting, as
 // platformOpenWithoutWaiting does, resolved by the kernel so that no step of
 // the path, "..", an absolute symbolic link or one pointing out included, may

@@ -30,6 +30,8 @@
 struct QuestionsView::ReadJob {
     AnswersTable table;
     QString error;
+    // What was read (currentSource()).
+    QString source;
 };
 
 namespace {
@@ -179,8 +181,27 @@ void QuestionsView::pollForChange()
         reload();
 }
 
+QString QuestionsView::currentSource() const
+{
+    if (fromServer())
+        return QStringList { QStringLiteral("server"), m_serverUrl, m_machine, m_serverBank }.join(QChar(0x1f));
+    return QStringLiteral("file") + QChar(0x1f) + m_file;
+}
+
+void QuestionsView::clearQuestions()
+{
+    // No question of one source ever shows under another's name.
+    m_answers = AnswersTable();
+    m_shownSource.clear();
+    const QSignalBlocker block(m_bankBox);
+    m_bankBox->clear();
+    showBank();
+}
+
 void QuestionsView::reload()
 {
+    if (m_shownSource != currentSource() && m_bankBox->count() > 0)
+        clearQuestions();
     if (m_reading) {
         m_readAgain = true;
         return;
@@ -191,6 +212,7 @@ void QuestionsView::reload()
     }
     if (m_file.isEmpty()) {
         auto job = std::make_shared<ReadJob>();
+        job->source = currentSource();
         job->table.missing = true;
         finishRead(job);
         return;
@@ -199,6 +221,7 @@ void QuestionsView::reload()
     m_seenSize = info.exists() ? info.size() : -1;
     m_seenModified = info.lastModified();
     auto job = std::make_shared<ReadJob>();
+    job->source = currentSource();
     m_reading = job;
     const QString fileName = m_file;
     m_readThread = QThread::create([job, fileName] {
@@ -216,6 +239,7 @@ void QuestionsView::reload()
 void QuestionsView::readServer()
 {
     auto job = std::make_shared<ReadJob>();
+    job->source = currentSource();
     m_reading = job;
     const QString url = m_serverUrl;
     const QString machine = m_machine;
@@ -241,6 +265,12 @@ void QuestionsView::startRead(const std::shared_ptr<ReadJob>& job)
         m_readThread->deleteLater();
         m_readThread = nullptr;
         m_reading.reset();
+        if (job->source != currentSource()) {
+            // Read for a source chosen before: its questions are not this one's.
+            m_readAgain = false;
+            reload();
+            return;
+        }
         finishRead(job);
         if (m_readAgain) {
             m_readAgain = false;
@@ -253,7 +283,10 @@ void QuestionsView::startRead(const std::shared_ptr<ReadJob>& job)
 void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
 {
     if (!job->error.isEmpty()) {
-        // What was read before stays on view; the next change tries again.
+        // What was read before from the same source stays on view; the next
+        // change tries again.
+        if (m_shownSource != job->source)
+            clearQuestions();
         m_statusLabel->setText(fromServer() ? tr("The results server could not be read: %1.").arg(job->error)
                                             : tr("The answers file could not be read: %1.").arg(job->error));
         m_statusLabel->show();
@@ -269,6 +302,7 @@ void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
     const int currentNumber = current.isValid() ? m_model->question(m_proxy->mapToSource(current).row()).number : 0;
     const int currentColumn = current.column();
     m_answers = std::move(job->table);
+    m_shownSource = job->source;
     QString status;
     // The server has no file to be missing, and no record it cannot read.
     if (m_file.isEmpty() && !fromServer())

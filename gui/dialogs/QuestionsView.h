@@ -75,6 +75,10 @@ private:
     void finishRead(const std::shared_ptr<ReadJob>& job);
     void showBank();
     void pollForChange();
+    // The file or the server with its filters; the questions go, for a
+    // source that has none read yet.
+    QString currentSource() const;
+    void clearQuestions();
 
     QString m_file;
     // Set while the view shows the results server, with its filters.
@@ -82,6 +86,8 @@ private:
     QString m_machine;
     QString m_serverBank;
     AnswersTable m_answers;
+    // The source of the questions on view; empty for none.
+    QString m_shownSource;
     QuestionStatisticsModel* m_model;
     QSortFilterProxyModel* m_proxy;
     QLabel* m_statusLabel;

@@ -56,6 +56,9 @@ struct ResultsWindow::ReadJob {
     std::atomic<int> permille { 0 };
     ResultsLogContent content;
     QString error;
+    // The source read (currentSource()) and the title of its rows.
+    QString source;
+    QString title;
 };
 
 namespace {
@@ -81,6 +84,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_statusLabel->hide();
     m_serverLabel = new QLabel(this);
     m_serverLabel->setObjectName(QStringLiteral("Results_Server_Label"));
+    m_serverLabel->setWordWrap(true);
     m_serverLabel->hide();
 
     auto* filterLabel = new QLabel(tr("&Filter:"), this);
@@ -347,12 +351,8 @@ void ResultsWindow::showSource()
         m_bankEdit->setVisible(fromServer());
     }
     if (fromServer()) {
-        QString where = m_serverUrl;
-        try {
-            where = parseServerAddress(m_serverUrl).displayName();
-        } catch (const TrivoloError&) {
-        }
-        m_fileLabel->setText(tr("Results server: %1").arg(where));
+        // An address that does not read is shown without its password.
+        m_fileLabel->setText(tr("Results server: %1").arg(shownServerAddress(m_serverUrl)));
         return;
     }
     m_fileLabel->setText(
@@ -375,9 +375,38 @@ void ResultsWindow::pollForChange()
         reload();
 }
 
+QString ResultsWindow::currentSource() const
+{
+    if (fromServer())
+        return QStringList { QStringLiteral("server"), m_serverUrl, m_machineEdit->text().trimmed(),
+            m_bankEdit->text().trimmed() }
+            .join(QChar(0x1f));
+    return QStringLiteral("log") + QChar(0x1f) + m_logFile;
+}
+
+QString ResultsWindow::currentTitle() const
+{
+    if (fromServer())
+        return serverSourceText();
+    return m_logFile.isEmpty() ? tr("No results log") : m_logFile;
+}
+
+void ResultsWindow::clearRows()
+{
+    // No row of one source ever shows under another's name.
+    m_model->setRows({});
+    m_shownSource.clear();
+    m_shownTitle = currentTitle();
+    m_shownReadAt = QDateTime();
+    m_shownStale = false;
+    updateFigures();
+}
+
 void ResultsWindow::reload()
 {
     m_reloadTimer->stop();
+    if (m_shownSource != currentSource() && m_model->rowCount() > 0)
+        clearRows();
     if (m_reading) {
         // The log changed again while it was being read.
         m_reloadAgain = true;
@@ -388,6 +417,8 @@ void ResultsWindow::reload()
         return;
     }
     if (m_logFile.isEmpty()) {
+        m_shownSource = currentSource();
+        m_shownTitle = currentTitle();
         showContent({});
         return;
     }
@@ -402,6 +433,8 @@ void ResultsWindow::reload()
 void ResultsWindow::startBackgroundRead(bool showProgress)
 {
     auto job = std::make_shared<ReadJob>();
+    job->source = currentSource();
+    job->title = currentTitle();
     m_reading = job;
     const QString fileName = m_logFile;
     const QLocale locale = m_locale;
@@ -451,10 +484,21 @@ void ResultsWindow::finishBackgroundRead(const std::shared_ptr<ReadJob>& job)
     m_reading.reset();
     m_progressTimer->stop();
     m_progress->hide();
-    if (job->error.isEmpty())
+    if (job->source != currentSource()) {
+        // Read for a source chosen before: its rows are not this one's.
+        m_reloadAgain = false;
+        reload();
+        return;
+    }
+    if (job->error.isEmpty()) {
+        m_shownSource = job->source;
+        m_shownTitle = job->title;
+        m_shownReadAt = QDateTime::currentDateTime();
+        m_shownStale = false;
         showContent(std::move(job->content));
-    else
+    } else {
         showReadError(job->error);
+    }
     if (m_reloadAgain) {
         m_reloadAgain = false;
         reload();
@@ -507,19 +551,32 @@ void ResultsWindow::showContent(ResultsLogContent content)
 
 void ResultsWindow::showOutbox()
 {
+    // For the room's teacher: what waits (also in memory only), what was set
+    // aside, and why.
     const Outbox outbox(Outbox::defaultFolder());
-    const QString waiting = waitingForServerLine(outbox.waitingCount());
-    m_serverLabel->setText(waiting);
-    m_serverLabel->setToolTip(outbox.problem());
-    m_serverLabel->setVisible(!waiting.isEmpty());
+    const QString line = outboxStatusLine(outbox);
+    m_serverLabel->setText(line);
+    m_serverLabel->setToolTip(outboxStatusDetails(outbox, outbox.problem()));
+    m_serverLabel->setVisible(!line.isEmpty());
 }
 
 void ResultsWindow::showReadError(const QString& message)
 {
-    // The rows read before stay on view; the next change tries again.
-    m_statusLabel->setText(
-        (fromServer() ? tr("The results server could not be read: %1.") : tr("The results log could not be read: %1."))
-            .arg(message));
+    // The rows read before from the same source stay on view, marked with
+    // when they were read; the next change tries again. Rows of any other
+    // source go.
+    QString text = (fromServer() ? tr("The results server could not be read: %1.")
+                                 : tr("The results log could not be read: %1."))
+                       .arg(message);
+    if (m_shownSource != currentSource() || !m_shownReadAt.isValid()) {
+        clearRows();
+    } else if (fromServer() && m_model->rowCount() > 0) {
+        m_shownStale = true;
+        //: %1 says why the server could not be read, %2 is the time of the reading shown
+        text = tr("%1 The rows shown are those it gave at %2.")
+                   .arg(text, m_locale.toString(m_shownReadAt, QLocale::ShortFormat));
+    }
+    m_statusLabel->setText(text);
     m_statusLabel->show();
     showOutbox();
     watch();
@@ -600,10 +657,12 @@ ResultsReport ResultsWindow::report() const
     rows.reserve(static_cast<std::size_t>(shown));
     for (int row = 0; row < shown; ++row)
         rows.push_back(&m_proxy->shownRow(row));
-    QString source = m_logFile.isEmpty() ? tr("No results log") : m_logFile;
-    // The server's rows say where they come from, and of which room and bank.
-    if (fromServer())
-        source = serverSourceText();
+    // The rows say where they come from (the server's, of which room and
+    // bank, and when they were read if a later reading failed).
+    QString source = m_shownTitle.isEmpty() ? currentTitle() : m_shownTitle;
+    if (m_shownStale)
+        //: %1 is the results server, %2 the time its rows were read
+        source = tr("%1, as read at %2").arg(source, m_locale.toString(m_shownReadAt, QLocale::ShortFormat));
     if (!m_proxy->filterText().isEmpty())
         //: %1 is the results log, %2 the filter's text
         source = tr("%1, filtered by “%2”").arg(source, m_proxy->filterText());

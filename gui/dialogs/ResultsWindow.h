@@ -157,6 +157,19 @@ private:
     void showQuestionsSource();
     // "Results server: host:port/database", with the room and the bank.
     QString serverSourceText() const;
+    // What the rows come from: the log's path, or the server with the room
+    // and the bank; and the title a report of them has.
+    QString currentSource() const;
+    QString currentTitle() const;
+    // The rows on view go (and their figures), for a source that has none
+    // read yet.
+    void clearRows();
+    // The source of the rows on view (empty for none), their title, when
+    // they were read, and whether a later reading of it failed.
+    QString m_shownSource;
+    QString m_shownTitle;
+    QDateTime m_shownReadAt;
+    bool m_shownStale = false;
 };
 
 // Opens the results window on logFile, owned by owner, or brings the open

@@ -577,9 +577,9 @@ void TMainForm1::runNextStep(bool timedOut)
         Question_Memo->setLines(ending.lines);
         // The log, the answers and the server's outbox, all before any box:
         // a program ended while the verdict is on show loses nothing.
+        // The outbox's problem is the room teacher's (the server link's
+        // status line), never the candidate's.
         const QuizRecorder::Outcome kept = m_recorder->record(m_session);
-        if (!kept.outboxProblem.isEmpty())
-            ResultsServerLink::reportOutboxProblem(kept.outboxProblem);
         if (kept.logFailure) {
             // The answers file's own failure, if any, first: the log's
             // abandons the rest.

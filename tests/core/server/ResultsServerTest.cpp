@@ -13,6 +13,7 @@
 #include "server/QuizRecord.h"
 #include "server/ResultsDatabaseSetting.h"
 #include "server/ResultsUplink.h"
+#include "server/SendRetryPolicy.h"
 #include "server/ServerAddress.h"
 #include "server/ServerResults.h"
 #include "support/PostgresClusters.h"
@@ -27,6 +28,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -37,10 +40,14 @@
 #include <QVariant>
 #include <arpa/inet.h>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pg = postgres_clusters;
@@ -712,4 +719,325 @@ TEST_F(ResultsServerTest, ATableLockedByAnotherSessionMeetsTheStatementTimeoutTh
     EXPECT_EQ(uplink.problem(), QString());
     EXPECT_EQ(uplink.waitingCount(), 0);
     EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
+}
+
+namespace {
+
+// The name the outbox gives its next file, for a file planted in its place.
+QString plantedName(const Outbox& outbox, const QString& what)
+{
+    const QStringList files = outbox.waitingFiles();
+    const qulonglong last = files.isEmpty() ? 0 : QFileInfo(files.last()).fileName().left(20).toULongLong();
+    return QDir(outbox.folder())
+        .filePath(QStringLiteral("%1-%2.quiz").arg(last + 1, 20, 10, QLatin1Char('0')).arg(what));
+}
+
+void writeFile(const QString& file, const QByteArray& bytes)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+// A good record with one field replaced by hand.
+QByteArray editedRecord(const char* key, const QJsonValue& value)
+{
+    QJsonObject object = QJsonDocument::fromJson(quizRecordJson(sampleQuiz(QStringLiteral("Edited")))).object();
+    object.insert(QLatin1String(key), value);
+    return QJsonDocument(object).toJson();
+}
+
+QStringList storedSurnames(int port, const QString& database)
+{
+    QSqlQuery query(pg::connect(port, database));
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT surname FROM results ORDER BY received_at, surname")));
+    QStringList surnames;
+    while (query.next())
+        surnames << query.value(0).toString();
+    return surnames;
+}
+
+} // namespace
+
+TEST(OutboxTest, WhatIsNotABoundedRegularFileHoldingARecordTheProgramWritesIsNotReadAndSaysWhy)
+{
+    QTemporaryDir folder;
+    const Outbox outbox(folder.path());
+    const QString file = folder.filePath(QStringLiteral("planted.quiz"));
+    const QString huge = folder.filePath(QStringLiteral("huge"));
+    {
+        QFile sparse(huge);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(Outbox::kMaxFileBytes + 1));
+    }
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QJsonObject noAnswers = QJsonDocument::fromJson(quizRecordJson(sampleQuiz(QStringLiteral("Edited")))).object();
+    noAnswers.remove(QStringLiteral("answers"));
+    QuizRecord backwards = sampleQuiz(QStringLiteral("Backwards"));
+    backwards.end = backwards.start.addSecs(-60);
+
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        const char* why;
+    } cases[] = {
+        { "a link to /dev/zero", [&] { QFile::link(QStringLiteral("/dev/zero"), file); }, "symbolic link" },
+        { "a link to a good record",
+            [&] {
+                writeFile(folder.filePath(QStringLiteral("good")), quizRecordJson(sampleQuiz(QStringLiteral("Good"))));
+                QFile::link(folder.filePath(QStringLiteral("good")), file);
+            },
+            "symbolic link" },
+        { "a link to nothing", [&] { QFile::link(folder.filePath(QStringLiteral("gone")), file); }, "symbolic link" },
+        { "a FIFO", [&] { QFile::rename(fifo, file); }, "not a regular file" },
+        { "a folder", [&] { QDir().mkpath(file); }, "not a regular file" },
+        { "a file over the limit", [&] { QFile::rename(huge, file); }, "larger than the 16 MB" },
+        { "not JSON", [&] { writeFile(file, "quiz"); }, "not a quiz's record" },
+        { "negative seconds", [&] { writeFile(file, editedRecord("milliseconds", -3596200)); }, "negative" },
+        { "a percentage from a text", [&] { writeFile(file, editedRecord("percentScore", QStringLiteral("0"))); },
+            "percentage" },
+        { "a percentage over 100", [&] { writeFile(file, editedRecord("percentScore", 250)); }, "percentage" },
+        { "a percentage with a fraction", [&] { writeFile(file, editedRecord("percentScore", 33.5)); }, "percentage" },
+        { "an empty bank", [&] { writeFile(file, editedRecord("bankName", QString())); }, "no question bank" },
+        { "a surname of a number", [&] { writeFile(file, editedRecord("surname", 7)); }, "not a text" },
+        { "no questions", [&] { writeFile(file, QJsonDocument(noAnswers).toJson()); }, "list of the questions" },
+        { "an end before the start", [&] { writeFile(file, quizRecordJson(backwards)); }, "ends before it starts" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        const QuizRecordReading reading = outbox.read(file);
+        EXPECT_FALSE(reading.record);
+        EXPECT_TRUE(reading.problem.contains(QLatin1String(c.why))) << qPrintable(reading.problem);
+        std::filesystem::remove_all(QFile::encodeName(file).toStdString());
+    }
+    writeFile(file, quizRecordJson(sampleQuiz(QStringLiteral("Good"))));
+    EXPECT_TRUE(outbox.read(file).record);
+}
+
+TEST(OutboxTest, TheOrderIsTheOrderTheQuizzesWereKeptWhateverTheClockSaid)
+{
+    QTemporaryDir folder;
+    const Outbox outbox(folder.path());
+    // A file of an earlier version, named after the clock's nanoseconds.
+    const QuizRecord older = sampleQuiz(QStringLiteral("Older"));
+    writeFile(folder.filePath(QStringLiteral("01767225600000000000-") + older.quizId + QStringLiteral(".quiz")),
+        quizRecordJson(older));
+    QStringList kept { older.quizId };
+    // The clock set back a day, then an hour, between the quizzes.
+    QDateTime end = QDateTime::currentDateTime();
+    for (const qint64 back : { 0, 86400, 3600 }) {
+        QuizRecord record = sampleQuiz(QStringLiteral("Kept"));
+        end = end.addSecs(-back);
+        record.end = end;
+        record.start = end.addSecs(-60);
+        outbox.put(record);
+        kept << record.quizId;
+    }
+    QStringList order;
+    for (const QString& file : outbox.waitingFiles())
+        order << outbox.read(file).record->quizId;
+    EXPECT_EQ(order, kept);
+}
+
+TEST(SendRetryPolicyTest, TriesComeLessAndLessOftenWhileQuizzesWaitAndStopWhenNoneDo)
+{
+    SendRetryPolicy policy;
+    EXPECT_FALSE(policy.nextTryAt());
+    EXPECT_FALSE(policy.due(1'000'000));
+    const qint64 expected[] = { 15, 30, 60, 120, 240, 480, 600, 600 };
+    qint64 now = 1000;
+    for (const qint64 seconds : expected) {
+        policy.tried(now, 2);
+        EXPECT_EQ(policy.delay(), seconds * 1000);
+        ASSERT_TRUE(policy.nextTryAt());
+        EXPECT_FALSE(policy.due(now + seconds * 1000 - 1));
+        EXPECT_TRUE(policy.due(now + seconds * 1000));
+        now += seconds * 1000;
+    }
+    // Everything went: no more tries, and the next outage starts short again.
+    policy.tried(now, 0);
+    EXPECT_FALSE(policy.nextTryAt());
+    EXPECT_FALSE(policy.due(now + 3'600'000));
+    policy.tried(now, 1);
+    EXPECT_EQ(policy.delay(), 15000);
+}
+
+TEST(ServerAddressTest, APasswordIsNeverShown)
+{
+    const struct {
+        const char* url;
+        const char* shown;
+    } cases[] = {
+        { "postgresql://db.school:5433/trivolo?user=room", "db.school:5433/trivolo" },
+        { "postgresql://room:s3cret@db.school/trivolo", "postgresql://room@db.school/trivolo" },
+        { "postgresql://db.school/trivolo?user=room&password=s3cret", "postgresql://db.school/trivolo?user=room" },
+        { "postgresql://room:s3cret@db.school/trivolo?password=s3cret&sslmode=bogus",
+            "postgresql://room@db.school/trivolo?sslmode=bogus" },
+        { "postgresql://room:s3cret@db school/x", "" },
+        { "host=db password=s3cret user=room", "" },
+    };
+    for (const auto& c : cases) {
+        const QString shown = shownServerAddress(QString::fromUtf8(c.url));
+        EXPECT_FALSE(shown.contains(QStringLiteral("s3cret"))) << c.url << " shown as " << qPrintable(shown);
+        if (*c.shown) {
+            EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.url;
+        }
+    }
+}
+
+TEST_F(ResultsServerTest, AnOutboxWithALinkToDevZeroARefusedQuizAndABrokenRecordStillSendsEveryGoodQuizOnceInOrder)
+{
+    const Outbox outbox(m_outboxFolder.path());
+    outbox.put(sampleQuiz(QStringLiteral("Good 1")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), plantedName(outbox, QStringLiteral("zero"))));
+    // A NUL in a name: the server cannot store it, now or ever.
+    QuizRecord refused = sampleQuiz(QStringLiteral("Refused"));
+    refused.surname = QStringLiteral("Nul") + QChar(0) + QStringLiteral("Name");
+    outbox.put(refused);
+    outbox.put(sampleQuiz(QStringLiteral("Good 2")));
+    // A time taken beyond what the results table holds.
+    QuizRecord overflow = sampleQuiz(QStringLiteral("Overflow"));
+    overflow.end = overflow.start.addYears(40);
+    overflow.milliseconds = overflow.start.msecsTo(overflow.end);
+    outbox.put(overflow);
+    writeFile(plantedName(outbox, QStringLiteral("broken")), editedRecord("percentScore", QStringLiteral("0")));
+    outbox.put(sampleQuiz(QStringLiteral("Good 3")));
+    ASSERT_EQ(outbox.waitingCount(), 7);
+
+    OutboxSender sender(url(), outbox.folder());
+    const OutboxSender::Report report = sender.deliver();
+    EXPECT_EQ(report.sent, 3);
+    EXPECT_EQ(report.setAside, 4);
+    EXPECT_EQ(report.waiting, 0);
+    EXPECT_EQ(report.problem, QString());
+    EXPECT_EQ(storedSurnames(m_port, m_database),
+        QStringList({ QStringLiteral("Good 1"), QStringLiteral("Good 2"), QStringLiteral("Good 3") }));
+    EXPECT_EQ(count(QStringLiteral("answers")), QStringLiteral("9"));
+
+    // Each set aside with its reason, for the teacher; nothing of them sent.
+    const QList<Outbox::SetAside> aside = outbox.setAsideQuizzes();
+    ASSERT_EQ(aside.size(), 4);
+    const auto reasonOf = [&](const QString& part) {
+        for (const Outbox::SetAside& quiz : aside) {
+            if (quiz.name.contains(part))
+                return quiz.reason;
+        }
+        return QStringLiteral("(not set aside)");
+    };
+    EXPECT_TRUE(reasonOf(QStringLiteral("zero")).contains(QStringLiteral("symbolic link")));
+    EXPECT_TRUE(reasonOf(refused.quizId).contains(QStringLiteral("did not take the quiz")))
+        << qPrintable(reasonOf(refused.quizId));
+    EXPECT_TRUE(reasonOf(overflow.quizId).contains(QStringLiteral("time taken")))
+        << qPrintable(reasonOf(overflow.quizId));
+    EXPECT_TRUE(reasonOf(QStringLiteral("broken")).contains(QStringLiteral("percentage")));
+    // The link itself was moved, not what it names.
+    const QStringList links
+        = QDir(outbox.setAsideFolder()).entryList({ QStringLiteral("*zero*") }, QDir::Files | QDir::System);
+    ASSERT_EQ(links.size(), 2) << qPrintable(links.join(u' ')); // the link and its reason
+    EXPECT_TRUE(
+        QFileInfo(QDir(outbox.setAsideFolder()).filePath(links.filter(QStringLiteral(".quiz")).value(0))).isSymLink());
+    EXPECT_TRUE(outboxStatusLine(outbox).contains(QStringLiteral("set aside")));
+    EXPECT_TRUE(outboxStatusDetails(outbox, {}).contains(QStringLiteral("symbolic link")));
+
+    // The next try sends nothing again.
+    EXPECT_EQ(sender.deliver().sent, 0);
+    EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("3"));
+}
+
+TEST_F(ResultsServerTest, AQuizTheServerRefusesForWhatItHoldsIsToldApartFromAServerThatIsAway)
+{
+    ResultsServer server(parseServerAddress(url()));
+    QuizRecord nul = sampleQuiz(QStringLiteral("Nul"));
+    nul.answers[1].questionText += QChar(0);
+    EXPECT_THROW(server.send(nul), ResultsServer::QuizRefused);
+    QuizRecord century = sampleQuiz(QStringLiteral("Century"));
+    century.start = QDateTime(QDate(-4800, 1, 1), QTime(0, 0), Qt::UTC);
+    EXPECT_THROW(server.send(century), ResultsServer::QuizRefused);
+    // Values are never read as SQL.
+    QuizRecord quoted = sampleQuiz(QStringLiteral("O'Brien'); DROP TABLE results; --"));
+    EXPECT_TRUE(server.send(quoted));
+    EXPECT_EQ(storedSurnames(m_port, m_database), QStringList { quoted.surname });
+    EXPECT_EQ(server.quizzes(QStringLiteral("x' OR '1' = '1")).size(), 0);
+    EXPECT_EQ(server.quizzes({}, quoted.bankName).size(), 1);
+
+    // A role that may not insert is the server's, not the quiz's.
+    ASSERT_TRUE(pg::exec(m_port, m_database,
+        QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'reader') THEN CREATE ROLE "
+                       "reader LOGIN; END IF; END $$")));
+    ASSERT_TRUE(pg::exec(
+        m_port, m_database, QStringLiteral("GRANT SELECT ON results, answers, trivolo_schema_version TO reader")));
+    ResultsServer reader(parseServerAddress(pg::url(m_port, m_database, QStringLiteral("reader"))));
+    try {
+        reader.send(sampleQuiz(QStringLiteral("Reader")));
+        ADD_FAILURE() << "taken";
+    } catch (const ResultsServer::QuizRefused& error) {
+        ADD_FAILURE() << "refused for what it holds: " << qPrintable(error.message());
+    } catch (const TrivoloError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("permission denied"))) << qPrintable(error.message());
+    }
+}
+
+TEST_F(ResultsServerTest, AReadOnlyOutboxSendsTheWaitingFileFirstThenTheQuizInMemoryAndNeverResendsWhatItCannotRemove)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
+    const Outbox outbox(disk.filePath(QStringLiteral("outbox")));
+    outbox.put(sampleQuiz(QStringLiteral("In the file")));
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk.path()).constData(), "tmpfs",
+                  MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr),
+        0);
+    EXPECT_THROW(outbox.put(sampleQuiz(QStringLiteral("In memory"))), TrivoloError);
+    EXPECT_EQ(outbox.waitingCount(), 2);
+    EXPECT_EQ(outbox.heldInMemoryCount(), 1);
+    EXPECT_TRUE(outboxStatusLine(outbox).contains(QStringLiteral("1 only in memory")))
+        << qPrintable(outboxStatusLine(outbox));
+
+    OutboxSender sender(url(), outbox.folder());
+    const OutboxSender::Report report = sender.deliver();
+    EXPECT_EQ(report.sent, 2);
+    EXPECT_EQ(report.waiting, 0);
+    EXPECT_TRUE(report.problem.contains(QStringLiteral("could not be removed"))) << qPrintable(report.problem);
+    EXPECT_EQ(storedSurnames(m_port, m_database),
+        QStringList({ QStringLiteral("In the file"), QStringLiteral("In memory") }));
+    EXPECT_EQ(outbox.waitingFiles(), QStringList()) << "the file the server has is not waiting";
+
+    const OutboxSender::Report again = sender.deliver();
+    EXPECT_EQ(again.sent, 0);
+    EXPECT_EQ(again.problem, QString()) << "no stale reason";
+    EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("2"));
+    ::mount("tmpfs", QFile::encodeName(disk.path()).constData(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, nullptr);
+}
+
+TEST_F(ResultsServerTest, AFullOutboxWithTheServerDownKeepsTheQuizWaitingInMemoryAndCountedUntilTheServerIsBack)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.why());
+    pg::PrivateCluster cluster(QStringLiteral("fulldown"));
+    ASSERT_TRUE(cluster.start());
+    const QString database = pg::createDatabase(cluster.port(), QStringLiteral("fulldown"));
+    ASSERT_TRUE(cluster.stop());
+    const QString folder = disk.filePath(QStringLiteral("outbox"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ResultsUplink uplink(pg::url(cluster.port(), database), folder);
+    EXPECT_EQ(uplink.submit(sampleQuiz(QStringLiteral("Before"))), QString());
+    waitForDelivery(uplink);
+    ASSERT_TRUE(disk.fillBytes());
+
+    EXPECT_TRUE(uplink.submit(sampleQuiz(QStringLiteral("Full"))).contains(QStringLiteral("Disk full")));
+    waitForDelivery(uplink);
+    EXPECT_EQ(uplink.waitingCount(), 2);
+    EXPECT_EQ(Outbox(folder).heldInMemoryCount(), 1);
+    EXPECT_EQ(waitingForServerLine(uplink.waitingCount()), QStringLiteral("2 quizzes waiting for the server"));
+
+    ASSERT_TRUE(cluster.start());
+    uplink.sendWaiting();
+    waitForDelivery(uplink);
+    EXPECT_EQ(uplink.waitingCount(), 0);
+    EXPECT_EQ(
+        storedSurnames(cluster.port(), database), QStringList({ QStringLiteral("Before"), QStringLiteral("Full") }));
+    QSqlDatabase::removeDatabase(pg::connect(cluster.port(), database).connectionName());
 }

@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -84,6 +85,7 @@ protected:
         auto* link = mainForm->findChild<ResultsServerLink*>();
         return link ? link->uplink() : nullptr;
     }
+    ResultsServerLink* link() const { return mainForm->findChild<ResultsServerLink*>(); }
     void waitForServer() const
     {
         ASSERT_TRUE(uplink());
@@ -196,13 +198,17 @@ TEST_F(ResultsServerWindowTest, AnOutboxOnAFullDiskStillLetsTheLogBeWrittenAndTh
     ASSERT_TRUE(disk.fillBytes());
     runQuiz();
     EXPECT_TRUE(logContents().startsWith("Hopper,Grace,"));
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
-    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Disk full"))) << qPrintable(boxes[0].text);
-    EXPECT_EQ(boxes[1].kind, ShownMessageBox::Information) << "then the verdict, as always";
+    ASSERT_EQ(boxes.size(), 1u) << "the candidate is told nothing of the server";
+    EXPECT_EQ(boxes[0].kind, ShownMessageBox::Information) << "the verdict, as always";
     waitForServer();
     EXPECT_TRUE(uplink()->problem().contains(QStringLiteral("Disk full"))) << qPrintable(uplink()->problem());
     EXPECT_EQ(pg::value(port, database, QStringLiteral("SELECT count(*) FROM results")), QStringLiteral("1"));
+    // The room's teacher is told, on the menu bar.
+    QLabel* status = link()->statusLabel();
+    ASSERT_TRUE(status);
+    EXPECT_FALSE(status->isHidden());
+    EXPECT_EQ(status->text(), QStringLiteral("The outbox cannot keep quizzes for the server"));
+    EXPECT_TRUE(status->toolTip().contains(QStringLiteral("Disk full"))) << qPrintable(status->toolTip());
 }
 
 TEST_F(ResultsServerWindowTest, TheResultsWindowReadsEveryRoomFromTheServerOrOneRoomAndBank)
@@ -530,6 +536,141 @@ TEST_F(ResultsServerWindowTest, WithoutAServerTheResultsWindowHasNoneOfItsContro
     ResultsWindow results;
     EXPECT_FALSE(results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box")));
     EXPECT_FALSE(results.findChild<QLineEdit*>(QStringLiteral("Results_Machine_Edit")));
+}
+
+TEST_F(ResultsServerWindowTest, AServerAwayIsToldToTheTeacherOnTheMenuBarAndTheQuizGoesAtARetryOnceTheServerIsBack)
+{
+    pg::PrivateCluster cluster(QStringLiteral("retry"));
+    ASSERT_TRUE(cluster.start());
+    const QString database = pg::createDatabase(cluster.port(), QStringLiteral("retry"));
+    ASSERT_TRUE(cluster.stop());
+    ResultsServerLink::setFirstRetryDelayForTesting(300);
+    startWith(pg::url(cluster.port(), database));
+    ResultsServerLink::setFirstRetryDelayForTesting(0);
+    runQuiz();
+    ASSERT_EQ(boxes.size(), 1u) << "the candidate sees the verdict, nothing else";
+    waitForServer();
+    QLabel* status = link()->statusLabel();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(mainForm->menuBar()->cornerWidget(Qt::TopRightCorner), status);
+    EXPECT_FALSE(status->isHidden());
+    EXPECT_EQ(status->text(), QStringLiteral("1 quiz waiting for the server"));
+    EXPECT_TRUE(status->toolTip().contains(QStringLiteral("Cannot reach the results server")))
+        << qPrintable(status->toolTip());
+    EXPECT_TRUE(link()->retryTimer()->isActive());
+    // No quiz ends meanwhile, and the tries go on, each later than the last.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return link()->retryPolicy().delay() >= 1200; }, 15000))
+        << link()->retryPolicy().delay();
+    EXPECT_EQ(uplink()->waitingCount(), 1);
+
+    ASSERT_TRUE(cluster.start());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return uplink()->waitingCount() == 0 && !uplink()->busy(); }, 20000));
+    EXPECT_EQ(pg::value(cluster.port(), database, QStringLiteral("SELECT count(*) FROM results")), QStringLiteral("1"));
+    EXPECT_TRUE(status->isHidden());
+    EXPECT_FALSE(link()->retryTimer()->isActive()) << "nothing waits";
+    QSqlDatabase::removeDatabase(pg::connect(cluster.port(), database).connectionName());
+}
+
+TEST_F(ResultsServerWindowTest, TheResultsWindowNeverShowsTheLogsRowsUnderTheServersName)
+{
+    startWith(QStringLiteral("postgresql://127.0.0.1:1/trivolo?user=room"));
+    runQuiz();
+    waitForServer();
+    ResultsWindow results;
+    QSignalSpy shown(&results, &ResultsWindow::contentShown);
+    results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
+    ASSERT_TRUE(shown.wait(10000));
+    auto* source = results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box"));
+    auto* table = results.findChild<QTableView*>(QStringLiteral("Results_Table"));
+    auto* heading = results.findChild<QLabel*>(QStringLiteral("Results_File_Label"));
+    auto* statusLine = results.findChild<QLabel*>(QStringLiteral("Results_Status_Label"));
+    ASSERT_TRUE(source && table && heading && statusLine);
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    QuestionsView* view = results.questionsView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isReading(); }));
+    ASSERT_EQ(view->bankBox()->count(), 1) << "the answers file's bank";
+
+    source->setCurrentIndex(1);
+    EXPECT_EQ(view->bankBox()->count(), 0) << "the answers file's bank while the server is read";
+    EXPECT_EQ(heading->text(), QStringLiteral("Results server: 127.0.0.1:1/trivolo"));
+    EXPECT_EQ(table->model()->rowCount(), 0) << "the log's rows while the server is read";
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(table->model()->rowCount(), 0) << "the log's rows when the server cannot be read";
+    EXPECT_TRUE(statusLine->text().startsWith(QStringLiteral("The results server could not be read: ")))
+        << qPrintable(statusLine->text());
+    const QString printed = results.report().html();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Hopper"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Results server: 127.0.0.1:1/trivolo"))) << qPrintable(printed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isReading(); }));
+    EXPECT_EQ(view->bankBox()->count(), 0) << "the answers file's bank when the server cannot be read";
+    EXPECT_EQ(view->table()->model()->rowCount(), 0);
+
+    // Back to the log: its rows, under its own name.
+    source->setCurrentIndex(0);
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(table->model()->rowCount(), 1);
+    EXPECT_TRUE(results.report().html().contains(QStringLiteral("Hopper")));
+}
+
+TEST_F(ResultsServerWindowTest, TheServersLastRowsStayMarkedWithWhenTheyWereReadWhenALaterReadingFails)
+{
+    pg::PrivateCluster cluster(QStringLiteral("stale"));
+    ASSERT_TRUE(cluster.start());
+    const QString database = pg::createDatabase(cluster.port(), QStringLiteral("stale"));
+    {
+        ResultsServer server(parseServerAddress(pg::url(cluster.port(), database)));
+        sendQuiz(
+            server, "Earlier", "room-1", "capitals.txt", "h1", { { 1, "Capital of France?", "Paris", "Paris", 2 } });
+    }
+    startWith(pg::url(cluster.port(), database));
+    ResultsWindow results;
+    QSignalSpy shown(&results, &ResultsWindow::contentShown);
+    results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
+    ASSERT_TRUE(shown.wait(10000));
+    auto* source = results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box"));
+    auto* table = results.findChild<QTableView*>(QStringLiteral("Results_Table"));
+    auto* statusLine = results.findChild<QLabel*>(QStringLiteral("Results_Status_Label"));
+    ASSERT_TRUE(source && table && statusLine);
+    source->setCurrentIndex(1);
+    ASSERT_TRUE(shown.wait(10000));
+    ASSERT_EQ(table->model()->rowCount(), 1);
+
+    ASSERT_TRUE(cluster.stop());
+    results.reload();
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(table->model()->rowCount(), 1);
+    EXPECT_TRUE(statusLine->text().contains(QStringLiteral("The rows shown are those it gave at ")))
+        << qPrintable(statusLine->text());
+    const QString printed = results.report().html();
+    EXPECT_TRUE(printed.contains(QStringLiteral(", as read at "))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Earlier")));
+}
+
+TEST_F(ResultsServerWindowTest, APasswordInTheAddressIsNeverShown)
+{
+    startWith(QStringLiteral("postgresql://room:s3cret@127.0.0.1:1/trivolo?user=room"));
+    runQuiz();
+    waitForServer();
+    QLabel* status = link()->statusLabel();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), QStringLiteral("1 quiz waiting for the server"));
+    EXPECT_TRUE(status->toolTip().contains(QStringLiteral("holds a password"))) << qPrintable(status->toolTip());
+    aboutBox->show();
+
+    ResultsWindow results;
+    QSignalSpy shown(&results, &ResultsWindow::contentShown);
+    results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
+    ASSERT_TRUE(shown.wait(10000));
+    results.findChild<QComboBox*>(QStringLiteral("Results_Source_Box"))->setCurrentIndex(1);
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(results.findChild<QLabel*>(QStringLiteral("Results_File_Label"))->text(),
+        QStringLiteral("Results server: postgresql://room@127.0.0.1:1/trivolo?user=room"));
+    QStringList seen { status->text(), status->toolTip(), results.report().html(), uplink()->problem(),
+        aboutBox->Server_Waiting_Label->toolTip() };
+    for (const QLabel* label : results.findChildren<QLabel*>())
+        seen << label->text() << label->toolTip();
+    for (const QString& text : seen)
+        EXPECT_FALSE(text.contains(QStringLiteral("s3cret"))) << qPrintable(text);
 }
 
 } // namespace
