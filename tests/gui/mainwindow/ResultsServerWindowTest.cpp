@@ -175,7 +175,7 @@ TEST_F(ResultsServerWindowTest, TheQuizIsInTheLogTheAnswersFileAndTheOutboxBefor
         EXPECT_EQ(answers.readAll().count(",Hopper,Grace,"), 3);
         const Outbox outbox(Outbox::defaultFolder());
         ASSERT_EQ(outbox.waitingCount(), 1);
-        const std::optional<QuizRecord> quiz = outbox.read(outbox.waitingFiles().front());
+        const std::optional<QuizRecord> quiz = outbox.read(outbox.waitingFiles().front()).record;
         ASSERT_TRUE(quiz);
         EXPECT_EQ(quiz->surname, QStringLiteral("Hopper"));
         EXPECT_EQ(quiz->answers.size(), 3);
