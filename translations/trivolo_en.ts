@@ -227,6 +227,29 @@ Save it anyway?</numerusform>
             <numerusform>%n quizzes waiting for the server</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n only in memory</source>
+        <extracomment>%1 is &quot;N quizzes waiting for the server&quot;</extracomment>
+        <translation>
+            <numerusform>%1, %n only in memory</numerusform>
+            <numerusform>%1, %n only in memory</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiz(zes) set aside</source>
+        <translation>
+            <numerusform>%n quiz set aside</numerusform>
+            <numerusform>%n quizzes set aside</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The outbox %1 cannot keep %n quiz(zes): they are lost if the program ends before the server has them.</source>
+        <extracomment>%1 is the outbox&apos;s folder</extracomment>
+        <translation>
+            <numerusform>The outbox %1 cannot keep %n quiz: it is lost if the program ends before the server has it.</numerusform>
+            <numerusform>The outbox %1 cannot keep %n quizzes: they are lost if the program ends before the server has them.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -19,6 +19,67 @@
         <source>Set by the administrator (%1); it cannot be changed here.</source>
         <translation>Défini par l&apos;administrateur (%1)&#xa0;; ce réglage ne peut pas être modifié ici.</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;[$i]&quot; fixes the whole file only before its first group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a group&apos;s name in brackets, &quot;[name]&quot; or &quot;[name][$i]&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a group, a &quot;key=value&quot; entry nor a comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a key, &quot;key&quot; or &quot;key[$i]&quot;, before its &quot;=&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a comment after a value (a comment takes a line of its own)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a key before the first group, which belongs to no group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a key under a line that is not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the restrictions this program knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a switch (true or false)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2. Every restriction is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2, not understood: %3. Every restriction is on.</source>
+        <extracomment>%1 is the administrator&apos;s file, %2 a line number, %3 what is wrong with the line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turned off: the administrator&apos;s file %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turned off: the administrator&apos;s file %1 is not understood at line %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AikenFormat</name>
@@ -95,6 +156,13 @@
         <source>Press %1 or %2 to choose this answer</source>
         <extracomment>Screen reader&apos;s description of an answer choice: %1 is its number key, %2 its letter key</extracomment>
         <translation>Appuyez sur %1 ou %2 pour choisir cette réponse</translation>
+    </message>
+</context>
+<context>
+    <name>BankAutosave</name>
+    <message>
+        <source>The autosave folder %1 is missing, or is not a folder of the user&apos;s own that only the user can write</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -380,6 +448,18 @@
     <message>
         <source>Edit Alternative Text</source>
         <translation>la modification du texte alternatif</translation>
+    </message>
+</context>
+<context>
+    <name>BankEditing</name>
+    <message>
+        <source>The question bank editor cannot be opened. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened in the question bank editor. %2</source>
+        <extracomment>%1 is the question bank, %2 why it is not opened (the administrator&apos;s file)</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -802,6 +882,54 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The unsaved changes from %1 are kept: opening the bank again offers them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep for Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no longer on disk (moved or deleted). Save writes it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk and has been loaded again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program. Your changes are kept; saving asks whether to load the file again, overwrite it or save your changes under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The question bank %1 was changed on disk after the editor read it, by another program or another editor. Reload it (your changes are lost), overwrite it (the changes on disk are lost), or save your changes under another name?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes were not autosaved: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1377,57 @@ Enregistrer quand même&#xa0;?</numerusform>
             <numerusform>%n quiz en attente du serveur</numerusform>
             <numerusform>%n quiz en attente du serveur</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which the outbox never follows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than the %1 MB a quiz&apos;s record may be</source>
+        <extracomment>%1 is a size in MB</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results server has the quiz in %1, but the file could not be removed from the outbox: %2</source>
+        <extracomment>%1 is the outbox&apos;s file, %2 why it could not be removed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n only in memory</source>
+        <extracomment>%1 is &quot;N quizzes waiting for the server&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiz(zes) set aside</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The outbox %1 cannot keep %n quiz(zes): they are lost if the program ends before the server has them.</source>
+        <extracomment>%1 is the outbox&apos;s folder</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set aside in %1, as the server cannot take them as they are:</source>
+        <extracomment>%1 is the folder of the quizzes set aside</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file of a quiz set aside, %2 why</extracomment>
+        <translation type="unfinished">%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1942,57 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
 </context>
 <context>
+    <name>QuizRecord</name>
+    <message>
+        <source>it is not a quiz&apos;s record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no quiz id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a field of the quiz is missing or not a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its start or end is not a date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its time taken is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its percentage is not a whole number from 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no list of the questions asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a question of the quiz is not recorded whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it ends before it starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its time taken is negative or out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names no question bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a question of the quiz has a negative time taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuizReview</name>
     <message>
         <source>No.</source>
@@ -1912,6 +2142,10 @@ Enregistrer quand même&#xa0;?</numerusform>
         <source>Every question of the bank has been asked</source>
         <translation>Toutes les questions de la banque ont été posées</translation>
     </message>
+    <message>
+        <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultsCsv</name>
@@ -2027,13 +2261,16 @@ Enregistrer quand même&#xa0;?</numerusform>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>Le serveur de résultats %1 n&apos;a pas fourni ses réponses&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the connection&apos;s client library cannot be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultsServerLink</name>
     <message>
-        <source>%1. The quiz is sent to the server directly and the results log is written as always.</source>
-        <extracomment>%1 is why the quiz could not be kept in the outbox, a sentence without its full stop</extracomment>
-        <translation>%1. Le quiz est envoyé directement au serveur et le journal des résultats est écrit comme d&apos;habitude.</translation>
+        <source>The outbox cannot keep quizzes for the server</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2464,16 @@ Enregistrer quand même&#xa0;?</numerusform>
         <source>Refre&amp;sh</source>
         <translation>&amp;Actualiser</translation>
     </message>
+    <message>
+        <source>%1 The rows shown are those it gave at %2.</source>
+        <extracomment>%1 says why the server could not be read, %2 is the time of the reading shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, as read at %2</source>
+        <extracomment>%1 is the results server, %2 the time its rows were read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -2308,6 +2555,14 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>its port is out of range</source>
         <translation>son port est hors limites</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>--language %1 is not used. %2</source>
+        <extracomment>%1 is the language asked for; %2 says the administrator fixed it, naming the file</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2657,10 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>Settings: %1</source>
         <translation>Paramètres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Settings (managed by the administrator; %1): %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
