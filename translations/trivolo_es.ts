@@ -21,64 +21,64 @@
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 MB</translation>
     </message>
     <message>
         <source>it is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es texto</translation>
     </message>
     <message>
         <source>&quot;[$i]&quot; fixes the whole file only before its first group</source>
-        <translation type="unfinished"></translation>
+        <translation>«[$i]» solo fija todo el archivo antes de su primer grupo</translation>
     </message>
     <message>
         <source>not a group&apos;s name in brackets, &quot;[name]&quot; or &quot;[name][$i]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un nombre de grupo entre corchetes, «[nombre]» o «[nombre][$i]»</translation>
     </message>
     <message>
         <source>neither a group, a &quot;key=value&quot; entry nor a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un grupo, ni una entrada «clave=valor», ni un comentario</translation>
     </message>
     <message>
         <source>not a key, &quot;key&quot; or &quot;key[$i]&quot;, before its &quot;=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>lo que precede a su «=» no es una clave, «clave» o «clave[$i]»</translation>
     </message>
     <message>
         <source>a comment after a value (a comment takes a line of its own)</source>
-        <translation type="unfinished"></translation>
+        <translation>un comentario después de un valor (un comentario ocupa una línea propia)</translation>
     </message>
     <message>
         <source>a key before the first group, which belongs to no group</source>
-        <translation type="unfinished"></translation>
+        <translation>una clave antes del primer grupo, que no pertenece a ningún grupo</translation>
     </message>
     <message>
         <source>a key under a line that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>una clave bajo una línea que no se entiende</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the restrictions this program knows</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es ninguna de las restricciones que conoce este programa</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a switch (true or false)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un valor booleano (true o false)</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2. Every restriction is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2. Todas las restricciones están activas.</translation>
     </message>
     <message>
         <source>%1, line %2, not understood: %3. Every restriction is on.</source>
         <extracomment>%1 is the administrator&apos;s file, %2 a line number, %3 what is wrong with the line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2, no se entiende: %3. Todas las restricciones están activas.</translation>
     </message>
     <message>
         <source>Turned off: the administrator&apos;s file %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado: no se puede leer el archivo del administrador %1 (%2).</translation>
     </message>
     <message>
         <source>Turned off: the administrator&apos;s file %1 is not understood at line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado: no se entiende la línea %2 del archivo del administrador %1.</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <name>BankAutosave</name>
     <message>
         <source>The autosave folder %1 is missing, or is not a folder of the user&apos;s own that only the user can write</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de guardado automático %1 no existe, o no es una carpeta propia del usuario en la que solo este pueda escribir</translation>
     </message>
 </context>
 <context>
@@ -454,12 +454,12 @@
     <name>BankEditing</name>
     <message>
         <source>The question bank editor cannot be opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el editor del banco de preguntas. %1</translation>
     </message>
     <message>
         <source>%1 cannot be opened in the question bank editor. %2</source>
         <extracomment>%1 is the question bank, %2 why it is not opened (the administrator&apos;s file)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1 en el editor del banco de preguntas. %2</translation>
     </message>
 </context>
 <context>
@@ -885,51 +885,51 @@ Save it anyway?</source>
     </message>
     <message>
         <source>The unsaved changes from %1 are kept: opening the bank again offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conservan los cambios sin guardar del %1: se ofrecerán al volver a abrir el banco.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Keep for Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conservar para más tarde</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recargar</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescribir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 is no longer on disk (moved or deleted). Save writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no está en el disco (se ha movido o eliminado). Al guardar se vuelve a escribir.</translation>
     </message>
     <message>
         <source>%1 was changed on disk and has been loaded again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiado en el disco y se ha vuelto a cargar.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program. Your changes are kept; saving asks whether to load the file again, overwrite it or save your changes under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado %1 en el disco. Se conservan tus cambios; al guardar se te preguntará si quieres volver a cargar el archivo, sobrescribirlo o guardar tus cambios con otro nombre.</translation>
     </message>
     <message>
         <source>The question bank %1 was changed on disk after the editor read it, by another program or another editor. Reload it (your changes are lost), overwrite it (the changes on disk are lost), or save your changes under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa u otro editor ha modificado el banco de preguntas %1 en el disco después de que el editor lo leyera. ¿Quieres recargarlo (se pierden tus cambios), sobrescribirlo (se pierden los cambios del disco) o guardar tus cambios con otro nombre?</translation>
     </message>
     <message>
         <source>The changes were not autosaved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios no se guardaron automáticamente: %1</translation>
     </message>
 </context>
 <context>
@@ -1380,54 +1380,54 @@ Save it anyway?</source>
     </message>
     <message>
         <source>it is a symbolic link, which the outbox never follows</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico, y la bandeja de salida nunca sigue enlaces simbólicos</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it is larger than the %1 MB a quiz&apos;s record may be</source>
         <extracomment>%1 is a size in MB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de los %1 MB que puede ocupar el registro de un cuestionario</translation>
     </message>
     <message>
         <source>The results server has the quiz in %1, but the file could not be removed from the outbox: %2</source>
         <extracomment>%1 is the outbox&apos;s file, %2 why it could not be removed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de resultados tiene el cuestionario de %1, pero no se pudo quitar el archivo de la bandeja de salida: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n only in memory</source>
         <extracomment>%1 is &quot;N quizzes waiting for the server&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n solo en memoria</numerusform>
+            <numerusform>%1, %n solo en memoria</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quiz(zes) set aside</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cuestionario apartado</numerusform>
+            <numerusform>%n cuestionarios apartados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The outbox %1 cannot keep %n quiz(zes): they are lost if the program ends before the server has them.</source>
         <extracomment>%1 is the outbox&apos;s folder</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La bandeja de salida %1 no puede guardar %n cuestionario: se perderá si el programa termina antes de que lo reciba el servidor.</numerusform>
+            <numerusform>La bandeja de salida %1 no puede guardar %n cuestionarios: se perderán si el programa termina antes de que los reciba el servidor.</numerusform>
         </translation>
     </message>
     <message>
         <source>Set aside in %1, as the server cannot take them as they are:</source>
         <extracomment>%1 is the folder of the quizzes set aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apartados en %1, porque el servidor no puede aceptarlos tal como están:</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the file of a quiz set aside, %2 why</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1945,51 +1945,51 @@ Save it anyway?</source>
     <name>QuizRecord</name>
     <message>
         <source>it is not a quiz&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>no es el registro de un cuestionario</translation>
     </message>
     <message>
         <source>it has no quiz id</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene identificador de cuestionario</translation>
     </message>
     <message>
         <source>a field of the quiz is missing or not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un campo del cuestionario o no es un texto</translation>
     </message>
     <message>
         <source>its start or end is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>su inicio o su fin no es una fecha y hora</translation>
     </message>
     <message>
         <source>its time taken is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>su tiempo empleado no es un número</translation>
     </message>
     <message>
         <source>its percentage is not a whole number from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>su porcentaje no es un número entero de 0 a 100</translation>
     </message>
     <message>
         <source>it has no list of the questions asked</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene la lista de las preguntas hechas</translation>
     </message>
     <message>
         <source>a question of the quiz is not recorded whole</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta del cuestionario no está registrada completa</translation>
     </message>
     <message>
         <source>it ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>termina antes de empezar</translation>
     </message>
     <message>
         <source>its time taken is negative or out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>su tiempo empleado es negativo o está fuera de rango</translation>
     </message>
     <message>
         <source>it names no question bank</source>
-        <translation type="unfinished"></translation>
+        <translation>no indica ningún banco de preguntas</translation>
     </message>
     <message>
         <source>a question of the quiz has a negative time taken</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta del cuestionario tiene un tiempo empleado negativo</translation>
     </message>
 </context>
 <context>
@@ -2144,7 +2144,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus apellidos y tu nombre pueden tener como máximo %1 caracteres cada uno. Acórtalos antes de continuar con el cuestionario.</translation>
     </message>
 </context>
 <context>
@@ -2263,14 +2263,14 @@ Save it anyway?</source>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a la biblioteca cliente de la conexión</translation>
     </message>
 </context>
 <context>
     <name>ResultsServerLink</name>
     <message>
         <source>The outbox cannot keep quizzes for the server</source>
-        <translation type="unfinished"></translation>
+        <translation>La bandeja de salida no puede guardar cuestionarios para el servidor</translation>
     </message>
 </context>
 <context>
@@ -2467,12 +2467,12 @@ Save it anyway?</source>
     <message>
         <source>%1 The rows shown are those it gave at %2.</source>
         <extracomment>%1 says why the server could not be read, %2 is the time of the reading shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Las filas mostradas son las que entregó el servidor el %2.</translation>
     </message>
     <message>
         <source>%1, as read at %2</source>
         <extracomment>%1 is the results server, %2 the time its rows were read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, según la lectura del %2</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ Save it anyway?</source>
     <message>
         <source>--language %1 is not used. %2</source>
         <extracomment>%1 is the language asked for; %2 says the administrator fixed it, naming the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se usa --language %1. %2</translation>
     </message>
 </context>
 <context>
@@ -2660,7 +2660,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Settings (managed by the administrator; %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración (gestionada por el administrador; %1): %2</translation>
     </message>
 </context>
 <context>
