@@ -21,64 +21,64 @@
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>supera %1 MB</translation>
     </message>
     <message>
         <source>it is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file di testo</translation>
     </message>
     <message>
         <source>&quot;[$i]&quot; fixes the whole file only before its first group</source>
-        <translation type="unfinished"></translation>
+        <translation>«[$i]» blocca l&apos;intero file solo se precede il primo gruppo</translation>
     </message>
     <message>
         <source>not a group&apos;s name in brackets, &quot;[name]&quot; or &quot;[name][$i]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>non è il nome di un gruppo tra parentesi quadre, «[nome]» o «[nome][$i]»</translation>
     </message>
     <message>
         <source>neither a group, a &quot;key=value&quot; entry nor a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>non è né un gruppo, né una voce «chiave=valore», né un commento</translation>
     </message>
     <message>
         <source>not a key, &quot;key&quot; or &quot;key[$i]&quot;, before its &quot;=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>prima del suo «=» non c&apos;è una chiave, «chiave» o «chiave[$i]»</translation>
     </message>
     <message>
         <source>a comment after a value (a comment takes a line of its own)</source>
-        <translation type="unfinished"></translation>
+        <translation>un commento dopo un valore (un commento va su una riga a sé)</translation>
     </message>
     <message>
         <source>a key before the first group, which belongs to no group</source>
-        <translation type="unfinished"></translation>
+        <translation>una chiave prima del primo gruppo, che non appartiene ad alcun gruppo</translation>
     </message>
     <message>
         <source>a key under a line that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>una chiave sotto una riga non riconosciuta</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the restrictions this program knows</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è una delle restrizioni note a questo programma</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a switch (true or false)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un valore booleano (true o false)</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2. Every restriction is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2. Tutte le restrizioni sono attive.</translation>
     </message>
     <message>
         <source>%1, line %2, not understood: %3. Every restriction is on.</source>
         <extracomment>%1 is the administrator&apos;s file, %2 a line number, %3 what is wrong with the line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2 non riconosciuta: %3. Tutte le restrizioni sono attive.</translation>
     </message>
     <message>
         <source>Turned off: the administrator&apos;s file %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato: impossibile leggere il file dell&apos;amministratore %1 (%2).</translation>
     </message>
     <message>
         <source>Turned off: the administrator&apos;s file %1 is not understood at line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato: la riga %2 del file dell&apos;amministratore %1 non è riconosciuta.</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <name>BankAutosave</name>
     <message>
         <source>The autosave folder %1 is missing, or is not a folder of the user&apos;s own that only the user can write</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella dei salvataggi automatici %1 non esiste, oppure non è una cartella propria dell&apos;utente in cui solo l&apos;utente può scrivere</translation>
     </message>
 </context>
 <context>
@@ -454,12 +454,12 @@
     <name>BankEditing</name>
     <message>
         <source>The question bank editor cannot be opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;editor della banca delle domande. %1</translation>
     </message>
     <message>
         <source>%1 cannot be opened in the question bank editor. %2</source>
         <extracomment>%1 is the question bank, %2 why it is not opened (the administrator&apos;s file)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1 nell&apos;editor della banca delle domande. %2</translation>
     </message>
 </context>
 <context>
@@ -885,51 +885,51 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>The unsaved changes from %1 are kept: opening the bank again offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche non salvate (%1) vengono conservate: saranno riproposte alla prossima apertura della banca.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
         <source>&amp;Keep for Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conserva per dopo</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scarta</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricarica</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sovrascrivi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>%1 is no longer on disk (moved or deleted). Save writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è più sul disco (spostato o eliminato). «Salva» lo scrive di nuovo.</translation>
     </message>
     <message>
         <source>%1 was changed on disk and has been loaded again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato sul disco ed è stato ricaricato.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program. Your changes are kept; saving asks whether to load the file again, overwrite it or save your changes under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato sul disco da un altro programma. Le modifiche fatte qui vengono conservate; al salvataggio verrà chiesto se ricaricare il file, sovrascriverlo o salvare le modifiche con un altro nome.</translation>
     </message>
     <message>
         <source>The question bank %1 was changed on disk after the editor read it, by another program or another editor. Reload it (your changes are lost), overwrite it (the changes on disk are lost), or save your changes under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>La banca delle domande %1 è stata modificata sul disco dopo che l&apos;editor l&apos;ha letta, da un altro programma o da un altro editor. Ricaricarla (le modifiche fatte qui vanno perse), sovrascriverla (vanno perse le modifiche sul disco) o salvare le modifiche con un altro nome?</translation>
     </message>
     <message>
         <source>The changes were not autosaved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche non sono state salvate automaticamente: %1</translation>
     </message>
 </context>
 <context>
@@ -1380,54 +1380,54 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>it is a symbolic link, which the outbox never follows</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento simbolico, che la cartella in uscita non segue mai</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>it is larger than the %1 MB a quiz&apos;s record may be</source>
         <extracomment>%1 is a size in MB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>supera il massimo di %1 MB per il record di un quiz</translation>
     </message>
     <message>
         <source>The results server has the quiz in %1, but the file could not be removed from the outbox: %2</source>
         <extracomment>%1 is the outbox&apos;s file, %2 why it could not be removed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il server dei risultati ha ricevuto il quiz contenuto in %1, ma non è stato possibile rimuovere il file dalla cartella in uscita: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n only in memory</source>
         <extracomment>%1 is &quot;N quizzes waiting for the server&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n solo in memoria</numerusform>
+            <numerusform>%1, %n solo in memoria</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quiz(zes) set aside</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quiz messo da parte</numerusform>
+            <numerusform>%n quiz messi da parte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The outbox %1 cannot keep %n quiz(zes): they are lost if the program ends before the server has them.</source>
         <extracomment>%1 is the outbox&apos;s folder</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La cartella in uscita %1 non può conservare %n quiz: va perso se il programma termina prima che il server lo riceva.</numerusform>
+            <numerusform>La cartella in uscita %1 non può conservare %n quiz: vanno persi se il programma termina prima che il server li riceva.</numerusform>
         </translation>
     </message>
     <message>
         <source>Set aside in %1, as the server cannot take them as they are:</source>
         <extracomment>%1 is the folder of the quizzes set aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Messi da parte in %1, perché il server non può accettarli così come sono:</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the file of a quiz set aside, %2 why</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1945,51 +1945,51 @@ Salvarla comunque?</numerusform>
     <name>QuizRecord</name>
     <message>
         <source>it is not a quiz&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>non è il record di un quiz</translation>
     </message>
     <message>
         <source>it has no quiz id</source>
-        <translation type="unfinished"></translation>
+        <translation>manca l&apos;identificativo del quiz</translation>
     </message>
     <message>
         <source>a field of the quiz is missing or not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo del quiz manca o non è un testo</translation>
     </message>
     <message>
         <source>its start or end is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;inizio o la fine non è una data e ora</translation>
     </message>
     <message>
         <source>its time taken is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>il tempo impiegato non è un numero</translation>
     </message>
     <message>
         <source>its percentage is not a whole number from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>la percentuale non è un numero intero da 0 a 100</translation>
     </message>
     <message>
         <source>it has no list of the questions asked</source>
-        <translation type="unfinished"></translation>
+        <translation>manca l&apos;elenco delle domande poste</translation>
     </message>
     <message>
         <source>a question of the quiz is not recorded whole</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda del quiz non è registrata per intero</translation>
     </message>
     <message>
         <source>it ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>finisce prima di iniziare</translation>
     </message>
     <message>
         <source>its time taken is negative or out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>il tempo impiegato è negativo o fuori dall&apos;intervallo ammesso</translation>
     </message>
     <message>
         <source>it names no question bank</source>
-        <translation type="unfinished"></translation>
+        <translation>non indica alcuna banca delle domande</translation>
     </message>
     <message>
         <source>a question of the quiz has a negative time taken</source>
-        <translation type="unfinished"></translation>
+        <translation>una domanda del quiz ha un tempo impiegato negativo</translation>
     </message>
 </context>
 <context>
@@ -2144,7 +2144,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cognome e nome possono avere al massimo %1 caratteri ciascuno. Accorciarli prima di procedere con il quiz.</translation>
     </message>
 </context>
 <context>
@@ -2263,14 +2263,14 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>la libreria client della connessione non è accessibile</translation>
     </message>
 </context>
 <context>
     <name>ResultsServerLink</name>
     <message>
         <source>The outbox cannot keep quizzes for the server</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella in uscita non può conservare i quiz per il server</translation>
     </message>
 </context>
 <context>
@@ -2467,12 +2467,12 @@ Salvarla comunque?</numerusform>
     <message>
         <source>%1 The rows shown are those it gave at %2.</source>
         <extracomment>%1 says why the server could not be read, %2 is the time of the reading shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Le righe mostrate sono quelle fornite dal server il %2.</translation>
     </message>
     <message>
         <source>%1, as read at %2</source>
         <extracomment>%1 is the results server, %2 the time its rows were read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, come letto il %2</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>--language %1 is not used. %2</source>
         <extracomment>%1 is the language asked for; %2 says the administrator fixed it, naming the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language %1 viene ignorato. %2</translation>
     </message>
 </context>
 <context>
@@ -2660,7 +2660,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Settings (managed by the administrator; %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni (gestite dall&apos;amministratore; %1): %2</translation>
     </message>
 </context>
 <context>
