@@ -21,64 +21,64 @@
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 MB</translation>
     </message>
     <message>
         <source>it is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein Text</translation>
     </message>
     <message>
         <source>&quot;[$i]&quot; fixes the whole file only before its first group</source>
-        <translation type="unfinished"></translation>
+        <translation>„[$i]“ legt die ganze Datei nur vor ihrer ersten Gruppe fest</translation>
     </message>
     <message>
         <source>not a group&apos;s name in brackets, &quot;[name]&quot; or &quot;[name][$i]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gruppenname in eckigen Klammern, „[Name]“ oder „[Name][$i]“</translation>
     </message>
     <message>
         <source>neither a group, a &quot;key=value&quot; entry nor a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>weder eine Gruppe noch ein Eintrag „Schlüssel=Wert“ noch ein Kommentar</translation>
     </message>
     <message>
         <source>not a key, &quot;key&quot; or &quot;key[$i]&quot;, before its &quot;=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schlüssel, „Schlüssel“ oder „Schlüssel[$i]“, vor dem „=“</translation>
     </message>
     <message>
         <source>a comment after a value (a comment takes a line of its own)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Kommentar nach einem Wert (ein Kommentar steht in einer eigenen Zeile)</translation>
     </message>
     <message>
         <source>a key before the first group, which belongs to no group</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Schlüssel vor der ersten Gruppe, der zu keiner Gruppe gehört</translation>
     </message>
     <message>
         <source>a key under a line that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Schlüssel unter einer Zeile, die nicht verstanden wird</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the restrictions this program knows</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine der Einschränkungen, die dieses Programm kennt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a switch (true or false)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Schalter (true oder false)</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2. Every restriction is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2. Alle Einschränkungen gelten.</translation>
     </message>
     <message>
         <source>%1, line %2, not understood: %3. Every restriction is on.</source>
         <extracomment>%1 is the administrator&apos;s file, %2 a line number, %3 what is wrong with the line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2, nicht verstanden: %3. Alle Einschränkungen gelten.</translation>
     </message>
     <message>
         <source>Turned off: the administrator&apos;s file %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeschaltet: Die Datei %1 des Administrators kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>Turned off: the administrator&apos;s file %1 is not understood at line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeschaltet: Zeile %2 der Datei %1 des Administrators wird nicht verstanden.</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <name>BankAutosave</name>
     <message>
         <source>The autosave folder %1 is missing, or is not a folder of the user&apos;s own that only the user can write</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 für die automatische Sicherung fehlt oder ist kein eigener Ordner des Benutzers, in den nur dieser schreiben kann</translation>
     </message>
 </context>
 <context>
@@ -454,12 +454,12 @@
     <name>BankEditing</name>
     <message>
         <source>The question bank editor cannot be opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog-Editor kann nicht geöffnet werden. %1</translation>
     </message>
     <message>
         <source>%1 cannot be opened in the question bank editor. %2</source>
         <extracomment>%1 is the question bank, %2 why it is not opened (the administrator&apos;s file)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht im Katalog-Editor geöffnet werden. %2</translation>
     </message>
 </context>
 <context>
@@ -885,51 +885,51 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>The unsaved changes from %1 are kept: opening the bank again offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nicht gespeicherten Änderungen (Stand %1) bleiben erhalten: Beim erneuten Öffnen des Katalogs werden sie wieder angeboten.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Keep for Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Für &amp;später aufheben</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwerfen</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 is no longer on disk (moved or deleted). Save writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr auf dem Datenträger vorhanden (verschoben oder gelöscht). „Speichern“ schreibt die Datei erneut.</translation>
     </message>
     <message>
         <source>%1 was changed on disk and has been loaded again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf dem Datenträger geändert und neu geladen.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program. Your changes are kept; saving asks whether to load the file again, overwrite it or save your changes under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf dem Datenträger von einem anderen Programm geändert. Ihre Änderungen bleiben erhalten; beim Speichern werden Sie gefragt, ob Sie die Datei neu laden, sie überschreiben oder Ihre Änderungen unter einem anderen Namen speichern möchten.</translation>
     </message>
     <message>
         <source>The question bank %1 was changed on disk after the editor read it, by another program or another editor. Reload it (your changes are lost), overwrite it (the changes on disk are lost), or save your changes under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fragenkatalog %1 wurde, nachdem der Editor ihn gelesen hat, von einem anderen Programm oder einem anderen Editor auf dem Datenträger geändert. Möchten Sie ihn neu laden (Ihre Änderungen gehen verloren), ihn überschreiben (die Änderungen auf dem Datenträger gehen verloren) oder Ihre Änderungen unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>The changes were not autosaved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen wurden nicht automatisch gesichert: %1</translation>
     </message>
 </context>
 <context>
@@ -1380,54 +1380,54 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>it is a symbolic link, which the outbox never follows</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine symbolische Verknüpfung, und solchen folgt der Postausgang nie</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is larger than the %1 MB a quiz&apos;s record may be</source>
         <extracomment>%1 is a size in MB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist größer als die %1 MB, die der Datensatz eines Quiz höchstens umfassen darf</translation>
     </message>
     <message>
         <source>The results server has the quiz in %1, but the file could not be removed from the outbox: %2</source>
         <extracomment>%1 is the outbox&apos;s file, %2 why it could not be removed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver hat das Quiz aus %1 erhalten, aber die Datei konnte nicht aus dem Postausgang entfernt werden: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n only in memory</source>
         <extracomment>%1 is &quot;N quizzes waiting for the server&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n nur im Arbeitsspeicher</numerusform>
+            <numerusform>%1, %n nur im Arbeitsspeicher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quiz(zes) set aside</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Quiz zurückgestellt</numerusform>
+            <numerusform>%n Quiz zurückgestellt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The outbox %1 cannot keep %n quiz(zes): they are lost if the program ends before the server has them.</source>
         <extracomment>%1 is the outbox&apos;s folder</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Im Postausgang %1 kann %n Quiz nicht abgelegt werden: Es geht verloren, wenn das Programm endet, bevor der Server es erhalten hat.</numerusform>
+            <numerusform>Im Postausgang %1 können %n Quiz nicht abgelegt werden: Sie gehen verloren, wenn das Programm endet, bevor der Server sie erhalten hat.</numerusform>
         </translation>
     </message>
     <message>
         <source>Set aside in %1, as the server cannot take them as they are:</source>
         <extracomment>%1 is the folder of the quizzes set aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgestellt in %1, da der Server sie so nicht annehmen kann:</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the file of a quiz set aside, %2 why</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1945,51 +1945,51 @@ Trotzdem speichern?</numerusform>
     <name>QuizRecord</name>
     <message>
         <source>it is not a quiz&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Datensatz eines Quiz</translation>
     </message>
     <message>
         <source>it has no quiz id</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat keine Quiz-ID</translation>
     </message>
     <message>
         <source>a field of the quiz is missing or not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld des Quiz fehlt oder ist kein Text</translation>
     </message>
     <message>
         <source>its start or end is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Beginn oder Ende ist keine Angabe von Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>its time taken is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>seine benötigte Zeit ist keine Zahl</translation>
     </message>
     <message>
         <source>its percentage is not a whole number from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Prozentwert ist keine ganze Zahl von 0 bis 100</translation>
     </message>
     <message>
         <source>it has no list of the questions asked</source>
-        <translation type="unfinished"></translation>
+        <translation>es enthält keine Liste der gestellten Fragen</translation>
     </message>
     <message>
         <source>a question of the quiz is not recorded whole</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage des Quiz ist nicht vollständig aufgezeichnet</translation>
     </message>
     <message>
         <source>it ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>es endet, bevor es beginnt</translation>
     </message>
     <message>
         <source>its time taken is negative or out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>seine benötigte Zeit ist negativ oder liegt außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <source>it names no question bank</source>
-        <translation type="unfinished"></translation>
+        <translation>es nennt keinen Fragenkatalog</translation>
     </message>
     <message>
         <source>a question of the quiz has a negative time taken</source>
-        <translation type="unfinished"></translation>
+        <translation>bei einer Frage des Quiz ist die benötigte Zeit negativ</translation>
     </message>
 </context>
 <context>
@@ -2144,7 +2144,7 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Nachname und Ihr Vorname dürfen jeweils höchstens %1 Zeichen lang sein. Bitte kürzen Sie sie, bevor Sie mit dem Quiz fortfahren.</translation>
     </message>
 </context>
 <context>
@@ -2263,14 +2263,14 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>die Client-Bibliothek der Verbindung ist nicht erreichbar</translation>
     </message>
 </context>
 <context>
     <name>ResultsServerLink</name>
     <message>
         <source>The outbox cannot keep quizzes for the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Postausgang können keine Quiz für den Server abgelegt werden</translation>
     </message>
 </context>
 <context>
@@ -2467,12 +2467,12 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>%1 The rows shown are those it gave at %2.</source>
         <extracomment>%1 says why the server could not be read, %2 is the time of the reading shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Angezeigt werden die Zeilen, die er am %2 geliefert hat.</translation>
     </message>
     <message>
         <source>%1, as read at %2</source>
         <extracomment>%1 is the results server, %2 the time its rows were read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Stand %2</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>--language %1 is not used. %2</source>
         <extracomment>%1 is the language asked for; %2 says the administrator fixed it, naming the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language %1 wird nicht verwendet. %2</translation>
     </message>
 </context>
 <context>
@@ -2660,7 +2660,7 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>Settings (managed by the administrator; %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen (vom Administrator verwaltet; %1): %2</translation>
     </message>
 </context>
 <context>
