@@ -21,64 +21,64 @@
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1&#xa0;Mo</translation>
     </message>
     <message>
         <source>it is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas du texte</translation>
     </message>
     <message>
         <source>&quot;[$i]&quot; fixes the whole file only before its first group</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;[$i]&#xa0;» ne verrouille le fichier entier qu&apos;avant son premier groupe</translation>
     </message>
     <message>
         <source>not a group&apos;s name in brackets, &quot;[name]&quot; or &quot;[name][$i]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nom de groupe entre crochets, «&#xa0;[nom]&#xa0;» ou «&#xa0;[nom][$i]&#xa0;»</translation>
     </message>
     <message>
         <source>neither a group, a &quot;key=value&quot; entry nor a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>ni un groupe, ni une entrée «&#xa0;clé=valeur&#xa0;», ni un commentaire</translation>
     </message>
     <message>
         <source>not a key, &quot;key&quot; or &quot;key[$i]&quot;, before its &quot;=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de clé, «&#xa0;clé&#xa0;» ou «&#xa0;clé[$i]&#xa0;», avant son «&#xa0;=&#xa0;»</translation>
     </message>
     <message>
         <source>a comment after a value (a comment takes a line of its own)</source>
-        <translation type="unfinished"></translation>
+        <translation>un commentaire après une valeur (un commentaire occupe une ligne à lui seul)</translation>
     </message>
     <message>
         <source>a key before the first group, which belongs to no group</source>
-        <translation type="unfinished"></translation>
+        <translation>une clé avant le premier groupe, qui n&apos;appartient à aucun groupe</translation>
     </message>
     <message>
         <source>a key under a line that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>une clé sous une ligne non comprise</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the restrictions this program knows</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne fait pas partie des restrictions que ce programme connaît</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a switch (true or false)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une valeur booléenne (true ou false)</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2. Every restriction is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: %2. Toutes les restrictions s&apos;appliquent.</translation>
     </message>
     <message>
         <source>%1, line %2, not understood: %3. Every restriction is on.</source>
         <extracomment>%1 is the administrator&apos;s file, %2 a line number, %3 what is wrong with the line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2 non comprise&#xa0;: %3. Toutes les restrictions s&apos;appliquent.</translation>
     </message>
     <message>
         <source>Turned off: the administrator&apos;s file %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé&#xa0;: le fichier de l&apos;administrateur %1 ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>Turned off: the administrator&apos;s file %1 is not understood at line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé&#xa0;: le fichier de l&apos;administrateur %1 n&apos;est pas compris à la ligne %2.</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <name>BankAutosave</name>
     <message>
         <source>The autosave folder %1 is missing, or is not a folder of the user&apos;s own that only the user can write</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de sauvegarde automatique %1 est absent, ou n&apos;est pas un dossier propre à l&apos;utilisateur dans lequel lui seul peut écrire</translation>
     </message>
 </context>
 <context>
@@ -454,12 +454,12 @@
     <name>BankEditing</name>
     <message>
         <source>The question bank editor cannot be opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir l&apos;éditeur de banque de questions. %1</translation>
     </message>
     <message>
         <source>%1 cannot be opened in the question bank editor. %2</source>
         <extracomment>%1 is the question bank, %2 why it is not opened (the administrator&apos;s file)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 dans l&apos;éditeur de banque de questions. %2</translation>
     </message>
 </context>
 <context>
@@ -885,51 +885,51 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>The unsaved changes from %1 are kept: opening the bank again offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications non enregistrées du %1 sont conservées&#xa0;: elles seront proposées à la prochaine ouverture de la banque.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Keep for Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conserver pour plus tard</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;craser</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1 is no longer on disk (moved or deleted). Save writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est plus sur le disque (déplacé ou supprimé). L&apos;enregistrement le réécrira.</translation>
     </message>
     <message>
         <source>%1 was changed on disk and has been loaded again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié sur le disque et a été rechargé.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program. Your changes are kept; saving asks whether to load the file again, overwrite it or save your changes under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié sur le disque par un autre programme. Vos modifications sont conservées&#xa0;; l&apos;enregistrement vous demandera s&apos;il faut recharger le fichier, l&apos;écraser ou enregistrer vos modifications sous un autre nom.</translation>
     </message>
     <message>
         <source>The question bank %1 was changed on disk after the editor read it, by another program or another editor. Reload it (your changes are lost), overwrite it (the changes on disk are lost), or save your changes under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque de questions %1 a été modifiée sur le disque après sa lecture par l&apos;éditeur, par un autre programme ou un autre éditeur. La recharger (vos modifications sont perdues), l&apos;écraser (les modifications sur le disque sont perdues) ou enregistrer vos modifications sous un autre nom&#xa0;?</translation>
     </message>
     <message>
         <source>The changes were not autosaved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications n&apos;ont pas été sauvegardées automatiquement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1380,54 +1380,54 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>it is a symbolic link, which the outbox never follows</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien symbolique, que la boîte d&apos;envoi ne suit jamais</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is larger than the %1 MB a quiz&apos;s record may be</source>
         <extracomment>%1 is a size in MB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse les %1&#xa0;Mo que peut occuper un quiz enregistré</translation>
     </message>
     <message>
         <source>The results server has the quiz in %1, but the file could not be removed from the outbox: %2</source>
         <extracomment>%1 is the outbox&apos;s file, %2 why it could not be removed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de résultats a bien reçu le quiz du fichier %1, mais ce fichier n&apos;a pas pu être retiré de la boîte d&apos;envoi&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n only in memory</source>
         <extracomment>%1 is &quot;N quizzes waiting for the server&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, dont %n uniquement en mémoire</numerusform>
+            <numerusform>%1, dont %n uniquement en mémoire</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quiz(zes) set aside</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quiz mis de côté</numerusform>
+            <numerusform>%n quiz mis de côté</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The outbox %1 cannot keep %n quiz(zes): they are lost if the program ends before the server has them.</source>
         <extracomment>%1 is the outbox&apos;s folder</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La boîte d&apos;envoi %1 ne peut pas conserver %n quiz&#xa0;: il sera perdu si le programme se termine avant que le serveur ne l&apos;ait reçu.</numerusform>
+            <numerusform>La boîte d&apos;envoi %1 ne peut pas conserver %n quiz&#xa0;: ils seront perdus si le programme se termine avant que le serveur ne les ait reçus.</numerusform>
         </translation>
     </message>
     <message>
         <source>Set aside in %1, as the server cannot take them as they are:</source>
         <extracomment>%1 is the folder of the quizzes set aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mis de côté dans %1, car le serveur ne peut pas les accepter tels quels&#xa0;:</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the file of a quiz set aside, %2 why</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1945,51 +1945,51 @@ Enregistrer quand même&#xa0;?</numerusform>
     <name>QuizRecord</name>
     <message>
         <source>it is not a quiz&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un quiz enregistré</translation>
     </message>
     <message>
         <source>it has no quiz id</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas d&apos;identifiant de quiz</translation>
     </message>
     <message>
         <source>a field of the quiz is missing or not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ du quiz est absent ou n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>its start or end is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>son début ou sa fin n&apos;est pas une date et une heure</translation>
     </message>
     <message>
         <source>its time taken is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>sa durée n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>its percentage is not a whole number from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>son pourcentage n&apos;est pas un nombre entier de 0 à 100</translation>
     </message>
     <message>
         <source>it has no list of the questions asked</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas de liste des questions posées</translation>
     </message>
     <message>
         <source>a question of the quiz is not recorded whole</source>
-        <translation type="unfinished"></translation>
+        <translation>une question du quiz n&apos;est pas enregistrée en entier</translation>
     </message>
     <message>
         <source>it ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>il se termine avant d&apos;avoir commencé</translation>
     </message>
     <message>
         <source>its time taken is negative or out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>sa durée est négative ou hors limites</translation>
     </message>
     <message>
         <source>it names no question bank</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne désigne aucune banque de questions</translation>
     </message>
     <message>
         <source>a question of the quiz has a negative time taken</source>
-        <translation type="unfinished"></translation>
+        <translation>une question du quiz a une durée négative</translation>
     </message>
 </context>
 <context>
@@ -2144,7 +2144,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom et votre prénom ne peuvent pas dépasser %1&#xa0;caractères chacun. Veuillez les raccourcir avant de commencer le quiz.</translation>
     </message>
 </context>
 <context>
@@ -2263,14 +2263,14 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque cliente de la connexion est inaccessible</translation>
     </message>
 </context>
 <context>
     <name>ResultsServerLink</name>
     <message>
         <source>The outbox cannot keep quizzes for the server</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte d&apos;envoi ne peut pas conserver les quiz pour le serveur</translation>
     </message>
 </context>
 <context>
@@ -2467,12 +2467,12 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>%1 The rows shown are those it gave at %2.</source>
         <extracomment>%1 says why the server could not be read, %2 is the time of the reading shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Les lignes affichées sont celles qu&apos;il a fournies le %2.</translation>
     </message>
     <message>
         <source>%1, as read at %2</source>
         <extracomment>%1 is the results server, %2 the time its rows were read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, lecture du %2</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>--language %1 is not used. %2</source>
         <extracomment>%1 is the language asked for; %2 says the administrator fixed it, naming the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;option --language %1 est ignorée. %2</translation>
     </message>
 </context>
 <context>
@@ -2660,7 +2660,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>Settings (managed by the administrator; %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres (gérés par l&apos;administrateur&#xa0;; %1)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
