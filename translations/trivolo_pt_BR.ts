@@ -21,64 +21,64 @@
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 MB</translation>
     </message>
     <message>
         <source>it is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>não é texto</translation>
     </message>
     <message>
         <source>&quot;[$i]&quot; fixes the whole file only before its first group</source>
-        <translation type="unfinished"></translation>
+        <translation>“[$i]” só fixa o arquivo inteiro antes do seu primeiro grupo</translation>
     </message>
     <message>
         <source>not a group&apos;s name in brackets, &quot;[name]&quot; or &quot;[name][$i]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um nome de grupo entre colchetes, “[nome]” ou “[nome][$i]”</translation>
     </message>
     <message>
         <source>neither a group, a &quot;key=value&quot; entry nor a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um grupo, nem uma entrada “chave=valor”, nem um comentário</translation>
     </message>
     <message>
         <source>not a key, &quot;key&quot; or &quot;key[$i]&quot;, before its &quot;=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>antes do seu “=” não há uma chave, “chave” ou “chave[$i]”</translation>
     </message>
     <message>
         <source>a comment after a value (a comment takes a line of its own)</source>
-        <translation type="unfinished"></translation>
+        <translation>um comentário depois de um valor (um comentário ocupa uma linha própria)</translation>
     </message>
     <message>
         <source>a key before the first group, which belongs to no group</source>
-        <translation type="unfinished"></translation>
+        <translation>uma chave antes do primeiro grupo, que não pertence a nenhum grupo</translation>
     </message>
     <message>
         <source>a key under a line that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>uma chave abaixo de uma linha não compreendida</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one of the restrictions this program knows</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é uma das restrições que este programa conhece</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a switch (true or false)</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é um valor de liga/desliga (true ou false)</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2. Every restriction is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1: %2. Todas as restrições estão ativas.</translation>
     </message>
     <message>
         <source>%1, line %2, not understood: %3. Every restriction is on.</source>
         <extracomment>%1 is the administrator&apos;s file, %2 a line number, %3 what is wrong with the line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, linha %2, não compreendida: %3. Todas as restrições estão ativas.</translation>
     </message>
     <message>
         <source>Turned off: the administrator&apos;s file %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado: não é possível ler o arquivo do administrador %1 (%2).</translation>
     </message>
     <message>
         <source>Turned off: the administrator&apos;s file %1 is not understood at line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado: o arquivo do administrador %1 não é compreendido na linha %2.</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <name>BankAutosave</name>
     <message>
         <source>The autosave folder %1 is missing, or is not a folder of the user&apos;s own that only the user can write</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de salvamento automático %1 não existe ou não é uma pasta do próprio usuário na qual só ele pode gravar</translation>
     </message>
 </context>
 <context>
@@ -454,12 +454,12 @@
     <name>BankEditing</name>
     <message>
         <source>The question bank editor cannot be opened. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o editor do banco de perguntas. %1</translation>
     </message>
     <message>
         <source>%1 cannot be opened in the question bank editor. %2</source>
         <extracomment>%1 is the question bank, %2 why it is not opened (the administrator&apos;s file)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1 no editor do banco de perguntas. %2</translation>
     </message>
 </context>
 <context>
@@ -885,51 +885,51 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>The unsaved changes from %1 are kept: opening the bank again offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações não salvas de %1 foram guardadas: elas serão oferecidas quando o banco for aberto novamente.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Keep for Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar para depois</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recarregar</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescrever</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 is no longer on disk (moved or deleted). Save writes it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está mais no disco (foi movido ou excluído). Salvar grava o arquivo novamente.</translation>
     </message>
     <message>
         <source>%1 was changed on disk and has been loaded again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado no disco e foi carregado novamente.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program. Your changes are kept; saving asks whether to load the file again, overwrite it or save your changes under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado no disco por outro programa. As suas alterações foram mantidas; ao salvar, o editor pergunta se você quer carregar o arquivo novamente, sobrescrevê-lo ou salvar as suas alterações com outro nome.</translation>
     </message>
     <message>
         <source>The question bank %1 was changed on disk after the editor read it, by another program or another editor. Reload it (your changes are lost), overwrite it (the changes on disk are lost), or save your changes under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de perguntas %1 foi alterado no disco depois que o editor o leu, por outro programa ou outro editor. Recarregá-lo (as suas alterações são perdidas), sobrescrevê-lo (as alterações no disco são perdidas) ou salvar as suas alterações com outro nome?</translation>
     </message>
     <message>
         <source>The changes were not autosaved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações não foram salvas automaticamente: %1</translation>
     </message>
 </context>
 <context>
@@ -1380,54 +1380,54 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>it is a symbolic link, which the outbox never follows</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link simbólico, que a caixa de saída nunca segue</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>it is larger than the %1 MB a quiz&apos;s record may be</source>
         <extracomment>%1 is a size in MB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tem mais que os %1 MB que o registro de um questionário pode ter</translation>
     </message>
     <message>
         <source>The results server has the quiz in %1, but the file could not be removed from the outbox: %2</source>
         <extracomment>%1 is the outbox&apos;s file, %2 why it could not be removed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de resultados já tem o questionário do arquivo %1, mas não foi possível removê-lo da caixa de saída: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n only in memory</source>
         <extracomment>%1 is &quot;N quizzes waiting for the server&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n apenas na memória</numerusform>
+            <numerusform>%1, %n apenas na memória</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quiz(zes) set aside</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n questionário separado</numerusform>
+            <numerusform>%n questionários separados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The outbox %1 cannot keep %n quiz(zes): they are lost if the program ends before the server has them.</source>
         <extracomment>%1 is the outbox&apos;s folder</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A caixa de saída %1 não consegue guardar %n questionário: ele se perde se o programa terminar antes que o servidor o receba.</numerusform>
+            <numerusform>A caixa de saída %1 não consegue guardar %n questionários: eles se perdem se o programa terminar antes que o servidor os receba.</numerusform>
         </translation>
     </message>
     <message>
         <source>Set aside in %1, as the server cannot take them as they are:</source>
         <extracomment>%1 is the folder of the quizzes set aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Separados em %1, porque o servidor não pode aceitá-los como estão:</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the file of a quiz set aside, %2 why</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1945,51 +1945,51 @@ Salvar mesmo assim?</numerusform>
     <name>QuizRecord</name>
     <message>
         <source>it is not a quiz&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>não é o registro de um questionário</translation>
     </message>
     <message>
         <source>it has no quiz id</source>
-        <translation type="unfinished"></translation>
+        <translation>não tem o identificador do questionário</translation>
     </message>
     <message>
         <source>a field of the quiz is missing or not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>falta um campo do questionário, ou ele não é um texto</translation>
     </message>
     <message>
         <source>its start or end is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu início ou fim não é uma data e hora</translation>
     </message>
     <message>
         <source>its time taken is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu tempo gasto não é um número</translation>
     </message>
     <message>
         <source>its percentage is not a whole number from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>a sua porcentagem não é um número inteiro de 0 a 100</translation>
     </message>
     <message>
         <source>it has no list of the questions asked</source>
-        <translation type="unfinished"></translation>
+        <translation>não tem a lista das perguntas feitas</translation>
     </message>
     <message>
         <source>a question of the quiz is not recorded whole</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pergunta do questionário não está registrada por inteiro</translation>
     </message>
     <message>
         <source>it ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>termina antes de começar</translation>
     </message>
     <message>
         <source>its time taken is negative or out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu tempo gasto é negativo ou está fora do intervalo</translation>
     </message>
     <message>
         <source>it names no question bank</source>
-        <translation type="unfinished"></translation>
+        <translation>não indica nenhum banco de perguntas</translation>
     </message>
     <message>
         <source>a question of the quiz has a negative time taken</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pergunta do questionário tem um tempo gasto negativo</translation>
     </message>
 </context>
 <context>
@@ -2144,7 +2144,7 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu sobrenome e o seu nome podem ter no máximo %1 caracteres cada. Encurte-os antes de continuar com o questionário.</translation>
     </message>
 </context>
 <context>
@@ -2263,14 +2263,14 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca cliente da conexão não está acessível</translation>
     </message>
 </context>
 <context>
     <name>ResultsServerLink</name>
     <message>
         <source>The outbox cannot keep quizzes for the server</source>
-        <translation type="unfinished"></translation>
+        <translation>A caixa de saída não consegue guardar questionários para o servidor</translation>
     </message>
 </context>
 <context>
@@ -2467,12 +2467,12 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>%1 The rows shown are those it gave at %2.</source>
         <extracomment>%1 says why the server could not be read, %2 is the time of the reading shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 As linhas mostradas são as que ele forneceu em %2.</translation>
     </message>
     <message>
         <source>%1, as read at %2</source>
         <extracomment>%1 is the results server, %2 the time its rows were read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, conforme lido em %2</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>--language %1 is not used. %2</source>
         <extracomment>%1 is the language asked for; %2 says the administrator fixed it, naming the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--language %1 não é usado. %2</translation>
     </message>
 </context>
 <context>
@@ -2660,7 +2660,7 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>Settings (managed by the administrator; %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações (gerenciadas pelo administrador; %1): %2</translation>
     </message>
 </context>
 <context>
