@@ -1,4 +1,4 @@
-#include "dialogs/QuestionsView.h"
+#include "results/QuestionsView.h"
 
 #include "results/QuestionStatisticsModel.h"
 #include "server/ResultsServer.h"
