@@ -7,11 +7,11 @@
 //   results_log_bench [repetitions, default 3]
 
 #include "BestTime.h"
-#include "dialogs/ResultsWindow.h"
 #include "quiz/ResultsFigures.h"
 #include "results/ResultsFilterModel.h"
 #include "results/ResultsLogReader.h"
 #include "results/ResultsTableModel.h"
+#include "results/ResultsWindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -110,10 +110,7 @@ void BankDocument::reset(BankFormat format, const QString& fileName)
     m_lostOnSave.clear();
     m_newLineEnding = QByteArrayLiteral("\n");
     m_state = State();
-    m_steps.clear();
-    m_done = 0;
-    m_clean = 0;
-    m_mergeOpen = false;
+    m_history.clear();
 }
 
 void BankDocument::openFile(const QString& fileName)
@@ -168,7 +165,7 @@ void BankDocument::restoreBytes(const QByteArray& bytes)
     const std::optional<QByteArray> onDisk = m_diskDigest;
     openBytes(bytes, fileName);
     m_diskDigest = onDisk;
-    m_clean = -1;
+    m_history.setNoStateSaved();
     emit modifiedChanged(true);
 }
 
@@ -469,18 +466,7 @@ BankDocument::State BankDocument::editedQuestion(int index, const BankQuestion& 
 void BankDocument::apply(const QString& text, State next, int mergeKey, int first, int last, bool structure)
 {
     const bool wasModified = isModified();
-    const bool merge = m_mergeOpen && mergeKey >= 0 && m_done > 0 && m_done == m_steps.size()
-        && m_steps.back().mergeKey == mergeKey && static_cast<long>(m_done) != m_clean;
-    if (merge) {
-        m_steps.back().after = next;
-    } else {
-        m_steps.erase(m_steps.begin() + static_cast<long>(m_done), m_steps.end());
-        if (m_clean > static_cast<long>(m_done))
-            m_clean = -1;
-        m_steps.push_back(Step { text, m_state, next, mergeKey, first, last, structure });
-        m_done = m_steps.size();
-    }
-    m_mergeOpen = mergeKey >= 0;
+    m_history.record(text, m_state, next, mergeKey, first, last, structure);
     m_state = std::move(next);
     emit changed(first, last, structure);
     if (wasModified != isModified())
@@ -490,22 +476,22 @@ void BankDocument::apply(const QString& text, State next, int mergeKey, int firs
 
 bool BankDocument::canUndo() const
 {
-    return m_done > 0;
+    return m_history.canUndo();
 }
 
 bool BankDocument::canRedo() const
 {
-    return m_done < m_steps.size();
+    return m_history.canRedo();
 }
 
 QString BankDocument::undoText() const
 {
-    return canUndo() ? m_steps[m_done - 1].text : QString();
+    return m_history.undoText();
 }
 
 QString BankDocument::redoText() const
 {
-    return canRedo() ? m_steps[m_done].text : QString();
+    return m_history.redoText();
 }
 
 void BankDocument::undo()
@@ -513,9 +499,8 @@ void BankDocument::undo()
     if (!canUndo())
         return;
     const bool wasModified = isModified();
-    const Step& step = m_steps[--m_done];
+    const auto& step = m_history.undo();
     m_state = step.before;
-    m_mergeOpen = false;
     emit changed(step.first, step.last, step.structure);
     if (wasModified != isModified())
         emit modifiedChanged(isModified());
@@ -527,9 +512,8 @@ void BankDocument::redo()
     if (!canRedo())
         return;
     const bool wasModified = isModified();
-    const Step& step = m_steps[m_done++];
+    const auto& step = m_history.redo();
     m_state = step.after;
-    m_mergeOpen = false;
     emit changed(step.first, step.last, step.structure);
     if (wasModified != isModified())
         emit modifiedChanged(isModified());
@@ -538,14 +522,13 @@ void BankDocument::redo()
 
 bool BankDocument::isModified() const
 {
-    return static_cast<long>(m_done) != m_clean;
+    return m_history.isModified();
 }
 
 void BankDocument::setClean()
 {
     const bool wasModified = isModified();
-    m_clean = static_cast<long>(m_done);
-    m_mergeOpen = false;
+    m_history.setClean();
     if (wasModified)
         emit modifiedChanged(false);
 }
@@ -752,7 +735,7 @@ void BankDocument::duplicateQuestion(int index)
     if (index < 0 || index >= questionCount())
         return;
     insertQuestion(index + 1, question(index));
-    m_steps.back().text = tr("Duplicate Question");
+    m_history.renameLast(tr("Duplicate Question"));
     emit undoStateChanged();
 }
 
@@ -831,20 +814,11 @@ void BankDocument::moveQuestionTo(int from, int to)
     if (to == from)
         return;
     // Swaps with the neighbour, one at a time, then made one step.
-    const std::size_t firstStep = m_done;
+    const std::size_t firstStep = m_history.done();
     QSignalBlocker blocker(this);
     for (int at = from; at != to; at += to > from ? 1 : -1)
         moveQuestion(at, to < from);
-    if (m_done > firstStep + 1) {
-        m_steps[firstStep].after = m_steps[m_done - 1].after;
-        m_steps.erase(m_steps.begin() + static_cast<long>(firstStep) + 1, m_steps.end());
-        m_done = firstStep + 1;
-        if (m_clean > static_cast<long>(m_done))
-            m_clean = -1;
-    }
-    m_steps[firstStep].text = tr("Move Question");
-    m_steps[firstStep].first = std::min(from, to);
-    m_steps[firstStep].last = std::max(from, to);
+    m_history.joinSince(firstStep, tr("Move Question"), std::min(from, to), std::max(from, to));
     blocker.unblock();
     emit changed(std::min(from, to), std::max(from, to), true);
     emit modifiedChanged(isModified());

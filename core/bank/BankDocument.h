@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/BankCheck.h"
+#include "bank/BankEditHistory.h"
 #include "bank/BankFormat.h"
 #include "bank/BankQuestion.h"
 
@@ -22,11 +23,11 @@
 // own default and is left alone. A GIFT or Aiken bank is kept as its
 // questions and written again whole by the format's writer.
 //
-// The undo stack is the document's own: every edit keeps the state before and
-// after it (lines share their texts, so a step costs a pointer per line), and
-// typing into one field of one question merges into one step, as an editor's
-// undo does. It lives in the core, beside the edits, so that the tests run
-// every edit and its undo without a window.
+// The undo stack is the document's own (BankEditHistory): every edit keeps
+// the state before and after it (lines share their texts, so a step costs a
+// pointer per line), and typing into one field of one question merges into
+// one step, as an editor's undo does. It lives in the core, beside the
+// edits, so that the tests run every edit and its undo without a window.
 class BankDocument : public QObject {
     Q_OBJECT
 
@@ -183,15 +184,6 @@ private:
         int bankTimeLine = -1;
         int bankWeightingLine = -1;
     };
-    struct Step {
-        QString text;
-        State before;
-        State after;
-        int mergeKey = -1;
-        int first = 0;
-        int last = 0;
-        bool structure = false;
-    };
 
     void reset(BankFormat format, const QString& fileName);
     void readTrivoloLines(const QByteArray& bytes);
@@ -220,9 +212,5 @@ private:
     std::vector<BankIssue> m_lostOnSave;
     QByteArray m_newLineEnding = QByteArrayLiteral("\n");
     State m_state;
-    std::vector<Step> m_steps;
-    std::size_t m_done = 0;
-    // -1 when no state of the stack is the saved one.
-    long m_clean = 0;
-    bool m_mergeOpen = false;
+    BankEditHistory<State> m_history;
 };

@@ -1,7 +1,7 @@
 #include "dialogs/TAboutBox.h"
 
-#include "dialogs/BuildInfo.h"
 #include "server/Outbox.h"
+#include "services/BuildInfo.h"
 #include "services/TApplication.h"
 #include "settings/AdminConfig.h"
 #include "util/FileLocations.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/BankEditing.h"
 
-#include "dialogs/BankEditorWindow.h"
+#include "editor/BankEditorWindow.h"
 #include "mainwindow/TMainForm1.h"
 #include "services/TApplication.h"
 #include "util/FileLocations.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/LastQuizReview.h"
 
-#include "dialogs/ReviewWindow.h"
 #include "mainwindow/TMainForm1.h"
 #include "quiz/QuizSession.h"
+#include "results/ReviewWindow.h"
 #include "settings/QuizSettings.h"
 
 #include <QAction>

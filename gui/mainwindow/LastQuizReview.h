@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/ReviewWindow.h"
 #include "quiz/QuizReview.h"
+#include "results/ReviewWindow.h"
 
 #include <QObject>
 #include <QPointer>

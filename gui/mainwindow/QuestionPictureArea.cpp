@@ -1,6 +1,6 @@
 #include "mainwindow/QuestionPictureArea.h"
 
-#include "dialogs/PictureWindow.h"
+#include "mainwindow/PictureWindow.h"
 #include "mainwindow/TMainForm1.h"
 #include "quiz/PicturePlacement.h"
 #include "services/PictureLoader.h"

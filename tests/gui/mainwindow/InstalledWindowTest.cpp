@@ -1,5 +1,5 @@
-#include "dialogs/ResultsWindow.h"
 #include "mainwindow/TMainForm1.h"
+#include "results/ResultsWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScopedEnvironment.h"
 #include "util/FileLocations.h"

@@ -1,6 +1,6 @@
-#include "dialogs/ReviewWindow.h"
 #include "dialogs/TSettings_Form.h"
 #include "mainwindow/LastQuizReview.h"
+#include "results/ReviewWindow.h"
 #include "support/QuizWindowFixture.h"
 #include "widgets/TMemo.h"
 

@@ -1,5 +1,5 @@
 #include "app/ProgramTranslations.h"
-#include "dialogs/ResultsWindow.h"
+#include "results/ResultsWindow.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAbstractSpinBox>

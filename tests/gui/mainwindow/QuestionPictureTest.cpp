@@ -1,5 +1,5 @@
 #include "bank/BankCheck.h"
-#include "dialogs/PictureWindow.h"
+#include "mainwindow/PictureWindow.h"
 #include "mainwindow/QuestionPictureArea.h"
 #include "mainwindow/TMainForm1.h"
 #include "quiz/QuizReview.h"

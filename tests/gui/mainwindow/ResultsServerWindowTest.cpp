@@ -2,14 +2,14 @@
 // administrator's file: the real server of the tests' own cluster, or one that
 // does not answer.
 
-#include "dialogs/QuestionsView.h"
-#include "dialogs/ResultsReport.h"
-#include "dialogs/ResultsWindow.h"
 #include "dialogs/TAboutBox.h"
 #include "faults/FaultSupport.h"
 #include "mainwindow/ResultsServerLink.h"
 #include "mainwindow/TMainForm1.h"
 #include "results/QuestionStatistics.h"
+#include "results/QuestionsView.h"
+#include "results/ResultsReport.h"
+#include "results/ResultsWindow.h"
 #include "server/Outbox.h"
 #include "server/QuizRecord.h"
 #include "server/ResultsServer.h"

@@ -1,10 +1,10 @@
-#include "dialogs/BankEditorWindow.h"
+#include "editor/BankEditorWindow.h"
 
 #include "bank/BankAutosave.h"
 #include "bank/BankQuestionTableModel.h"
 #include "bank/PictureFile.h"
 #include "bank/QuestionTrial.h"
-#include "dialogs/QuestionTrialWindow.h"
+#include "editor/QuestionTrialWindow.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRules.h"
 #include "services/PictureLoader.h"

@@ -1,6 +1,6 @@
-#include "dialogs/BankEditorWindow.h"
+#include "editor/BankEditorWindow.h"
 
-#include "dialogs/QuestionTrialWindow.h"
+#include "editor/QuestionTrialWindow.h"
 #include "mainwindow/BankEditing.h"
 #include "mainwindow/QuestionPictureArea.h"
 #include "mainwindow/TMainForm1.h"

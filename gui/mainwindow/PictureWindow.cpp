@@ -1,4 +1,4 @@
-#include "dialogs/PictureWindow.h"
+#include "mainwindow/PictureWindow.h"
 
 #include <QLabel>
 #include <QPixmap>

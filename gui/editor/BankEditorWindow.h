@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bank/BankDocument.h"
-#include "dialogs/QuestionTrialWindow.h"
+#include "editor/QuestionTrialWindow.h"
 #include "quiz/QuizRandom.h"
 
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "dialogs/ResultsHistogram.h"
+#include "results/ResultsHistogram.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -1,24 +1,25 @@
-#include "dialogs/ResultsWindow.h"
+#include "results/ResultsWindow.h"
 
-#include "dialogs/QuestionsView.h"
-#include "dialogs/ResultsHistogram.h"
-#include "dialogs/ResultsReport.h"
-#include "dialogs/ReviewWindow.h"
 #include "quiz/PrintedReports.h"
 #include "quiz/QuizAnswers.h"
 #include "quiz/ResultsFigures.h"
 #include "results/AnswersFile.h"
 #include "results/AnswersTable.h"
+#include "results/QuestionsView.h"
 #include "results/ResultDates.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsFilterModel.h"
+#include "results/ResultsHistogram.h"
+#include "results/ResultsReport.h"
 #include "results/ResultsTableModel.h"
+#include "results/ReviewWindow.h"
 #include "server/Outbox.h"
 #include "server/ResultsDatabaseSetting.h"
 #include "server/ResultsServer.h"
 #include "server/ServerAddress.h"
 #include "server/ServerResults.h"
 #include "services/TApplication.h"
+#include "util/BackgroundReader.h"
 #include "util/FileUtils.h"
 #include "util/GivenUpThreads.h"
 #include "util/TrivoloError.h"
@@ -43,27 +44,18 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <atomic>
 #include <new>
 #include <utility>
 
 struct ResultsWindow::ReadJob {
-    std::atomic<bool> cancelled { false };
-    std::atomic<int> permille { 0 };
     ResultsLogContent content;
     QString error;
-    // The source read (currentSource()) and the title of its rows.
-    QString source;
+    // The title of the rows read.
     QString title;
 };
-
-namespace {
-
-} // namespace
 
 ResultsWindow::ResultsWindow(QWidget* owner)
     : QWidget(owner, Qt::Window)
@@ -245,8 +237,8 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     m_reloadTimer->setSingleShot(true);
     // A quiz's append, or a copy over the log, comes as a burst of events.
     m_reloadTimer->setInterval(150);
-    m_pollTimer = new QTimer(this);
-    m_pollTimer->setInterval(2000);
+    m_reader
+        = new BackgroundReader([this] { return currentSource(); }, [this] { runGuarded([this] { reload(); }); }, this);
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(50);
 
@@ -257,10 +249,13 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { scheduleReload(); });
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { scheduleReload(); });
     connectHandler(m_reloadTimer, &QTimer::timeout, this, &ResultsWindow::reload);
-    connectHandler(m_pollTimer, &QTimer::timeout, this, &ResultsWindow::pollForChange);
     connect(m_progressTimer, &QTimer::timeout, this, [this] {
-        if (m_reading)
-            m_progress->setValue(m_reading->permille.load());
+        if (m_reader->isReading())
+            m_progress->setValue(m_reader->permille());
+    });
+    connect(m_reader, &BackgroundReader::readingEnded, this, [this] {
+        m_progressTimer->stop();
+        m_progress->hide();
     });
     connectHandler(m_exportButton, &QPushButton::clicked, this, &ResultsWindow::Export_ButtonClick);
     connectHandler(m_printButton, &QPushButton::clicked, this, &ResultsWindow::Print_ButtonClick);
@@ -278,12 +273,7 @@ ResultsWindow::~ResultsWindow()
     // server gone silent) is given up and ends on its own, touching nothing
     // of the window's.
     const QDeadlineTimer deadline(GivenUpThreads::kLeaveWaitMilliseconds);
-    if (m_readThread) {
-        m_reading->cancelled = true;
-        disconnect(m_readThread, nullptr, this, nullptr);
-        m_readThread->setParent(nullptr);
-        GivenUpThreads::waitOrGiveUp(std::exchange(m_readThread, nullptr), deadline);
-    }
+    m_reader->leave(deadline);
     m_questionsView->leaveReading(deadline);
 }
 
@@ -302,9 +292,10 @@ void ResultsWindow::setLogFile(const QString& fileName)
 {
     m_logFile = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
     showSource();
-    m_seenSize = -1;
+    m_reader->forgetFileRead();
     reload();
-    m_pollTimer->start();
+    // The server is read when asked (the source or a filter chosen anew).
+    m_reader->startPolling([this] { return fromServer() ? QString() : m_logFile; });
     showQuestionsSource();
 }
 
@@ -364,17 +355,6 @@ void ResultsWindow::scheduleReload()
     m_reloadTimer->start();
 }
 
-void ResultsWindow::pollForChange()
-{
-    // The server is read when asked (the source or a filter chosen anew).
-    if (m_logFile.isEmpty() || m_reading || fromServer())
-        return;
-    const QFileInfo info(m_logFile);
-    const qint64 size = info.exists() ? info.size() : -1;
-    if (size != m_seenSize || (info.exists() && info.lastModified() != m_seenModified))
-        reload();
-}
-
 QString ResultsWindow::currentSource() const
 {
     if (fromServer())
@@ -407,11 +387,9 @@ void ResultsWindow::reload()
     m_reloadTimer->stop();
     if (m_shownSource != currentSource() && m_model->rowCount() > 0)
         clearRows();
-    if (m_reading) {
-        // The log changed again while it was being read.
-        m_reloadAgain = true;
+    // The log changed again while it was being read.
+    if (m_reader->readAfterThis())
         return;
-    }
     if (fromServer()) {
         startBackgroundRead(false);
         return;
@@ -422,20 +400,16 @@ void ResultsWindow::reload()
         showContent({});
         return;
     }
-    const QFileInfo info(m_logFile);
-    m_seenSize = info.exists() ? info.size() : -1;
-    m_seenModified = info.lastModified();
     // Never read here: the read waits for the log's lock, which another
     // program may hold for seconds.
-    startBackgroundRead(info.exists() && info.size() >= kBackgroundReadBytes);
+    startBackgroundRead(m_reader->noteFileRead(m_logFile) >= kBackgroundReadBytes);
 }
 
 void ResultsWindow::startBackgroundRead(bool showProgress)
 {
     auto job = std::make_shared<ReadJob>();
-    job->source = currentSource();
     job->title = currentTitle();
-    m_reading = job;
+    BackgroundReader::Read read;
     const QString fileName = m_logFile;
     const QLocale locale = m_locale;
     if (fromServer()) {
@@ -443,7 +417,7 @@ void ResultsWindow::startBackgroundRead(bool showProgress)
         const QString url = m_serverUrl;
         const QString machine = m_machineEdit->text().trimmed();
         const QString bank = m_bankEdit->text().trimmed();
-        m_readThread = QThread::create([job, url, machine, bank, locale] {
+        read = [job, url, machine, bank, locale](BackgroundReader::Progress&) {
             try {
                 ResultsServer server(parseServerAddress(url));
                 job->content = serverResultsContent(server.quizzes(machine, bank), locale);
@@ -452,56 +426,44 @@ void ResultsWindow::startBackgroundRead(bool showProgress)
             } catch (const std::bad_alloc&) {
                 job->error = tr("Not enough memory to read the results");
             }
-        });
+        };
     } else {
-        m_readThread = QThread::create([job, fileName, locale] {
+        read = [job, fileName, locale](BackgroundReader::Progress& progress) {
             try {
-                job->content = readResultsLog(fileName, locale, [&job](qint64 done, qint64 total) {
-                    job->permille = total > 0 ? static_cast<int>(done * 1000 / total) : 0;
-                    return !job->cancelled.load();
+                job->content = readResultsLog(fileName, locale, [&progress](qint64 done, qint64 total) {
+                    progress.setPermille(total > 0 ? static_cast<int>(done * 1000 / total) : 0);
+                    return !progress.cancelled();
                 });
             } catch (const TrivoloError& error) {
                 job->error = error.message();
             } catch (const std::bad_alloc&) {
                 job->error = tr("Not enough memory to read the log");
             }
-        });
+        };
     }
-    m_readThread->setParent(this);
-    connect(m_readThread, &QThread::finished, this, [this, job] { finishBackgroundRead(job); });
+    m_reader->start(std::move(read), [this, job](const QString& source) { finishBackgroundRead(source, *job); });
     if (showProgress) {
         m_progress->setValue(0);
         m_progress->show();
         m_progressTimer->start();
     }
-    m_readThread->start(QThread::LowPriority);
 }
 
-void ResultsWindow::finishBackgroundRead(const std::shared_ptr<ReadJob>& job)
+bool ResultsWindow::isReading() const
 {
-    m_readThread->deleteLater();
-    m_readThread = nullptr;
-    m_reading.reset();
-    m_progressTimer->stop();
-    m_progress->hide();
-    if (job->source != currentSource()) {
-        // Read for a source chosen before: its rows are not this one's.
-        m_reloadAgain = false;
-        reload();
-        return;
-    }
-    if (job->error.isEmpty()) {
-        m_shownSource = job->source;
-        m_shownTitle = job->title;
+    return m_reader->isReading();
+}
+
+void ResultsWindow::finishBackgroundRead(const QString& source, ReadJob& job)
+{
+    if (job.error.isEmpty()) {
+        m_shownSource = source;
+        m_shownTitle = job.title;
         m_shownReadAt = QDateTime::currentDateTime();
         m_shownStale = false;
-        showContent(std::move(job->content));
+        showContent(std::move(job.content));
     } else {
-        showReadError(job->error);
-    }
-    if (m_reloadAgain) {
-        m_reloadAgain = false;
-        reload();
+        showReadError(job.error);
     }
 }
 

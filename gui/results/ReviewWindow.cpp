@@ -1,7 +1,7 @@
-#include "dialogs/ReviewWindow.h"
+#include "results/ReviewWindow.h"
 
-#include "dialogs/ResultsReport.h"
 #include "quiz/PrintedReports.h"
+#include "results/ResultsReport.h"
 #include "services/TApplication.h"
 #include "widgets/ExportFileDialog.h"
 

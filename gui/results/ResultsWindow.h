@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QWidget>
-#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -22,7 +21,7 @@ class QTableView;
 class QuestionsView;
 class ResultsReport;
 class ReviewWindow;
-class QThread;
+class BackgroundReader;
 class QTimer;
 class ResultsFilterModel;
 class ResultsHistogram;
@@ -56,7 +55,7 @@ public:
     static constexpr int kServerRefreshMilliseconds = 30000;
     // The line of the quizzes waiting for the results server, read anew.
     void showOutbox();
-    bool isReading() const { return m_reading != nullptr; }
+    bool isReading() const;
 
     void Export_ButtonClick();
     // The page on view (the results or the questions) in a print preview,
@@ -96,9 +95,8 @@ private:
     struct ReadJob;
 
     void scheduleReload();
-    void pollForChange();
     void startBackgroundRead(bool showProgress);
-    void finishBackgroundRead(const std::shared_ptr<ReadJob>& job);
+    void finishBackgroundRead(const QString& source, ReadJob& job);
     void showContent(ResultsLogContent content);
     void showReadError(const QString& message);
     void updateFigures();
@@ -129,16 +127,11 @@ private:
     ReviewWindow* m_reviewWindow = nullptr;
     QFileSystemWatcher* m_watcher;
     QTimer* m_reloadTimer;
-    QTimer* m_pollTimer;
     QTimer* m_progressTimer;
 
-    std::shared_ptr<ReadJob> m_reading;
-    QThread* m_readThread = nullptr;
-    bool m_reloadAgain = false;
-    // The log as last read, to notice a change that no notification reports
-    // (an append by another machine on a network share).
-    qint64 m_seenSize = -1;
-    QDateTime m_seenModified;
+    // Reads the log or the server on a thread of its own, and polls the log
+    // for a change that no notification reports.
+    BackgroundReader* m_reader;
     QString m_statusText;
 
     // The results server the administrator's file names; empty without one,

@@ -1,8 +1,8 @@
-#include "dialogs/ReviewWindow.h"
+#include "results/ReviewWindow.h"
 
-#include "dialogs/SettingsStore.h"
 #include "dialogs/TSettings_Form.h"
 #include "mainwindow/LastQuizReview.h"
+#include "mainwindow/SettingsStore.h"
 #include "mainwindow/TMainForm1.h"
 #include "support/QuizWindowFixture.h"
 

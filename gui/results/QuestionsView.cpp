@@ -1,16 +1,15 @@
-#include "dialogs/QuestionsView.h"
+#include "results/QuestionsView.h"
 
 #include "results/QuestionStatisticsModel.h"
 #include "server/ResultsServer.h"
 #include "server/ServerAddress.h"
 #include "server/ServerResults.h"
 #include "services/TApplication.h"
-#include "util/GivenUpThreads.h"
+#include "util/BackgroundReader.h"
 #include "util/TrivoloError.h"
 #include "widgets/ExportFileDialog.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,8 +20,6 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QTableView>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <new>
 #include <utility>
@@ -30,8 +27,6 @@
 struct QuestionsView::ReadJob {
     AnswersTable table;
     QString error;
-    // What was read (currentSource()).
-    QString source;
 };
 
 namespace {
@@ -128,9 +123,8 @@ QuestionsView::QuestionsView(QWidget* parent)
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
 
-    m_pollTimer = new QTimer(this);
-    m_pollTimer->setInterval(2000);
-    connectHandler(m_pollTimer, &QTimer::timeout, this, &QuestionsView::pollForChange);
+    m_reader
+        = new BackgroundReader([this] { return currentSource(); }, [this] { runGuarded([this] { reload(); }); }, this);
     connect(m_bankBox, &QComboBox::currentIndexChanged, this, [this] { showBank(); });
     connect(m_filterEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_proxy->setFilterFixedString(text.trimmed());
@@ -139,28 +133,23 @@ QuestionsView::QuestionsView(QWidget* parent)
     connectHandler(m_exportButton, &QPushButton::clicked, this, &QuestionsView::Export_ButtonClick);
 }
 
-QuestionsView::~QuestionsView()
-{
-    leaveReading(QDeadlineTimer(GivenUpThreads::kLeaveWaitMilliseconds));
-}
-
 void QuestionsView::leaveReading(QDeadlineTimer deadline)
 {
-    if (!m_readThread)
-        return;
-    disconnect(m_readThread, nullptr, this, nullptr);
-    m_readThread->setParent(nullptr);
-    GivenUpThreads::waitOrGiveUp(std::exchange(m_readThread, nullptr), deadline);
-    m_reading.reset();
+    m_reader->leave(deadline);
+}
+
+bool QuestionsView::isReading() const
+{
+    return m_reader->isReading();
 }
 
 void QuestionsView::setAnswersFile(const QString& fileName)
 {
     m_file = fileName;
     m_serverUrl.clear();
-    m_seenSize = -1;
+    m_reader->forgetFileRead();
     reload();
-    m_pollTimer->start();
+    m_reader->startPolling([this] { return fromServer() || !isVisible() ? QString() : m_file; });
 }
 
 void QuestionsView::setServerSource(const QString& url, const QString& machine, const QString& bank)
@@ -169,16 +158,6 @@ void QuestionsView::setServerSource(const QString& url, const QString& machine, 
     m_machine = machine;
     m_serverBank = bank;
     reload();
-}
-
-void QuestionsView::pollForChange()
-{
-    if (m_file.isEmpty() || m_reading || !isVisible() || fromServer())
-        return;
-    const QFileInfo info(m_file);
-    const qint64 size = info.exists() ? info.size() : -1;
-    if (size != m_seenSize || (info.exists() && info.lastModified() != m_seenModified))
-        reload();
 }
 
 QString QuestionsView::currentSource() const
@@ -202,29 +181,22 @@ void QuestionsView::reload()
 {
     if (m_shownSource != currentSource() && m_bankBox->count() > 0)
         clearQuestions();
-    if (m_reading) {
-        m_readAgain = true;
+    if (m_reader->readAfterThis())
         return;
-    }
     if (fromServer()) {
         readServer();
         return;
     }
     if (m_file.isEmpty()) {
-        auto job = std::make_shared<ReadJob>();
-        job->source = currentSource();
-        job->table.missing = true;
-        finishRead(job);
+        ReadJob none;
+        none.table.missing = true;
+        finishRead(currentSource(), none);
         return;
     }
-    const QFileInfo info(m_file);
-    m_seenSize = info.exists() ? info.size() : -1;
-    m_seenModified = info.lastModified();
+    m_reader->noteFileRead(m_file);
     auto job = std::make_shared<ReadJob>();
-    job->source = currentSource();
-    m_reading = job;
     const QString fileName = m_file;
-    m_readThread = QThread::create([job, fileName] {
+    const auto read = [job, fileName](BackgroundReader::Progress&) {
         try {
             job->table = readAnswersFile(fileName);
         } catch (const TrivoloError& error) {
@@ -232,20 +204,18 @@ void QuestionsView::reload()
         } catch (const std::bad_alloc&) {
             job->error = tr("Not enough memory to read the answers file");
         }
-    });
-    startRead(job);
+    };
+    m_reader->start(read, [this, job](const QString& source) { finishRead(source, *job); });
 }
 
 void QuestionsView::readServer()
 {
     auto job = std::make_shared<ReadJob>();
-    job->source = currentSource();
-    m_reading = job;
     const QString url = m_serverUrl;
     const QString machine = m_machine;
     const QString bank = m_serverBank;
     // The connection is made, used and closed on the reading thread.
-    m_readThread = QThread::create([job, url, machine, bank] {
+    const auto read = [job, url, machine, bank](BackgroundReader::Progress&) {
         try {
             ResultsServer server(parseServerAddress(url));
             job->table = serverAnswersTable(server, machine, bank);
@@ -254,41 +224,19 @@ void QuestionsView::readServer()
         } catch (const std::bad_alloc&) {
             job->error = tr("Not enough memory to read the answers");
         }
-    });
-    startRead(job);
+    };
+    m_reader->start(read, [this, job](const QString& source) { finishRead(source, *job); });
 }
 
-void QuestionsView::startRead(const std::shared_ptr<ReadJob>& job)
+void QuestionsView::finishRead(const QString& source, ReadJob& job)
 {
-    m_readThread->setParent(this);
-    connect(m_readThread, &QThread::finished, this, [this, job] {
-        m_readThread->deleteLater();
-        m_readThread = nullptr;
-        m_reading.reset();
-        if (job->source != currentSource()) {
-            // Read for a source chosen before: its questions are not this one's.
-            m_readAgain = false;
-            reload();
-            return;
-        }
-        finishRead(job);
-        if (m_readAgain) {
-            m_readAgain = false;
-            reload();
-        }
-    });
-    m_readThread->start(QThread::LowPriority);
-}
-
-void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
-{
-    if (!job->error.isEmpty()) {
+    if (!job.error.isEmpty()) {
         // What was read before from the same source stays on view; the next
         // change tries again.
-        if (m_shownSource != job->source)
+        if (m_shownSource != source)
             clearQuestions();
-        m_statusLabel->setText(fromServer() ? tr("The results server could not be read: %1.").arg(job->error)
-                                            : tr("The answers file could not be read: %1.").arg(job->error));
+        m_statusLabel->setText(fromServer() ? tr("The results server could not be read: %1.").arg(job.error)
+                                            : tr("The answers file could not be read: %1.").arg(job.error));
         m_statusLabel->show();
         emit contentShown();
         return;
@@ -301,8 +249,8 @@ void QuestionsView::finishRead(const std::shared_ptr<ReadJob>& job)
     const QModelIndex current = m_table->currentIndex();
     const int currentNumber = current.isValid() ? m_model->question(m_proxy->mapToSource(current).row()).number : 0;
     const int currentColumn = current.column();
-    m_answers = std::move(job->table);
-    m_shownSource = job->source;
+    m_answers = std::move(job.table);
+    m_shownSource = source;
     QString status;
     // The server has no file to be missing, and no record it cannot read.
     if (m_file.isEmpty() && !fromServer())

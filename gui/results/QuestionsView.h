@@ -3,20 +3,17 @@
 #include "results/AnswersTable.h"
 #include "results/QuestionStatistics.h"
 
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QWidget>
-#include <memory>
 #include <optional>
 
+class BackgroundReader;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
-class QThread;
-class QTimer;
 class QuestionStatisticsModel;
 
 // The results window's "Questions" page: for a bank chosen from those the
@@ -30,7 +27,6 @@ class QuestionsView : public QWidget {
     Q_OBJECT
 public:
     explicit QuestionsView(QWidget* parent = nullptr);
-    ~QuestionsView() override;
 
     // The answers file to show; empty when the results log is turned off.
     void setAnswersFile(const QString& fileName);
@@ -40,7 +36,7 @@ public:
     void setServerSource(const QString& url, const QString& machine, const QString& bank);
     bool fromServer() const { return !m_serverUrl.isEmpty(); }
     void reload();
-    bool isReading() const { return m_reading != nullptr; }
+    bool isReading() const;
     // Waits for the reading under way until deadline at most; one still
     // blocked then is given up (GivenUpThreads), and ends on its own. No
     // reading is on view after it. The view's end does it too, waiting
@@ -71,10 +67,8 @@ private:
     struct ReadJob;
 
     void readServer();
-    void startRead(const std::shared_ptr<ReadJob>& job);
-    void finishRead(const std::shared_ptr<ReadJob>& job);
+    void finishRead(const QString& source, ReadJob& job);
     void showBank();
-    void pollForChange();
     // The file or the server with its filters; the questions go, for a
     // source that has none read yet.
     QString currentSource() const;
@@ -96,10 +90,7 @@ private:
     QLabel* m_summaryLabel;
     QTableView* m_table;
     QPushButton* m_exportButton;
-    QTimer* m_pollTimer;
-    std::shared_ptr<ReadJob> m_reading;
-    QThread* m_readThread = nullptr;
-    bool m_readAgain = false;
-    qint64 m_seenSize = -1;
-    QDateTime m_seenModified;
+    // Reads the file or the server on a thread of its own, and polls the
+    // file for a change while the page is on view.
+    BackgroundReader* m_reader;
 };

@@ -1,4 +1,4 @@
-#include "dialogs/BuildInfo.h"
+#include "services/BuildInfo.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,8 +1,8 @@
-#include "dialogs/ResultsWindow.h"
+#include "results/ResultsWindow.h"
 
-#include "dialogs/ResultsHistogram.h"
 #include "dialogs/TSettings_Form.h"
 #include "mainwindow/TMainForm1.h"
+#include "results/ResultsHistogram.h"
 #include "support/MainWindowFixture.h"
 #include "util/FileUtils.h"
 

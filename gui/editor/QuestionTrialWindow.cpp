@@ -1,4 +1,4 @@
-#include "dialogs/QuestionTrialWindow.h"
+#include "editor/QuestionTrialWindow.h"
 
 #include "quiz/PicturePlacement.h"
 #include "services/PictureLoader.h"

@@ -1,7 +1,7 @@
-#include "dialogs/ResultsReport.h"
+#include "results/ResultsReport.h"
 
-#include "dialogs/ResultsHistogram.h"
 #include "quiz/PrintedReports.h"
+#include "results/ResultsHistogram.h"
 #include "util/TrivoloError.h"
 #include "util/WholeFileWriter.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/SettingsStore.h"
+#include "mainwindow/SettingsStore.h"
 
 #include "services/FrameGeometryKeeper.h"
 #include "settings/QuizSettings.h"

@@ -1,10 +1,10 @@
-#include "dialogs/QuestionsView.h"
+#include "results/QuestionsView.h"
 
-#include "dialogs/ResultsWindow.h"
-#include "dialogs/ReviewWindow.h"
 #include "mainwindow/TMainForm1.h"
 #include "quiz/QuizReview.h"
 #include "results/QuestionStatisticsModel.h"
+#include "results/ResultsWindow.h"
+#include "results/ReviewWindow.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>

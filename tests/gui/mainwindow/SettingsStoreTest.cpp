@@ -1,4 +1,4 @@
-#include "dialogs/SettingsStore.h"
+#include "mainwindow/SettingsStore.h"
 
 #include "mainwindow/TMainForm1.h"
 #include "services/FrameGeometryKeeper.h"
