@@ -212,7 +212,8 @@ void TSettings_Form::applyAdminConfig(const AdminConfig& admin)
     // A fixed value says so before an action turned off does: its field
     // cannot change either way.
     const auto fixedOr = [&](Field field, const QString& reason) {
-        return m_settings.isLocked(field) ? SettingsTable::lockReason(admin, field) : reason;
+        const QString fixed = SettingsTable::lockReason(admin, field);
+        return fixed.isEmpty() ? reason : fixed;
     };
     const QString chooseBank = fixedOr(Field::QuestionBankFile, admin.restrictionReason(Action::ChooseBank));
     restrict(Select_Quiz_Q_and_A_File_Button, chooseBank);

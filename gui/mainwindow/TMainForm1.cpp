@@ -341,10 +341,8 @@ void TMainForm1::showViewState()
         fullScreenFixed() ? m_admin.immutableReason(AdminConfig::kWindowGroup, AdminConfig::kFullScreenKey)
                           : QString());
     Countdown_Seconds_Option->setChecked(m_settings.countdownSeconds());
-    restrictMenuItem(Countdown_Seconds_Option,
-        m_settings.isLocked(QuizSettings::Field::CountdownSeconds)
-            ? SettingsTable::lockReason(m_admin, QuizSettings::Field::CountdownSeconds)
-            : QString());
+    restrictMenuItem(
+        Countdown_Seconds_Option, SettingsTable::lockReason(m_admin, QuizSettings::Field::CountdownSeconds));
 }
 
 void TMainForm1::setAdminConfig(AdminConfig admin)
