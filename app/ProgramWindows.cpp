@@ -2,9 +2,11 @@
 
 // The main window's global is set as soon as it exists; each dialog's when
 // it is first built.
-ProgramWindows::ProgramWindows()
+ProgramWindows::ProgramWindows(std::optional<AdminConfig> admin)
 {
     MainForm1 = &mainForm;
+    if (admin)
+        mainForm.setAdminConfig(std::move(*admin));
     mainForm.setDialogSources([this] { return &settingsForm(); }, [this] { return &aboutBox(); });
 }
 
@@ -23,6 +25,7 @@ TAboutBox& ProgramWindows::aboutBox()
 {
     if (!m_aboutBox) {
         m_aboutBox = std::make_unique<TAboutBox>();
+        m_aboutBox->setAdminConfig(mainForm.adminConfig());
         // The texts the main window's show would have given it.
         m_aboutBox->Set_Texts();
         AboutBox = m_aboutBox.get();

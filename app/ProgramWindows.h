@@ -3,8 +3,10 @@
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TSettings_Form.h"
 #include "mainwindow/TMainForm1.h"
+#include "settings/AdminConfig.h"
 
 #include <memory>
+#include <optional>
 
 // The program's three windows: the main window, created hidden first, so it
 // is the application's main window; the About box and the settings dialog,
@@ -24,7 +26,10 @@
 // object; the quiz's own state is the main window's quiz session.
 class ProgramWindows {
 public:
-    ProgramWindows();
+    // admin is the administrator's configuration the program read at its
+    // start, which the windows share; without one (tests, benchmarks) the
+    // main window reads the running program's at its first show.
+    explicit ProgramWindows(std::optional<AdminConfig> admin = std::nullopt);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;

@@ -27,15 +27,15 @@ namespace {
 
 // The program's texts in the language of the settings file or the desktop
 // (or of --language, for the windows, unless the administrator fixed the
-// language, which standard error then says).
-void installTranslations(const QString& option = QString())
+// language in admin, which standard error then says).
+void installTranslations(const QString& option, const AdminConfig& admin)
 {
     QString refusal;
-    const QString usable = usableLanguageOption(option, AdminConfig::current(), &refusal);
+    const QString usable = usableLanguageOption(option, admin, &refusal);
     if (!refusal.isEmpty())
         std::fprintf(stderr, "trivolo: %s\n", refusal.toLocal8Bit().constData());
     ProgramTranslations::install(
-        ProgramLanguage::candidates(usable, storedLanguage()), FileLocations::current().translationsFolder());
+        ProgramLanguage::candidates(usable, storedLanguage(admin)), FileLocations::current().translationsFolder());
 }
 
 // The question-bank tools read their own arguments (see runBankCommand);
@@ -47,7 +47,7 @@ std::optional<int> runCommandLineTool(int& argc, char** argv, const QStringList&
         return std::nullopt;
     const QCoreApplication application(argc, argv);
     QStringList toolArguments = arguments;
-    installTranslations(ProgramLanguage::takeOption(toolArguments));
+    installTranslations(ProgramLanguage::takeOption(toolArguments), AdminConfig::current());
     std::optional<BankToolResult> result;
     try {
         // The checker decodes each picture as the quiz would.
@@ -125,7 +125,7 @@ int main(int argc, char* argv[])
     if (asksForHelp(arguments)) {
         helpApplication.emplace(argc, argv);
         QStringList helpArguments = arguments;
-        installTranslations(ProgramLanguage::takeOption(helpArguments));
+        installTranslations(ProgramLanguage::takeOption(helpArguments), AdminConfig::current());
     }
     CommandLine commandLine;
     describeBankTools(commandLine);
@@ -152,12 +152,16 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(ProgramIdentity::version);
     QGuiApplication::setDesktopFileName(ProgramIdentity::desktopId);
     TApplication application(argc, argv);
+    // The administrator's files are read here, once a run: the language,
+    // the windows, every load and save of the settings and the results
+    // server's address take what they held at the start.
+    const AdminConfig admin = AdminConfig::current();
     // Before any window is built, so that every text is in the language.
-    installTranslations(commandLine.value(language));
+    installTranslations(commandLine.value(language), admin);
     // What of the administrator's files could not be read as written, for
     // whoever starts the program from a terminal or reads the session's log;
     // the About box says the same.
-    for (const QString& problem : AdminConfig::current().problems())
+    for (const QString& problem : admin.problems())
         std::fprintf(stderr, "trivolo: %s\n", problem.toLocal8Bit().constData());
     // However main is left, the warm-up has ended before the application
     // object takes its font database down.
@@ -173,7 +177,7 @@ int main(int argc, char* argv[])
     FileLocations::current().prepareUserDataFolder();
 
     // All three windows live until the program ends.
-    ProgramWindows windows;
+    ProgramWindows windows(admin);
     windows.mainForm.setStartFullScreen(commandLine.isSet(fullScreen));
     windows.mainForm.show();
     // The icon comes once the window is on the screen: the look-up in the

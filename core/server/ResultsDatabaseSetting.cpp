@@ -2,11 +2,7 @@
 
 #include "settings/AdminConfig.h"
 
-QString resultsDatabaseUrl()
+QString resultsDatabaseUrl(const AdminConfig& admin)
 {
-    // The administrator's file, found as for the action restrictions.
-    return AdminConfig::current()
-        .value(QStringLiteral("results"), QStringLiteral("database"))
-        .value_or(QString())
-        .trimmed();
+    return admin.value(QStringLiteral("results"), QStringLiteral("database")).value_or(QString()).trimmed();
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// The results server's address from the administrator's file (see
+class AdminConfig;
+
+// The results server's address from the administrator's configuration (see
 // AdminConfig and FileLocations::adminConfigFiles): [results] database=.
-// Empty when the file sets none: then no quiz goes to a server.
-QString resultsDatabaseUrl();
+// Empty when it sets none: then no quiz goes to a server.
+QString resultsDatabaseUrl(const AdminConfig& admin);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <atomic>
 
 const QString AdminConfig::kRestrictionsGroup = QStringLiteral("Action Restrictions");
 const QString AdminConfig::kWindowGroup = QStringLiteral("window");
@@ -17,6 +18,8 @@ const QString AdminConfig::kFullScreenKey = QStringLiteral("full_screen");
 namespace {
 
 const QString kImmutableMark = QStringLiteral("[$i]");
+
+std::atomic<int> g_filesOpened = 0;
 
 std::optional<bool> switchValue(const QString& text)
 {
@@ -115,6 +118,7 @@ AdminConfig AdminConfig::fromFile(const QString& path)
 {
     if (path.isEmpty())
         return {};
+    ++g_filesOpened;
     QFile file;
     try {
         // Only a regular file is read: a FIFO would hold the start back.
@@ -157,6 +161,11 @@ AdminConfig AdminConfig::cascade(const QList<AdminConfig>& files)
 AdminConfig AdminConfig::current()
 {
     return fromFiles(FileLocations::current().adminConfigFiles());
+}
+
+int AdminConfig::filesOpened()
+{
+    return g_filesOpened;
 }
 
 AdminConfig AdminConfig::fromContents(const QByteArray& contents, const QString& fileName)

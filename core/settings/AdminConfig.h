@@ -9,7 +9,7 @@
 #include <optional>
 
 // The administrator's configuration of a machine, read once at the start and
-// never written: every trivolo/trivolo.ini of the system configuration
+// handed down, never written: every trivolo/trivolo.ini of the system configuration
 // folders (XDG_CONFIG_DIRS, /etc/xdg by default), the same files that give a
 // new user's starting values, however the program runs; run from a folder
 // of its own, also trivolo-admin.ini beside the program (see FileLocations).
@@ -83,8 +83,13 @@ public:
     static AdminConfig cascade(const QList<AdminConfig>& files);
     // The files at paths, the most important first, as a cascade.
     static AdminConfig fromFiles(const QStringList& paths);
-    // The running program's (FileLocations::current().adminConfigFiles()).
+    // The running program's (FileLocations::current().adminConfigFiles()),
+    // read now. The program reads it once, at its start, and hands it to
+    // whoever needs it (see app/main.cpp).
     static AdminConfig current();
+    // How many times a file was opened by fromFile in this process: the
+    // tests' check that a run reads each of the administrator's files once.
+    static int filesOpened();
 
     // The most important file read; empty when there is none.
     QString fileName() const;

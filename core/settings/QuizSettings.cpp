@@ -1,41 +1,32 @@
 #include "settings/QuizSettings.h"
 
-#include "settings/SettingsRules.h"
-#include "util/ShortText.h"
+#include "settings/SettingsTable.h"
 
 QuizSettings::QuizSettings(QObject* parent)
     : QObject(parent)
 {
 }
 
+QuizSettings::Values::Values()
+{
+    for (const SettingsTable::Row& row : SettingsTable::rows())
+        row.setDefault(*this);
+}
+
 QuizSettings::Values QuizSettings::withinRange(Values values)
 {
-    values.resultsLogFile = toShortText(values.resultsLogFile);
-    values.questionBankFile = toShortText(values.questionBankFile);
-    values.defaultTimeAllowed = clampInto(values.defaultTimeAllowed, kMinTimeAllowed, kMaxTimeAllowed);
-    values.defaultWeighting = clampInto(values.defaultWeighting, kMinWeighting, kMaxWeighting);
-    values.numberToAsk = clampInto(values.numberToAsk, kMinNumberToAsk, kMaxNumberToAsk);
-    values.letterDelayMs = clampInto(values.letterDelayMs, kMinLetterDelayMs, kMaxLetterDelayMs);
+    for (const SettingsTable::Row& row : SettingsTable::rows())
+        row.bringIntoRange(values);
     return values;
 }
 
 void QuizSettings::setValues(const Values& values)
 {
     Values next = withinRange(values);
-    const auto keep = [&](Field field, auto member) {
-        if (isLocked(field))
-            next.*member = m_values.*member;
-    };
-    keep(Field::ResultsLogFile, &Values::resultsLogFile);
-    keep(Field::QuestionBankFile, &Values::questionBankFile);
-    keep(Field::DefaultTimeAllowed, &Values::defaultTimeAllowed);
-    keep(Field::DefaultWeighting, &Values::defaultWeighting);
-    keep(Field::NumberToAsk, &Values::numberToAsk);
-    keep(Field::PlaySounds, &Values::playSounds);
-    keep(Field::LetterDelayMs, &Values::letterDelayMs);
-    keep(Field::ReviewLastQuiz, &Values::reviewLastQuiz);
-    keep(Field::CountdownSeconds, &Values::countdownSeconds);
-    keep(Field::AnswersFile, &Values::answersFile);
+    for (const SettingsTable::Row& row : SettingsTable::rows()) {
+        if (isLocked(row.field))
+            row.copy(m_values, next);
+    }
     change(next);
 }
 

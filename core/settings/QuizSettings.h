@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QString>
 
-// The seven settings of a quiz and the review switch, for the whole run: the
+// The settings of a quiz (the seven of the settings dialog and the three
+// switches of the settings file), for the whole run: the
 // settings file fills them at the start and stores them at the close, the
 // settings dialog shows them and writes every change here at once, and the
 // quiz, the sound cues and the results window read them here at the moment
@@ -13,30 +14,35 @@
 class QuizSettings : public QObject {
     Q_OBJECT
 public:
+    // The defaults are the settings table's (see SettingsTable), which also
+    // gives each value its key and range.
     struct Values {
-        QString resultsLogFile = QStringLiteral("trivolo.log");
-        QString questionBankFile = QStringLiteral("quizqst.txt");
-        int defaultTimeAllowed = 5;
-        int defaultWeighting = 1;
-        int numberToAsk = 5;
-        bool playSounds = true;
-        int letterDelayMs = 25;
+        Values();
+
+        QString resultsLogFile {};
+        QString questionBankFile {};
+        int defaultTimeAllowed {};
+        int defaultWeighting {};
+        int numberToAsk {};
+        bool playSounds {};
+        int letterDelayMs {};
         // Whether File > Review Last Quiz may show the last quiz. Not in the
         // dialog: an exam room turns it off in the settings file by hand.
-        bool reviewLastQuiz = true;
+        bool reviewLastQuiz {};
         // Whether a countdown also shows its seconds left in large figures
         // beside the bar (View > Seconds Left), for a room that reads it from
         // afar.
-        bool countdownSeconds = false;
+        bool countdownSeconds {};
         // Whether a quiz also adds its questions to the answers file beside
         // the results log. Not in the dialog either: the settings file's
         // Answers_File_Option=0 turns it off.
-        bool answersFile = true;
+        bool answersFile {};
 
         bool operator==(const Values&) const = default;
     };
 
-    // The values one by one, for those the administrator fixes.
+    // The values one by one: the settings table's rows, and those the
+    // administrator fixes.
     enum class Field {
         ResultsLogFile,
         QuestionBankFile,
@@ -49,16 +55,6 @@ public:
         CountdownSeconds,
         AnswersFile,
     };
-
-    // The ranges of the numbers.
-    static constexpr int kMinTimeAllowed = 0;
-    static constexpr int kMaxTimeAllowed = 99;
-    static constexpr int kMinWeighting = 1;
-    static constexpr int kMaxWeighting = 99;
-    static constexpr int kMinNumberToAsk = 1;
-    static constexpr int kMaxNumberToAsk = 999;
-    static constexpr int kMinLetterDelayMs = 0;
-    static constexpr int kMaxLetterDelayMs = 999;
 
     explicit QuizSettings(QObject* parent = nullptr);
 
@@ -95,7 +91,7 @@ public:
     bool anyLocked() const { return m_locked != 0; }
     void setAnswersFile(bool on);
 
-    // values brought into the ranges above.
+    // values brought into their ranges (see SettingsTable).
     static Values withinRange(Values values);
 
 signals:

@@ -1,21 +1,21 @@
 #include "settings/WindowPlacement.h"
 
 #include "settings/IniFile.h"
+#include "settings/SettingsTable.h"
 #include "util/TextUtils.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString kSection = QStringLiteral("quiz");
-
 // The integer the file holds for the key, or none when the key is missing or
 // holds no integer (where a read gives the default). A held value reads the
 // same whatever the default, a default never does.
 std::optional<int> storedInteger(const IniFile& ini, const QString& key)
 {
-    const qint32 value = ini.readInteger(kSection, key, 0);
-    if (value != ini.readInteger(kSection, key, 1))
+    const QString& section = SettingsTable::kSection;
+    const qint32 value = ini.readInteger(section, key, 0);
+    if (value != ini.readInteger(section, key, 1))
         return std::nullopt;
     return lowWord(value);
 }
@@ -42,10 +42,11 @@ int placeWithin(int place, int size, int from, int extent)
 StoredWindowPlace readStoredWindowPlace(const IniFile& ini)
 {
     StoredWindowPlace place;
-    place.top = lowWord(ini.readInteger(kSection, QStringLiteral("window_top_posn"), 100));
-    place.left = lowWord(ini.readInteger(kSection, QStringLiteral("window_left_posn"), 100));
-    place.width = storedInteger(ini, QStringLiteral("window_Width"));
-    place.height = storedInteger(ini, QStringLiteral("window_Height"));
+    const QString& section = SettingsTable::kSection;
+    place.top = lowWord(ini.readInteger(section, SettingsTable::kWindowTopKey, SettingsTable::kDefaultWindowTop));
+    place.left = lowWord(ini.readInteger(section, SettingsTable::kWindowLeftKey, SettingsTable::kDefaultWindowLeft));
+    place.width = storedInteger(ini, SettingsTable::kWindowWidthKey);
+    place.height = storedInteger(ini, SettingsTable::kWindowHeightKey);
     return place;
 }
 

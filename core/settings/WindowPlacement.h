@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsTable.h"
+
 #include <QRect>
 #include <QSize>
 #include <optional>
@@ -12,8 +14,8 @@ class IniFile;
 // are negative) or a few pixels would otherwise give a window that never
 // appears or cannot be used, and that would be saved back as it is.
 struct StoredWindowPlace {
-    int left = 100;
-    int top = 100;
+    int left = SettingsTable::kDefaultWindowLeft;
+    int top = SettingsTable::kDefaultWindowTop;
     // No value when the file holds none (the first run): the window then
     // takes the size at which its inside has the design size.
     std::optional<int> width;

@@ -4,6 +4,7 @@
 #include "services/BuildInfo.h"
 #include "services/TApplication.h"
 #include "settings/AdminConfig.h"
+#include "settings/SettingsTable.h"
 #include "util/FileLocations.h"
 #include "util/Platform.h"
 #include "widgets/BlackText.h"
@@ -164,7 +165,7 @@ void TAboutBox::copyToClipboard(const QString& text)
     Hidden_EditBox->copy();
 }
 
-QStringList TAboutBox::filePathLines()
+QStringList TAboutBox::filePathLines() const
 {
     const FileLocations locations = FileLocations::current();
     const QString settingsFile = FileLocations::displayPath(locations.settingsFile());
@@ -173,11 +174,12 @@ QStringList TAboutBox::filePathLines()
     // What of the administrator's files could not be read is said here, each
     // line with its number: the place an administrator looks when every
     // control is off.
-    const AdminConfig admin = AdminConfig::current();
+    static const AdminConfig none;
+    const AdminConfig& admin = m_admin ? *m_admin : none;
     const QStringList problems = admin.problems();
     const QString settingsLine = !problems.isEmpty()
         ? tr("Settings (managed by the administrator; %1): %2").arg(problems.join(u' '), settingsFile)
-        : admin.managesSettings(QStringLiteral("quiz"))
+        : admin.managesSettings(SettingsTable::kSection)
         ? tr("Settings (managed by the administrator): %1").arg(settingsFile)
         : tr("Settings: %1").arg(settingsFile);
     return { settingsLine, tr("Bank and log folder: %1").arg(FileLocations::displayPath(locations.dataFolder())) };

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class AdminConfig;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,10 @@ public:
 
     // The caption of the ProductName label.
     QString productName() const;
+
+    // The administrator's configuration the box tells of (the main window's,
+    // read at the start), which must outlive the box; none until given.
+    void setAdminConfig(const AdminConfig& admin) { m_admin = &admin; }
 
     // Handlers.
     void FormActivate();
@@ -56,13 +61,15 @@ public:
     QLabel* Server_Waiting_Label;
 
     // The lines Files_Label shows.
-    static QStringList filePathLines();
+    QStringList filePathLines() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void copyToClipboard(const QString& text);
+
+    const AdminConfig* m_admin = nullptr;
 };
 
 // The About box while a ProgramWindows holds it (see there); else nullptr.

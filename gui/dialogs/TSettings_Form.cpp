@@ -5,6 +5,7 @@
 #include "services/TextFileViewing.h"
 #include "settings/QuizSettings.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
 #include "util/FileLocations.h"
 #include "util/FileUtils.h"
 #include "util/ShortText.h"
@@ -66,24 +67,34 @@ QLabel* label(
     return result;
 }
 
-QLineEdit* fileNameEdit(QWidget* parent, const char* name, const QString& text, int left, int top, const QString& hint)
+// Each field is named after its setting's key and starts at its default, in
+// its range (see SettingsTable).
+const char* nameOf(QuizSettings::Field field)
 {
-    auto* edit = place(new QLineEdit(parent), name, left, top, 401, 20, hint);
+    return SettingsTable::row(field).key.data();
+}
+
+QLineEdit* fileNameEdit(QWidget* parent, QuizSettings::Field field, int left, int top, const QString& hint)
+{
+    auto* edit = place(new QLineEdit(parent), nameOf(field), left, top, 401, 20, hint);
     edit->setMaxLength(static_cast<int>(kShortTextLimit));
-    edit->setText(text);
+    edit->setText(SettingsTable::row(field).defaultPath);
     return edit;
 }
 
-TSpinEdit* spinEdit(QWidget* parent, const char* name, int left, int top, int low, int high, int value,
-    bool editorEnabled, const QString& hint)
+TSpinEdit* spinEdit(
+    QWidget* parent, QuizSettings::Field field, int left, int top, bool editorEnabled, const QString& hint)
 {
-    auto* spin = place(new TSpinEdit(parent, editorEnabled), name, left, top, 49, 22, hint);
-    spin->setRange(low, high);
-    spin->setValue(value);
+    const SettingsTable::Row& row = SettingsTable::row(field);
+    auto* spin = place(new TSpinEdit(parent, editorEnabled), nameOf(field), left, top, 49, 22, hint);
+    spin->setRange(row.low, row.high);
+    spin->setValue(row.defaultNumber);
     return spin;
 }
 
 } // namespace
+
+using Field = QuizSettings::Field;
 
 TSettings_Form::TSettings_Form(QuizSettings& settings, QWidget* parent)
     : QDialog(parent)
@@ -108,8 +119,8 @@ TSettings_Form::TSettings_Form(QuizSettings& settings, QWidget* parent)
     //: Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short
     View_Quiz_Q_and_A_File_Button = place(new QPushButton(tr("Edit Q+A"), GroupBox2), "View_Quiz_Q_and_A_File_Button",
         104, 20, 81, 25, tr("View / Edit the Quiz Question and Answer File."));
-    Quiz_Q_and_A_File_Edit = fileNameEdit(GroupBox2, "Quiz_Q_and_A_File_Edit", QStringLiteral("quizqst.txt"), 8, 53,
-        tr("Quiz Question and Answer File."));
+    Quiz_Q_and_A_File_Edit
+        = fileNameEdit(GroupBox2, Field::QuestionBankFile, 8, 53, tr("Quiz Question and Answer File."));
 
     // The results-log controls lie over this frame but belong to the dialog.
     //: The title of a fixed-size frame (417 pixels) of the settings dialog
@@ -123,39 +134,34 @@ TSettings_Form::TSettings_Form(QuizSettings& settings, QWidget* parent)
     //: Caption of a fixed-size button (81 pixels) of the settings dialog; keep it short
     Reset_Log_File_Button = place(new QPushButton(tr("Reset Log"), this), "Reset_Log_File_Button", 216, 128, 81, 25,
         tr("Reset / Erase the Quiz Results Log File."));
-    Quiz_Results_Log_File_Name_Edit = fileNameEdit(
-        this, "Quiz_Results_Log_File_Name_Edit", QStringLiteral("trivolo.log"), 24, 160, tr("Quiz Results Log File."));
+    Quiz_Results_Log_File_Name_Edit = fileNameEdit(this, Field::ResultsLogFile, 24, 160, tr("Quiz Results Log File."));
 
     const QString timeHint = tr("Default Time in Seconds for Question Answering.");
     //: A label of the settings dialog that must end before the field beside it (240 pixels)
     Label1 = label(this, "Label1", tr("Default Answer Time Limit :"), 24, 204, timeHint);
-    Default_Time_Allowed_SpinEdit
-        = spinEdit(this, "Default_Time_Allowed_SpinEdit", 264, 200, 0, 99, 5, false, timeHint);
+    Default_Time_Allowed_SpinEdit = spinEdit(this, Field::DefaultTimeAllowed, 264, 200, false, timeHint);
     //: A label of the settings dialog right of a field, with 113 pixels to the dialog's edge
     Label2 = label(this, "Label2", tr("(0 = No Time Limit)"), 320, 204);
 
     const QString weightingHint = tr("Default Question Weighting / Score.");
     //: A label of the settings dialog that must end before the field beside it (240 pixels)
     Label3 = label(this, "Label3", tr("Default Question Weighting :"), 24, 244, weightingHint);
-    Default_Question_Weighting_SpinEdit
-        = spinEdit(this, "Default_Question_Weighting_SpinEdit", 264, 240, 1, 99, 1, false, weightingHint);
+    Default_Question_Weighting_SpinEdit = spinEdit(this, Field::DefaultWeighting, 264, 240, false, weightingHint);
 
     const QString numberHint = tr("Number of Questions to Ask.");
     //: A label of the settings dialog that must end before the field beside it (240 pixels)
     Label4 = label(this, "Label4", tr("Number of Questions to Ask :"), 24, 284, numberHint);
-    Number_Questions_To_Ask_SpinEdit
-        = spinEdit(this, "Number_Questions_To_Ask_SpinEdit", 264, 280, 1, 999, 5, false, numberHint);
+    Number_Questions_To_Ask_SpinEdit = spinEdit(this, Field::NumberToAsk, 264, 280, false, numberHint);
 
     //: A fixed-size check box (401 pixels) of the settings dialog
     Play_Sounds_CheckBox
-        = place(new QCheckBox(tr("Play Sounds during Quiz"), this), "Play_Sounds_CheckBox", 24, 320, 401, 17);
-    Play_Sounds_CheckBox->setChecked(true);
+        = place(new QCheckBox(tr("Play Sounds during Quiz"), this), nameOf(Field::PlaySounds), 24, 320, 401, 17);
+    Play_Sounds_CheckBox->setChecked(SettingsTable::row(Field::PlaySounds).defaultNumber != 0);
 
     const QString delayHint = tr("Delay (in Milliseconds) between displaying each letter of a Question.");
     //: A label of the settings dialog that must end before the field beside it (240 pixels)
     Label5 = label(this, "Label5", tr("Delay Between Question Letters Display :"), 24, 360, delayHint);
-    Question_Letter_Delay_Millisec_SpinEdit
-        = spinEdit(this, "Question_Letter_Delay_Millisec_SpinEdit", 264, 356, 0, 999, 25, true, delayHint);
+    Question_Letter_Delay_Millisec_SpinEdit = spinEdit(this, Field::LetterDelayMs, 264, 356, true, delayHint);
     //: A label of the settings dialog right of a field, with 113 pixels to the dialog's edge
     Label6 = label(this, "Label6", tr("(in Milliseconds)"), 320, 360, delayHint);
 
@@ -201,13 +207,13 @@ void TSettings_Form::applyAdminConfig(const AdminConfig& admin)
 {
     m_admin = admin;
     using Action = AdminConfig::Action;
-    using Field = QuizSettings::Field;
     const auto restrict
         = [](QWidget* control, const QString& reason) { restrictControl(control, reason, control->toolTip()); };
     // A fixed value says so before an action turned off does: its field
     // cannot change either way.
     const auto fixedOr = [&](Field field, const QString& reason) {
-        return m_settings.isLocked(field) ? lockedFieldReason(admin, field) : reason;
+        const QString fixed = SettingsTable::lockReason(admin, field);
+        return fixed.isEmpty() ? reason : fixed;
     };
     const QString chooseBank = fixedOr(Field::QuestionBankFile, admin.restrictionReason(Action::ChooseBank));
     restrict(Select_Quiz_Q_and_A_File_Button, chooseBank);

@@ -2,7 +2,6 @@
 
 #include "server/Outbox.h"
 #include "server/QuizRecord.h"
-#include "server/ResultsDatabaseSetting.h"
 #include "server/ResultsUplink.h"
 #include "services/TApplication.h"
 #include "settings/QuizSettings.h"
@@ -28,8 +27,11 @@ ResultsServerLink::ResultsServerLink(QObject* parent)
     : QObject(parent)
     , m_retry(g_firstRetryDelayForTesting > 0 ? g_firstRetryDelayForTesting : SendRetryPolicy::kFirstDelayMilliseconds)
 {
-    const QString url = resultsDatabaseUrl();
-    if (url.isEmpty())
+}
+
+void ResultsServerLink::connectTo(const QString& url)
+{
+    if (url.isEmpty() || m_uplink)
         return;
     m_clock.start();
     m_uplink = std::make_unique<ResultsUplink>(url, Outbox::defaultFolder());
@@ -39,7 +41,7 @@ ResultsServerLink::ResultsServerLink(QObject* parent)
     connectHandler(m_retryTimer, &QTimer::timeout, this, &ResultsServerLink::retry);
     connect(m_uplink.get(), &ResultsUplink::delivered, this,
         [this](int, int waiting, const QString&) { runGuarded([this, waiting] { delivered(waiting); }); });
-    if (auto* window = qobject_cast<QMainWindow*>(parent)) {
+    if (auto* window = qobject_cast<QMainWindow*>(parent())) {
         m_statusLabel = new QLabel(window->menuBar());
         m_statusLabel->setObjectName(QStringLiteral("Server_Status_Label"));
         m_statusLabel->setContentsMargins(6, 0, 6, 0);

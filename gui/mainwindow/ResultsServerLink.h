@@ -28,12 +28,16 @@ public:
     explicit ResultsServerLink(QObject* parent = nullptr);
     ~ResultsServerLink() override;
 
+    // Connects, once, to the server at url (the administrator's address, see
+    // resultsDatabaseUrl); an empty url leaves the link doing nothing.
+    void connectTo(const QString& url);
+
     // The quiz recorder's way to the outbox: keeps each finished quiz there
     // and starts sending. Never throws, never waits on the network and shows
     // no box: a quiz the outbox cannot keep waits in memory, counted in the
     // status line, and the reason goes to the standard error (it is the room
-    // teacher's to know, never the candidate's). Empty without a server. The
-    // settings must outlive it.
+    // teacher's to know, never the candidate's). Empty without a server
+    // (before connectTo, too). The settings must outlive it.
     QuizOutboxHandOver outboxHandOver(const QuizSettings& settings);
 
     // Null without a server.

@@ -8,15 +8,16 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
-RoomRestrictions::RoomRestrictions(TMainForm1* window)
+RoomRestrictions::RoomRestrictions(TMainForm1* window, const AdminConfig& admin)
     : QObject(window)
     , m_window(window)
+    , m_admin(admin)
 {
 }
 
-void RoomRestrictions::apply(const AdminConfig& admin)
+void RoomRestrictions::apply()
 {
-    m_admin = admin;
+    const AdminConfig& admin = m_admin;
     restrictMenuItem(m_window->Settings_Option, admin.restrictionReason(AdminConfig::Action::Settings));
     restrictMenuItem(m_window->Results_Option, admin.restrictionReason(AdminConfig::Action::Results));
     // The bank editor's one entry point: turned off, the menu and the command

@@ -17,11 +17,13 @@ class TMainForm1;
 class RoomRestrictions : public QObject {
     Q_OBJECT
 public:
-    explicit RoomRestrictions(TMainForm1* window);
+    // admin is the window's administrator's configuration, which outlives
+    // this part.
+    RoomRestrictions(TMainForm1* window, const AdminConfig& admin);
 
-    // The configuration read at the first show; the menus follow it.
-    void apply(const AdminConfig& admin);
-    const AdminConfig& admin() const { return m_admin; }
+    // At the first show, once the configuration is known: the menus follow
+    // it.
+    void apply();
 
     // A quiz has started or ended: Exit follows.
     void quizStateChanged();
@@ -36,5 +38,5 @@ public:
 
 private:
     TMainForm1* m_window;
-    AdminConfig m_admin;
+    const AdminConfig& m_admin;
 };

@@ -15,9 +15,9 @@ QString Settings_File_Path()
     return settingsFilePath();
 }
 
-void Load_Settings(QWidget* window, QSize designSize, QuizSettings& settings)
+void Load_Settings(QWidget* window, QSize designSize, QuizSettings& settings, const AdminConfig& admin)
 {
-    const StoredSettings stored = loadSettingsFile();
+    const StoredSettings stored = loadSettingsFile(admin);
     // Each value takes effect at once and in this order, as the layout
     // follows every change of size.
     if (window) {
@@ -50,11 +50,11 @@ void Load_Settings(QWidget* window, QSize designSize, QuizSettings& settings)
         Show_Error_Box(problem);
 }
 
-void Save_Settings(const QWidget* window, const QuizSettings& settings)
+void Save_Settings(const QWidget* window, const QuizSettings& settings, const AdminConfig& admin)
 {
     std::optional<QRect> frame;
     // Full screen, the window's place and size stay those it goes back to.
     if (window && !window->isFullScreen())
         frame = FrameGeometryKeeper::outerGeometry(window);
-    saveSettingsFile(frame, settings.values());
+    saveSettingsFile(admin, frame, settings.values());
 }

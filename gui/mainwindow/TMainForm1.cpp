@@ -20,11 +20,13 @@
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
 #include "results/ResultsWindow.h"
+#include "server/ResultsDatabaseSetting.h"
 #include "services/BuildInfo.h"
 #include "services/FullScreenFiller.h"
 #include "services/TApplication.h"
 #include "services/TextFileViewing.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
 #include "sound/SoundCues.h"
 #include "sound/TMediaPlayer.h"
 #include "util/FileLocations.h"
@@ -112,7 +114,7 @@ TMainForm1::TMainForm1(QWidget* parent)
     new MainWindowKeyboard(this);
     m_accessibility = new MainWindowAccessibility(this);
     m_lastQuizReview = new LastQuizReview(this, m_settings, Review_Last_Quiz_Option);
-    m_room = new RoomRestrictions(this);
+    m_room = new RoomRestrictions(this, m_admin);
     // Full screen (F11, --fullscreen, the administrator's) fills the screen
     // in a kiosk session without a window manager too.
     new FullScreenFiller(this);
@@ -329,26 +331,31 @@ void TMainForm1::createViewMenu()
 
 bool TMainForm1::fullScreenFixed() const
 {
-    const AdminConfig& admin = m_room->admin();
-    return admin.startsFullScreen() && admin.isImmutable(AdminConfig::kWindowGroup, AdminConfig::kFullScreenKey);
+    return m_admin.startsFullScreen() && m_admin.isImmutable(AdminConfig::kWindowGroup, AdminConfig::kFullScreenKey);
 }
 
 void TMainForm1::showViewState()
 {
     Full_Screen_Option->setChecked(isFullScreen());
     restrictMenuItem(Full_Screen_Option,
-        fullScreenFixed() ? m_room->admin().immutableReason(AdminConfig::kWindowGroup, AdminConfig::kFullScreenKey)
+        fullScreenFixed() ? m_admin.immutableReason(AdminConfig::kWindowGroup, AdminConfig::kFullScreenKey)
                           : QString());
     Countdown_Seconds_Option->setChecked(m_settings.countdownSeconds());
-    restrictMenuItem(Countdown_Seconds_Option,
-        m_settings.isLocked(QuizSettings::Field::CountdownSeconds)
-            ? lockedFieldReason(m_room->admin(), QuizSettings::Field::CountdownSeconds)
-            : QString());
+    restrictMenuItem(
+        Countdown_Seconds_Option, SettingsTable::lockReason(m_admin, QuizSettings::Field::CountdownSeconds));
 }
 
-const AdminConfig& TMainForm1::adminConfig() const
+void TMainForm1::setAdminConfig(AdminConfig admin)
 {
-    return m_room->admin();
+    adoptAdminConfig(std::move(admin));
+}
+
+void TMainForm1::adoptAdminConfig(AdminConfig admin)
+{
+    m_admin = std::move(admin);
+    m_adminKnown = true;
+    m_resultsServerLink->connectTo(resultsDatabaseUrl(m_admin));
+    m_recorder = std::make_unique<QuizRecorder>(m_settings, m_resultsServerLink->outboxHandOver(m_settings));
 }
 
 void TMainForm1::setTabOrder()
@@ -467,10 +474,11 @@ void TMainForm1::closeEvent(QCloseEvent* event)
 void TMainForm1::FormShow()
 {
     Take_Layout_Snapshot(*this);
-    const AdminConfig admin = AdminConfig::current();
-    Load_Settings(this, designWindowSize(), m_settings);
-    m_room->apply(admin);
-    if (m_startFullScreen || admin.startsFullScreen())
+    if (!m_adminKnown)
+        adoptAdminConfig(AdminConfig::current());
+    Load_Settings(this, designWindowSize(), m_settings, m_admin);
+    m_room->apply();
+    if (m_startFullScreen || m_admin.startsFullScreen())
         setWindowState(windowState() | Qt::WindowFullScreen);
     showViewState();
 
@@ -501,13 +509,13 @@ void TMainForm1::FormResize()
 
 bool TMainForm1::FormCloseQuery()
 {
-    Save_Settings(this, m_settings);
+    Save_Settings(this, m_settings, m_admin);
     return true;
 }
 
 void TMainForm1::FormClose()
 {
-    Save_Settings(this, m_settings);
+    Save_Settings(this, m_settings, m_admin);
 }
 
 void TMainForm1::Start_Quiz_ButtonClick()
@@ -693,7 +701,7 @@ void TMainForm1::Results_OptionClick()
         return;
     // The log named in the settings at this moment, where a quiz would
     // write it.
-    Show_Results_Window(this, resultsLogPath(m_settings));
+    Show_Results_Window(this, resultsLogPath(m_settings), resultsDatabaseUrl(m_admin));
 }
 
 void TMainForm1::ExitOptionClick()
@@ -761,12 +769,12 @@ void Reset_Answer_Choices(TMainForm1& window)
 
 void Load_Settings()
 {
-    Load_Settings(MainForm1, MainForm1->designWindowSize(), MainForm1->settings());
+    Load_Settings(MainForm1, MainForm1->designWindowSize(), MainForm1->settings(), MainForm1->adminConfig());
 }
 
 void Save_Settings()
 {
-    Save_Settings(MainForm1, MainForm1->settings());
+    Save_Settings(MainForm1, MainForm1->settings(), MainForm1->adminConfig());
 }
 
 void Reset_Answer_Choices()

@@ -81,9 +81,14 @@ public:
     // item does nothing.
     void setDialogSources(std::function<TSettings_Form*()> settingsForm, std::function<TAboutBox*()> aboutBox);
 
-    // The administrator's configuration, read at the first show (see
-    // AdminConfig and RoomRestrictions); empty before.
-    const AdminConfig& adminConfig() const;
+    // The administrator's configuration (see AdminConfig and
+    // RoomRestrictions), read once at the program's start and handed in
+    // before the first show; a window not handed one (a test's) reads the
+    // running program's at its first show. Empty until then. Everything the
+    // window opens (the settings dialog, the About box, the results window)
+    // and every load and save of the settings take it from here.
+    void setAdminConfig(AdminConfig admin);
+    const AdminConfig& adminConfig() const { return m_admin; }
     // Whether the first show makes the window full screen (--fullscreen);
     // the administrator's key does so too.
     void setStartFullScreen(bool fullScreen) { m_startFullScreen = fullScreen; }
@@ -190,6 +195,9 @@ private:
     void showViewState();
     // The administrator fixed full screen ([window] full_screen[$i]=true).
     bool fullScreenFixed() const;
+    // The configuration is known from now on: the results server's link
+    // connects to the address it names.
+    void adoptAdminConfig(AdminConfig admin);
 
     // The Next step, from the button or from the countdown's time-out.
     void runNextStep(bool timedOut);
@@ -199,6 +207,8 @@ private:
 
     QList<QObject*> m_components;
     QuizSettings m_settings;
+    AdminConfig m_admin;
+    bool m_adminKnown = false;
     std::function<TSettings_Form*()> m_settingsFormSource;
     std::function<TAboutBox*()> m_aboutBoxSource;
     MainWindowAccessibility* m_accessibility = nullptr;

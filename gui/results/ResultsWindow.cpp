@@ -14,7 +14,6 @@
 #include "results/ResultsTableModel.h"
 #include "results/ReviewWindow.h"
 #include "server/Outbox.h"
-#include "server/ResultsDatabaseSetting.h"
 #include "server/ResultsServer.h"
 #include "server/ServerAddress.h"
 #include "server/ServerResults.h"
@@ -57,7 +56,7 @@ struct ResultsWindow::ReadJob {
     QString title;
 };
 
-ResultsWindow::ResultsWindow(QWidget* owner)
+ResultsWindow::ResultsWindow(QWidget* owner, const QString& serverUrl)
     : QWidget(owner, Qt::Window)
     , m_locale(QLocale::system())
 {
@@ -153,7 +152,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     auto* filterRow = new QHBoxLayout;
     // The source and the server's filters hold for both pages.
     auto* sourceRow = new QHBoxLayout;
-    m_serverUrl = resultsDatabaseUrl();
+    m_serverUrl = serverUrl;
     if (!m_serverUrl.isEmpty()) {
         // Every room of the school at once, from the server the quizzes go to.
         m_sourceBox = new QComboBox(this);
@@ -680,12 +679,12 @@ void ResultsWindow::Pdf_ButtonClick()
     report().savePdf(fileName, pageSize());
 }
 
-ResultsWindow* Show_Results_Window(QWidget* owner, const QString& logFile)
+ResultsWindow* Show_Results_Window(QWidget* owner, const QString& logFile, const QString& serverUrl)
 {
     static QPointer<ResultsWindow> window;
     if (!window || window->parentWidget() != owner) {
         delete window;
-        window = new ResultsWindow(owner);
+        window = new ResultsWindow(owner, serverUrl);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->setLogFile(logFile);

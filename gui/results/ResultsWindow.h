@@ -37,7 +37,9 @@ class ResultsTableModel;
 class ResultsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ResultsWindow(QWidget* owner = nullptr);
+    // serverUrl is the results server's address (see resultsDatabaseUrl);
+    // without one there is only the log.
+    explicit ResultsWindow(QWidget* owner = nullptr, const QString& serverUrl = {});
     ~ResultsWindow() override;
 
     // Shows the log fileName, the path the quiz writes to (a relative one is
@@ -167,4 +169,4 @@ private:
 
 // Opens the results window on logFile, owned by owner, or brings the open
 // one to the front showing logFile. Returns it.
-ResultsWindow* Show_Results_Window(QWidget* owner, const QString& logFile);
+ResultsWindow* Show_Results_Window(QWidget* owner, const QString& logFile, const QString& serverUrl = {});

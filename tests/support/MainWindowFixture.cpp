@@ -36,10 +36,10 @@ void MainWindowFixture::SetUp()
     makeWindows();
 }
 
-void MainWindowFixture::makeWindows()
+void MainWindowFixture::makeWindows(std::optional<AdminConfig> admin)
 {
     windows.reset();
-    windows = std::make_unique<ProgramWindows>();
+    windows = std::make_unique<ProgramWindows>(std::move(admin));
     mainForm = &windows->mainForm;
     settings = &mainForm->settings();
     mainForm->MediaPlayer1->setCuePlayer(std::make_unique<RecordingCuePlayer>(cues));

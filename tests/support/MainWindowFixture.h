@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One of the dialogs of a ProgramWindows, used like a pointer to it: the
@@ -47,8 +48,10 @@ protected:
     // is on screen.
     void showMainWindow();
 
-    // Makes the program's windows anew, as a new run of the program does.
-    void makeWindows();
+    // Makes the program's windows anew, as a new run of the program does,
+    // handed admin as the program's start hands them what it read (else the
+    // main window reads the running program's at its first show).
+    void makeWindows(std::optional<AdminConfig> admin = std::nullopt);
 
     // Writes a file into the test's folder.
     QString writeFile(const QString& name, const QByteArray& contents) const;

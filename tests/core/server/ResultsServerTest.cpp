@@ -16,6 +16,7 @@
 #include "server/SendRetryPolicy.h"
 #include "server/ServerAddress.h"
 #include "server/ServerResults.h"
+#include "settings/AdminConfig.h"
 #include "support/PostgresClusters.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SilentServer.h"
@@ -177,13 +178,13 @@ TEST(ResultsDatabaseSettingTest, TheKeyComesFromTheSystemFolderElseFromBesideThe
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(contents);
     };
-    EXPECT_EQ(resultsDatabaseUrl(), QString());
+    EXPECT_EQ(resultsDatabaseUrl(AdminConfig::current()), QString());
     write(program.filePath(QStringLiteral("trivolo-admin.ini")),
         "[Results]\nDatabase = postgresql://beside/trivolo?user=room \n");
-    EXPECT_EQ(resultsDatabaseUrl(), QStringLiteral("postgresql://beside/trivolo?user=room"));
+    EXPECT_EQ(resultsDatabaseUrl(AdminConfig::current()), QStringLiteral("postgresql://beside/trivolo?user=room"));
     write(system.filePath(QStringLiteral("trivolo/trivolo.ini")),
         "[Action Restrictions]\nsettings=false\n[results]\ndatabase=postgresql://system/trivolo?user=room\n");
-    EXPECT_EQ(resultsDatabaseUrl(), QStringLiteral("postgresql://system/trivolo?user=room"));
+    EXPECT_EQ(resultsDatabaseUrl(AdminConfig::current()), QStringLiteral("postgresql://system/trivolo?user=room"));
     setProgramPathForTesting({});
 }
 

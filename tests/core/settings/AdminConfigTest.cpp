@@ -3,6 +3,7 @@
 #include "app/ProgramLanguage.h"
 #include "faults/FaultSupport.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
 #include "support/ScopedEnvironment.h"
 #include "util/FileLocations.h"
 #include "util/FileUtils.h"
@@ -414,7 +415,7 @@ TEST_F(AdminSettingsTest, AFixedValueOverridesTheUsersFileWhichASaveLeavesAsItIs
                            "Default_Time_Allowed_SpinEdit=8\n";
     write("config/trivolo/trivolo.ini", own);
 
-    StoredSettings stored = loadSettingsFile();
+    StoredSettings stored = loadSettingsFile(AdminConfig::current());
     EXPECT_EQ(stored.values.numberToAsk, 7);
     EXPECT_EQ(stored.values.resultsLogFile, "/srv/room/trivolo.log");
     EXPECT_FALSE(stored.values.playSounds);
@@ -442,7 +443,7 @@ TEST_F(AdminSettingsTest, AFixedValueOverridesTheUsersFileWhichASaveLeavesAsItIs
     // still not written over the user's line.
     QuizSettings::Values values = settings.values();
     values.numberToAsk = 3;
-    saveSettingsFile(std::nullopt, values);
+    saveSettingsFile(AdminConfig::current(), std::nullopt, values);
     const QByteArray saved = contents("config/trivolo/trivolo.ini");
     EXPECT_TRUE(saved.contains("Number_Questions_To_Ask_SpinEdit=12\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("Quiz_Results_Log_File_Name_Edit=mine.log\n"));
@@ -455,7 +456,7 @@ TEST_F(AdminSettingsTest, AFixedGroupHoldsEveryValueAtTheAdministratorsOrTheDefa
     write("etc/trivolo/trivolo.ini", "[quiz][$i]\nNumber_Questions_To_Ask_SpinEdit=7\n");
     write("config/trivolo/trivolo.ini",
         "[quiz]\nNumber_Questions_To_Ask_SpinEdit=12\nDefault_Time_Allowed_SpinEdit=8\nwindow_Width=900\n");
-    const StoredSettings stored = loadSettingsFile();
+    const StoredSettings stored = loadSettingsFile(AdminConfig::current());
     EXPECT_EQ(stored.values.numberToAsk, 7);
     EXPECT_EQ(stored.values.defaultTimeAllowed, 5) << "left out by the administrator: the default, fixed";
     EXPECT_FALSE(stored.window.width) << "the window's place too";
@@ -473,7 +474,7 @@ TEST_F(AdminSettingsTest, FromAFolderOfItsOwnTheAdministratorsFileLiesBesideTheP
     EXPECT_EQ(admin.fileName(), root + "/usb/trivolo-admin.ini");
     EXPECT_FALSE(admin.allows(Action::Results));
     EXPECT_TRUE(admin.allows(Action::Settings));
-    EXPECT_EQ(loadSettingsFile().values.numberToAsk, 4);
+    EXPECT_EQ(loadSettingsFile(AdminConfig::current()).values.numberToAsk, 4);
 
     // A managed machine's rules hold for a copy run from a folder of its
     // own too: the system folders' file comes first.
@@ -485,7 +486,8 @@ TEST_F(AdminSettingsTest, FromAFolderOfItsOwnTheAdministratorsFileLiesBesideTheP
     EXPECT_EQ(managed.fileNames(), QStringList({ root + "/etc/trivolo/trivolo.ini", root + "/usb/trivolo-admin.ini" }));
     EXPECT_FALSE(managed.allows(Action::Settings)) << "the file beside the program cannot lift it";
     EXPECT_FALSE(managed.allows(Action::Results)) << "it counts below the system's";
-    EXPECT_EQ(loadSettingsFile().values.numberToAsk, 9) << "the system's value, fixed by the file beside";
+    EXPECT_EQ(loadSettingsFile(AdminConfig::current()).values.numberToAsk, 9)
+        << "the system's value, fixed by the file beside";
 
     // Installed, the file beside the program is no administrator's.
     setProgramPathForTesting(root + "/prefix/bin/trivolo");
@@ -511,12 +513,12 @@ TEST_F(AdminSettingsTest, EverySystemFoldersFileIsReadTheFirstListedTheMostImpor
         << "each folder once, in its order";
     EXPECT_FALSE(admin.allows(Action::Settings));
     EXPECT_FALSE(admin.allows(Action::Results)) << "the less important file's restriction counts";
-    const StoredSettings stored = loadSettingsFile();
+    const StoredSettings stored = loadSettingsFile(AdminConfig::current());
     EXPECT_EQ(stored.values.numberToAsk, 7) << "fixed by the less important file, not the user's";
     EXPECT_EQ(stored.values.defaultTimeAllowed, 20) << "the more important file's value, fixed below it";
-    EXPECT_EQ(lockedFieldReason(admin, QuizSettings::Field::NumberToAsk),
+    EXPECT_EQ(SettingsTable::lockReason(admin, QuizSettings::Field::NumberToAsk),
         "Set by the administrator (" + root + "/etc/trivolo/trivolo.ini); it cannot be changed here.");
-    EXPECT_TRUE(lockedFieldReason(admin, QuizSettings::Field::PlaySounds).isEmpty());
+    EXPECT_TRUE(SettingsTable::lockReason(admin, QuizSettings::Field::PlaySounds).isEmpty());
 }
 
 TEST_F(AdminSettingsTest, ANewUserStartsFromTheValuesOfEverySystemFoldersFile)
@@ -526,20 +528,20 @@ TEST_F(AdminSettingsTest, ANewUserStartsFromTheValuesOfEverySystemFoldersFile)
     write("room/trivolo/trivolo.ini", "[quiz]\nDefault_Time_Allowed_SpinEdit=20\n");
     write("etc/trivolo/trivolo.ini",
         "[quiz]\nDefault_Time_Allowed_SpinEdit=30\nNumber_Questions_To_Ask_SpinEdit=7\nLanguage_Option=de\n");
-    StoredSettings stored = loadSettingsFile();
+    StoredSettings stored = loadSettingsFile(AdminConfig::current());
     EXPECT_EQ(stored.values.defaultTimeAllowed, 20) << "the more important file's";
     EXPECT_EQ(stored.values.numberToAsk, 7) << "the less important file's, where the other has none";
     EXPECT_EQ(stored.values.defaultWeighting, 1) << "neither has it: the default";
     EXPECT_TRUE(stored.locked.isEmpty()) << "starting values, the user's to change";
-    EXPECT_EQ(storedLanguage(), "de");
+    EXPECT_EQ(storedLanguage(AdminConfig::current()), "de");
 
     // Once the user has a file, its values count, and the administrators'
     // only where fixed.
     write("config/trivolo/trivolo.ini", "[quiz]\nDefault_Time_Allowed_SpinEdit=8\n");
-    stored = loadSettingsFile();
+    stored = loadSettingsFile(AdminConfig::current());
     EXPECT_EQ(stored.values.defaultTimeAllowed, 8);
     EXPECT_EQ(stored.values.numberToAsk, 5);
-    EXPECT_EQ(storedLanguage(), "");
+    EXPECT_EQ(storedLanguage(AdminConfig::current()), "");
 }
 
 } // namespace
@@ -609,7 +611,7 @@ TEST_F(AdminSettingsTest, TheAdministratorsFixedLanguageWinsOverTheCommandLine)
 
     write("etc/trivolo/trivolo.ini", "[quiz]\nLanguage_Option[$i]=de\n");
     const QString usable = usableLanguageOption("fr", AdminConfig::current(), &refusal);
-    EXPECT_EQ(ProgramLanguage::candidates(usable, storedLanguage()), QStringList({ "de" }));
+    EXPECT_EQ(ProgramLanguage::candidates(usable, storedLanguage(AdminConfig::current())), QStringList({ "de" }));
     EXPECT_EQ(refusal,
         "--language fr is not used. Set by the administrator (" + root
             + "/etc/trivolo/trivolo.ini); it cannot be changed here.");

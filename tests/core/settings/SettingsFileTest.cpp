@@ -48,7 +48,7 @@ TEST_F(SettingsFileTest, ALoadBringsEveryValueIntoRangeAndASaveKeepsTheReviewSwi
                               "Play_Sounds_CheckBox=no\n"
                               "Question_Letter_Delay_Millisec_SpinEdit=-3\n";
     write(before);
-    const StoredSettings stored = loadSettingsFile();
+    const StoredSettings stored = loadSettingsFile(AdminConfig());
     EXPECT_EQ(stored.window.top, 4464) << "the low 16 bits";
     EXPECT_EQ(stored.window.left, 100);
     EXPECT_FALSE(stored.window.width);
@@ -65,7 +65,7 @@ TEST_F(SettingsFileTest, ALoadBringsEveryValueIntoRangeAndASaveKeepsTheReviewSwi
 
     // Without a window only the seven settings are written; the review
     // switch is never written.
-    saveSettingsFile(std::nullopt, values);
+    saveSettingsFile(AdminConfig(), std::nullopt, values);
     EXPECT_EQ(contents(),
         "[quiz]\n"
         "Review_Last_Quiz_Option=0\n"
@@ -81,7 +81,7 @@ TEST_F(SettingsFileTest, ALoadBringsEveryValueIntoRangeAndASaveKeepsTheReviewSwi
 
 TEST_F(SettingsFileTest, AFirstRunWritesTheElevenKeysInTheirOrder)
 {
-    saveSettingsFile(QRect(100, 100, 558, 464), QuizSettings::Values());
+    saveSettingsFile(AdminConfig(), QRect(100, 100, 558, 464), QuizSettings::Values());
     EXPECT_EQ(contents(),
         "[quiz]\n"
         "window_top_posn=100\n"
@@ -126,15 +126,15 @@ TEST_F(SettingsFileTest, TheAnswersFileSwitchIsWrittenOnlyOnceItHasBeenTurnedOff
 {
     const QByteArray before = "[quiz]\nPlay_Sounds_CheckBox=1\n";
     write(before);
-    QuizSettings::Values values = loadSettingsFile().values;
+    QuizSettings::Values values = loadSettingsFile(AdminConfig()).values;
     EXPECT_TRUE(values.answersFile);
     values.answersFile = false;
-    saveSettingsFile(std::nullopt, values);
+    saveSettingsFile(AdminConfig(), std::nullopt, values);
     EXPECT_TRUE(contents().contains("Answers_File_Option=0\n"));
-    EXPECT_FALSE(loadSettingsFile().values.answersFile);
+    EXPECT_FALSE(loadSettingsFile(AdminConfig()).values.answersFile);
     // Turned on again, the line stays and says so.
     values.answersFile = true;
-    saveSettingsFile(std::nullopt, values);
+    saveSettingsFile(AdminConfig(), std::nullopt, values);
     EXPECT_TRUE(contents().contains("Answers_File_Option=1\n"));
-    EXPECT_TRUE(loadSettingsFile().values.answersFile);
+    EXPECT_TRUE(loadSettingsFile(AdminConfig()).values.answersFile);
 }

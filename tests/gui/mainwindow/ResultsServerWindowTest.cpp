@@ -12,6 +12,7 @@
 #include "results/ResultsWindow.h"
 #include "server/Outbox.h"
 #include "server/QuizRecord.h"
+#include "server/ResultsDatabaseSetting.h"
 #include "server/ResultsServer.h"
 #include "server/ResultsUplink.h"
 #include "server/ServerAddress.h"
@@ -86,6 +87,8 @@ protected:
         return link ? link->uplink() : nullptr;
     }
     ResultsServerLink* link() const { return mainForm->findChild<ResultsServerLink*>(); }
+    // The address the main window hands its results window.
+    QString serverUrl() const { return resultsDatabaseUrl(mainForm->adminConfig()); }
     void waitForServer() const
     {
         ASSERT_TRUE(uplink());
@@ -148,7 +151,7 @@ TEST_F(ResultsServerWindowTest, AServerThatDoesNotAnswerLeavesTheQuizInTheOutbox
     EXPECT_FALSE(aboutBox->Server_Waiting_Label->isHidden());
     EXPECT_TRUE(aboutBox->Server_Waiting_Label->toolTip().contains(QStringLiteral("Cannot reach the results server")));
 
-    ResultsWindow results;
+    ResultsWindow results(nullptr, serverUrl());
     results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
     results.reload();
     auto* line = results.findChild<QLabel*>(QStringLiteral("Results_Server_Label"));
@@ -236,7 +239,7 @@ TEST_F(ResultsServerWindowTest, TheResultsWindowReadsEveryRoomFromTheServerOrOne
         }
     }
 
-    ResultsWindow results;
+    ResultsWindow results(nullptr, serverUrl());
     QSignalSpy shown(&results, &ResultsWindow::contentShown);
     results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
     ASSERT_TRUE(shown.wait(10000));
@@ -336,7 +339,7 @@ TEST_F(ResultsServerWindowTest, TheQuestionsPageReadsEveryRoomFromTheServerWithT
         sendQuiz(server, "Adams", "room-1", "primes.txt", "h2", { { 1, "Which is prime?", "4", "7", 3 } });
     }
 
-    ResultsWindow results;
+    ResultsWindow results(nullptr, serverUrl());
     QuestionsView* view = results.questionsView();
     results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
     const auto settled = [&] { return QTest::qWaitFor([&] { return !results.isReading() && !view->isReading(); }); };
@@ -397,7 +400,7 @@ TEST_F(ResultsServerWindowTest, TheServerOnViewIsReadAgainOnF5AndEveryHalfMinute
     send("Baker", "Paris");
     send("Clark", "Nice");
 
-    ResultsWindow results;
+    ResultsWindow results(nullptr, serverUrl());
     results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
     results.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
@@ -473,9 +476,9 @@ namespace {
 
 // A results window reading both its pages from the server the
 // administrator's file names.
-ResultsWindow* windowReadingTheServer(const QString& logFile)
+ResultsWindow* windowReadingTheServer(const QString& logFile, const QString& serverUrl)
 {
-    auto* results = new ResultsWindow;
+    auto* results = new ResultsWindow(nullptr, serverUrl);
     results->setLogFile(logFile);
     results->show();
     auto* source = results->findChild<QComboBox*>(QStringLiteral("Results_Source_Box"));
@@ -494,7 +497,7 @@ TEST_F(ResultsServerWindowTest, ClosingTheWindowWhileBothPagesWaitOnASilentServe
     auto silent = std::make_unique<SilentServer>();
     ASSERT_GT(silent->port(), 0);
     startWith(silent->url());
-    ResultsWindow* results = windowReadingTheServer(pathOf(QStringLiteral("trivolo.log")));
+    ResultsWindow* results = windowReadingTheServer(pathOf(QStringLiteral("trivolo.log")), serverUrl());
     ASSERT_TRUE(results->isReading());
     ASSERT_TRUE(results->questionsView()->isReading());
     const int before = GivenUpThreads::count();
@@ -520,9 +523,10 @@ TEST_F(ResultsServerWindowTest, TheProgramsExitWithAReadingStillBlockedEndsAtOnc
     ASSERT_GT(silent.port(), 0);
     startWith(silent.url());
     const QString logFile = pathOf(QStringLiteral("trivolo.log"));
+    const QString url = serverUrl();
     EXPECT_EXIT(
         {
-            delete windowReadingTheServer(logFile);
+            delete windowReadingTheServer(logFile, url);
             if (GivenUpThreads::count() != 2)
                 std::_Exit(3);
             // The exit comes while both readings still wait on the server.
@@ -576,7 +580,7 @@ TEST_F(ResultsServerWindowTest, TheResultsWindowNeverShowsTheLogsRowsUnderTheSer
     startWith(QStringLiteral("postgresql://127.0.0.1:1/trivolo?user=room"));
     runQuiz();
     waitForServer();
-    ResultsWindow results;
+    ResultsWindow results(nullptr, serverUrl());
     QSignalSpy shown(&results, &ResultsWindow::contentShown);
     results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
     ASSERT_TRUE(shown.wait(10000));
@@ -623,7 +627,7 @@ TEST_F(ResultsServerWindowTest, TheServersLastRowsStayMarkedWithWhenTheyWereRead
             server, "Earlier", "room-1", "capitals.txt", "h1", { { 1, "Capital of France?", "Paris", "Paris", 2 } });
     }
     startWith(pg::url(cluster.port(), database));
-    ResultsWindow results;
+    ResultsWindow results(nullptr, serverUrl());
     QSignalSpy shown(&results, &ResultsWindow::contentShown);
     results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
     ASSERT_TRUE(shown.wait(10000));
@@ -657,7 +661,7 @@ TEST_F(ResultsServerWindowTest, APasswordInTheAddressIsNeverShown)
     EXPECT_TRUE(status->toolTip().contains(QStringLiteral("holds a password"))) << qPrintable(status->toolTip());
     aboutBox->show();
 
-    ResultsWindow results;
+    ResultsWindow results(nullptr, serverUrl());
     QSignalSpy shown(&results, &ResultsWindow::contentShown);
     results.setLogFile(pathOf(QStringLiteral("trivolo.log")));
     ASSERT_TRUE(shown.wait(10000));

@@ -189,6 +189,46 @@ TEST_F(RoomWindowTest, ARestrictedActionDoesNothingHoweverItIsReached)
     EXPECT_GT(QFileInfo(pathOf("trivolo.log")).size(), 0) << "the log is left whole";
 }
 
+// A run, whether its start hands the windows what it read (the program) or
+// the main window reads it at its first show (a window of its own): each of
+// the administrator's files is opened once over the show, the settings
+// dialog, the About box, the results window, a save and the close.
+TEST_F(RoomWindowTest, ARunOpensEachOfTheAdministratorsFilesOnce)
+{
+    ASSERT_TRUE(QDir(folder->path()).mkpath("room/trivolo"));
+    environment->set("XDG_CONFIG_DIRS", QFile::encodeName(pathOf("room") + ":" + pathOf("etc")));
+    writeFile("room/trivolo/trivolo.ini", "[Action Restrictions]\nreset_log=false\n");
+    administrator("[quiz]\nNumber_Questions_To_Ask_SpinEdit[$i]=7\n");
+    const qsizetype files = FileLocations::current().adminConfigFiles().size();
+    ASSERT_GE(files, 2);
+    for (const bool handedIn : { true, false }) {
+        SCOPED_TRACE(handedIn ? "handed in at the start" : "read at the first show");
+        windows.reset();
+        const int before = AdminConfig::filesOpened();
+        if (handedIn)
+            makeWindows(AdminConfig::current());
+        else
+            makeWindows();
+        start();
+        settingsForm->show();
+        settingsForm->Default_Time_Allowed_SpinEdit->setValue(9);
+        settingsForm->OKBtnClick();
+        aboutBox->show();
+        EXPECT_TRUE(
+            aboutBox->Files_Label->lines().constFirst().startsWith("Settings (managed by the administrator): "));
+        aboutBox->hide();
+        mainForm->Results_OptionClick();
+        Save_Settings();
+        mainForm->close();
+        EXPECT_EQ(AdminConfig::filesOpened() - before, files);
+        EXPECT_EQ(settingsForm->numberToAsk(), 7);
+        EXPECT_FALSE(settingsForm->Reset_Log_File_Button->isEnabled());
+        QFile saved(pathOf("config/trivolo/trivolo.ini"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().contains("Default_Time_Allowed_SpinEdit=9\n"));
+    }
+}
+
 TEST_F(RoomWindowTest, AFixedValueCannotChangeAndTheAboutBoxSaysTheSettingsAreManaged)
 {
     administrator("[quiz]\nNumber_Questions_To_Ask_SpinEdit[$i]=7\nDefault_Time_Allowed_SpinEdit=20\n");
