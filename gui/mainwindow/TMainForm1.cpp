@@ -61,7 +61,7 @@ TMainForm1* MainForm1 = nullptr;
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Trivolo v1.0");
+const QString& kProgramTitle = BuildInfo::productName;
 
 // The design client area, under the menu bar, at 96 pixels per inch.
 constexpr int kClientWidth = 550;

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "app/ProgramIdentity.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QtGlobal>
 
-// The values of this build that the About box shows, kept in one place so a
-// release changes them here and nowhere else. The sentences are translated
-// where the About box shows them.
+// The values of this build that the About box and the window titles show.
+// The version itself is the build's (ProgramIdentity, from the project's
+// CMake version); the translated sentences that name the program with its
+// version ("Welcome to Trivolo v1.0 !", the About box's title) carry it in
+// their text as well, so a new version changes those texts too.
 namespace BuildInfo {
 
-inline const QString productName = QStringLiteral("Trivolo v1.0");
+inline const QString productName = QStringLiteral("Trivolo v") + ProgramIdentity::version;
 //: A fixed-size label (225 pixels) of the About box
 inline constexpr const char* authorAndDate = QT_TRANSLATE_NOOP("TAboutBox", "The Trivolo developers, December 2026");
 //: A fixed-size label (305 pixels, wraps) of the About box
