@@ -72,5 +72,5 @@ void appendAnswerRecords(const QString& fileName, const QList<AnswerRecord>& rec
 {
     if (fileName.isEmpty() || records.isEmpty())
         return;
-    Append_Records_To_File(fileName, answersCsvRecords(records), answersHeaderLine());
+    appendRecordsToFile(fileName, answersCsvRecords(records), answersHeaderLine());
 }

@@ -92,6 +92,6 @@ QString answerOutcomeText(AnswerOutcome outcome);
 QByteArray answersCsvRecords(const QList<AnswerRecord>& records);
 
 // Appends records to fileName with one write under the results log's lock
-// and bounded wait (see Append_Records_To_File); a new or empty file gets
+// and bounded wait (see appendRecordsToFile); a new or empty file gets
 // the header first. Throws InOutError as the log's append does.
 void appendAnswerRecords(const QString& fileName, const QList<AnswerRecord>& records);

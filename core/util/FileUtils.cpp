@@ -176,7 +176,7 @@ void Append_Line_To_File(const QString& fileName, const QString& line)
     file.close();
 }
 
-void Append_Records_To_File(const QString& fileName, const QByteArray& records, const QByteArray& header)
+void appendRecordsToFile(const QString& fileName, const QByteArray& records, const QByteArray& header)
 {
     const std::lock_guard<std::mutex> turn(g_lockedFileMutex);
     OpenFile file(fileName, O_WRONLY | O_APPEND | O_CREAT);

@@ -25,7 +25,7 @@ void Append_Line_To_File(const QString& fileName, const QString& line);
 // records of one write never mix with another program's. When the file is
 // empty at that moment (just created, or reset), header goes first, in the
 // same write, so a file shared by several programs gets it exactly once.
-void Append_Records_To_File(const QString& fileName, const QByteArray& records, const QByteArray& header);
+void appendRecordsToFile(const QString& fileName, const QByteArray& records, const QByteArray& header);
 
 // Creates the file, or truncates an existing one to length 0, under the same
 // lock as an append, so no line being added is cut in half. An empty name

@@ -130,7 +130,7 @@ QuestionsView::QuestionsView(QWidget* parent)
         m_proxy->setFilterFixedString(text.trimmed());
         m_summaryLabel->setText(summaryText());
     });
-    connectHandler(m_exportButton, &QPushButton::clicked, this, &QuestionsView::Export_ButtonClick);
+    connectHandler(m_exportButton, &QPushButton::clicked, this, &QuestionsView::exportQuestions);
 }
 
 void QuestionsView::leaveReading(QDeadlineTimer deadline)
@@ -364,7 +364,7 @@ void QuestionsView::setNextExportFileName(std::optional<QString> fileName)
     ExportFileDialog::setNextFileName(std::move(fileName));
 }
 
-void QuestionsView::Export_ButtonClick()
+void QuestionsView::exportQuestions()
 {
     const QString fileName = ExportFileDialog::fileName(this, tr("Export Questions"), QStringLiteral("questions.csv"),
         ExportFileDialog::filter(ExportFileDialog::Kind::Csv));

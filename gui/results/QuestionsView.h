@@ -52,7 +52,7 @@ public:
     std::vector<const QuestionFigures*> shownQuestions() const;
     QString summaryText() const;
 
-    void Export_ButtonClick();
+    void exportQuestions();
     static void setNextExportFileName(std::optional<QString> fileName);
 
     QTableView* table() const { return m_table; }

@@ -256,7 +256,7 @@ ResultsWindow::ResultsWindow(QWidget* owner, const QString& serverUrl)
         m_progressTimer->stop();
         m_progress->hide();
     });
-    connectHandler(m_exportButton, &QPushButton::clicked, this, &ResultsWindow::Export_ButtonClick);
+    connectHandler(m_exportButton, &QPushButton::clicked, this, &ResultsWindow::exportResults);
     connectHandler(m_printButton, &QPushButton::clicked, this, &ResultsWindow::Print_ButtonClick);
     connectHandler(m_reviewButton, &QPushButton::clicked, this, &ResultsWindow::Review_ButtonClick);
     connectHandler(m_pdfButton, &QPushButton::clicked, this, &ResultsWindow::Pdf_ButtonClick);
@@ -583,7 +583,7 @@ void ResultsWindow::setNextExportFileName(std::optional<QString> fileName)
     ExportFileDialog::setNextFileName(std::move(fileName));
 }
 
-void ResultsWindow::Export_ButtonClick()
+void ResultsWindow::exportResults()
 {
     const QString fileName = ExportFileDialog::fileName(this, tr("Export Results"), QStringLiteral("results.csv"),
         ExportFileDialog::filter(ExportFileDialog::Kind::Csv));

@@ -59,7 +59,7 @@ public:
     void showOutbox();
     bool isReading() const;
 
-    void Export_ButtonClick();
+    void exportResults();
     // The page on view (the results or the questions) in a print preview,
     // or saved as a PDF file, on the paper chosen.
     void Print_ButtonClick();

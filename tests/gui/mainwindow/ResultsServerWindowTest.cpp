@@ -364,7 +364,7 @@ TEST_F(ResultsServerWindowTest, TheQuestionsPageReadsEveryRoomFromTheServerWithT
     QTest::keyClicks(view->filterEdit(), QStringLiteral("spain"));
     ASSERT_EQ(view->table()->model()->rowCount(), 1);
     QuestionsView::setNextExportFileName(pathOf(QStringLiteral("questions.csv")));
-    view->Export_ButtonClick();
+    view->exportQuestions();
     QFile exported(pathOf(QStringLiteral("questions.csv")));
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_EQ(exported.readAll().split('\n').value(1),

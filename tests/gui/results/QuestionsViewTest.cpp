@@ -115,7 +115,7 @@ TEST_F(QuestionsViewTest, ABanksQuestionsSortFilterExportAndTheOneTheRoomGotWron
         << view->summaryText().toStdString();
 
     QuestionsView::setNextExportFileName(pathOf("questions.csv"));
-    view->Export_ButtonClick();
+    view->exportQuestions();
     QFile exported(pathOf("questions.csv"));
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_EQ(exported.readAll().split('\n').value(1),
