@@ -3,9 +3,9 @@
 #include "bank/BankDocument.h"
 #include "bank/BankText.h"
 #include "bank/TrivoloBankFormat.h"
+#include "lines/BankLine.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRandom.h"
-#include "quiz/QuizRules.h"
 #include "util/ShortText.h"
 #include "util/TrivoloError.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "lines/QuestionPicture.h"
 #include "quiz/QuestionInfo.h"
-#include "quiz/QuestionPicture.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,21 +44,10 @@ struct QuestionBank {
     QString contentHash;
 };
 
-// The kinds of bank line, told by the first three characters in either case;
-// the prefix must stand at the very start of the line.
-enum class BankLineKind { Question, Answer, Time, Weighting, Picture, Ignored };
-BankLineKind bankLineKind(const QString& line);
-
-// An answer line with one separator added at its end and every run of four
-// colons brought down to two, so it ends with "::" and holds no empty answers.
-QString normaliseAnswerLine(const QString& line);
-
-// Sorts the lines of a bank. A time ("T::") or weighting ("S::") line sets the
-// question whose question line it follows; one above the first question line
-// sets the value for every question that sets none of its own; the settings'
-// defaults fill in the rest. A picture ("I::file" or "I::file::alternative
-// text") goes to the questions by the same rule. Values keep their low 8 bits. Throws ConvertError
-// ("'<text>' is not a valid integer value") for a number that does not read.
+// The bank of lines sorted by sortBankLines, the settings' defaults filling
+// in the time limits and weightings the bank does not give. Throws
+// ConvertError ("'<text>' is not a valid integer value") for a number that
+// does not read.
 QuestionBank parseQuestionBank(const QStringList& lines, int defaultTimeAllowed, int defaultWeighting);
 
 // Why a bank cannot be used, as the error box says it; empty when it can.
