@@ -67,12 +67,12 @@ QuestionTrial trialOfQuestion(
         trial.problem = QuestionTrial::tr("The quiz finds no answer line for this question.");
         return trial;
     }
-    trial.shown = shownQuestion(bank, bankIndex, random);
+    const QuizQuestion& banked = bank.questions[static_cast<std::size_t>(bankIndex)];
+    trial.shown = shownQuestion(banked, random);
     const QuestionInfo& info = bank.info[static_cast<std::size_t>(bankIndex)];
     trial.timeAllowed = info.Time_Allowed;
     trial.weighting = info.Weighting;
-    if (static_cast<std::size_t>(bankIndex) < bank.pictures.size())
-        trial.picture = bank.pictures[static_cast<std::size_t>(bankIndex)];
+    trial.picture = banked.picture;
     trial.pictureFolder = document.fileName().isEmpty() ? QString() : QFileInfo(document.fileName()).absolutePath();
 
     trial.textLettersCut = std::max<qsizetype>(0, question.text.size() - trial.shown.text.size());

@@ -16,11 +16,18 @@ QuestionBank parseQuestionBank(const QStringList& lines, int defaultTimeAllowed,
         record.Time_Allowed = (own ? sorted.ownTime[i] : sorted.bankTime).value_or(record.Time_Allowed);
         record.Weighting = (own ? sorted.ownWeighting[i] : sorted.bankWeighting).value_or(record.Weighting);
     }
+    for (qsizetype i = 0; i < sorted.questionLines.size(); ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        QuizQuestion question;
+        question.text = questionTextOf(sorted.questionLines.at(i));
+        question.answers = splitAnswers(answersOf(sorted.answerLines.value(i)));
+        question.picture = sorted.pictures[index];
+        question.ownTime = sorted.ownTime[index];
+        question.ownWeighting = sorted.ownWeighting[index];
+        bank.questions.push_back(std::move(question));
+    }
     bank.questionLines = std::move(sorted.questionLines);
     bank.answerLines = std::move(sorted.answerLines);
-    bank.ownTime = std::move(sorted.ownTime);
-    bank.ownWeighting = std::move(sorted.ownWeighting);
-    bank.pictures = std::move(sorted.pictures);
     return bank;
 }
 

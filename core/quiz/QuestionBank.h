@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lines/QuestionPicture.h"
 #include "quiz/QuestionInfo.h"
+#include "quiz/QuizQuestion.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,10 +9,11 @@
 #include <vector>
 
 // A question bank as the quiz uses it: the question lines and the answer lines
-// in file order (the n-th question goes with the n-th answer line) and one
-// record per question. Built by parseQuestionBank from the lines of a bank
-// file; the quiz session asks from it, and the main window shows its lines
-// in its hidden lists.
+// in file order (the n-th question goes with the n-th answer line), each
+// question read once into its record, and the quiz's per-question table.
+// Built by parseQuestionBank from the lines of a bank file; the quiz session
+// asks from the records, and the main window shows the lines in its hidden
+// lists.
 struct QuestionBank {
     // Question lines as read, prefix included.
     QStringList questionLines;
@@ -20,21 +21,9 @@ struct QuestionBank {
     QStringList answerLines;
     // One record per question, and never fewer than 1000.
     std::vector<QuestionInfo> info;
-    // One entry per question line: the time limit and the weighting the bank
-    // itself gives the question (its own line or the bank-wide one); none
-    // where the settings' default applies. The converter writes these.
-    std::vector<std::optional<quint8>> ownTime;
-    std::vector<std::optional<quint8>> ownWeighting;
-    // Per question, a remark to show once it has been answered; empty (or
-    // shorter than the bank) when the bank gives none, as a plain bank never does.
-    QStringList feedback;
-    // Per question, a remark for each answer in the order of its answer line
-    // (the right answer first), shown once that answer has been chosen; empty
-    // (or shorter) as feedback is.
-    std::vector<QStringList> answerFeedback;
-    // One entry per question line: the picture an "I::" line gives it (by
-    // the rule of the time and weighting lines); none where it has none.
-    std::vector<std::optional<QuestionPicture>> pictures;
+    // One record per question line, in the same order, read from it and its
+    // answer line (without answers where the bank has fewer answer lines).
+    std::vector<QuizQuestion> questions;
     // The folder the pictures are named from: the bank file's.
     QString pictureFolder;
     // The bank file's name without its folder and the SHA-256 of its bytes

@@ -190,12 +190,11 @@ QuizSession::Question QuizSession::drawNext()
     question.number = m_quizState.Questions_Asked;
     question.timeAllowed = info.Time_Allowed;
     question.score = scoreTexts(m_quizState, false);
-    const ShownQuestion shown = shownQuestion(m_bank, drawn, *m_random);
+    const QuizQuestion& banked = m_bank.questions[static_cast<std::size_t>(drawn)];
+    const ShownQuestion shown = shownQuestion(banked, *m_random);
     question.text = shown.text;
-    if (static_cast<std::size_t>(drawn) < m_bank.pictures.size()) {
-        question.picture = m_bank.pictures[static_cast<std::size_t>(drawn)];
-        question.pictureFolder = m_bank.pictureFolder;
-    }
+    question.picture = banked.picture;
+    question.pictureFolder = m_bank.pictureFolder;
 
     const QStringList& answers = shown.answers;
     m_quizState.Answer_Count = static_cast<qint32>(answers.size());
@@ -209,9 +208,9 @@ QuizSession::Question QuizSession::drawNext()
     record.questionText = question.text;
     record.choices = question.choices;
     record.rightPlace = answers.isEmpty() ? 0 : m_quizState.Correct_Answer_Num;
-    record.feedback = m_bank.feedback.value(drawn);
-    if (static_cast<std::size_t>(drawn) < m_bank.answerFeedback.size()) {
-        QStringList answerFeedback = m_bank.answerFeedback[static_cast<std::size_t>(drawn)];
+    record.feedback = banked.feedback;
+    if (banked.answerFeedback) {
+        QStringList answerFeedback = *banked.answerFeedback;
         answerFeedback.resize(answers.size());
         record.choiceFeedback = placeAnswers(answerFeedback, m_quizState.Correct_Answer_Num);
     }
