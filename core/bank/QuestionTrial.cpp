@@ -63,7 +63,8 @@ QuestionTrial trialOfQuestion(
         trial.problem = QuestionTrial::tr("Start Quiz refuses the bank: %1").arg(error.message());
         return trial;
     }
-    if (bankIndex >= bank.questionLines.size() || bankIndex >= bank.answerLines.size()) {
+    if (bankIndex >= bank.questionLines.size() || bankIndex >= bank.answerLines.size()
+        || static_cast<std::size_t>(bankIndex) >= bank.questions.size()) {
         trial.problem = QuestionTrial::tr("The quiz finds no answer line for this question.");
         return trial;
     }

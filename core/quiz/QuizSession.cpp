@@ -190,11 +190,17 @@ QuizSession::Question QuizSession::drawNext()
     question.number = m_quizState.Questions_Asked;
     question.timeAllowed = info.Time_Allowed;
     question.score = scoreTexts(m_quizState, false);
-    const QuizQuestion& banked = m_bank.questions[static_cast<std::size_t>(drawn)];
+    // A bank read by parseQuestionBank has a record for every question line;
+    // one put together otherwise shows a question it has no record of empty.
+    static const QuizQuestion unread;
+    const auto index = static_cast<std::size_t>(drawn);
+    const QuizQuestion& banked = index < m_bank.questions.size() ? m_bank.questions[index] : unread;
     const ShownQuestion shown = shownQuestion(banked, *m_random);
     question.text = shown.text;
-    question.picture = banked.picture;
-    question.pictureFolder = m_bank.pictureFolder;
+    if (banked.picture) {
+        question.picture = banked.picture;
+        question.pictureFolder = m_bank.pictureFolder;
+    }
 
     const QStringList& answers = shown.answers;
     m_quizState.Answer_Count = static_cast<qint32>(answers.size());
