@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 // A question bank as the quiz uses it: the question lines and the answer lines
