@@ -9,8 +9,8 @@
 #include "bank/BankFormat.h"
 #include "bank/BankImport.h"
 #include "bank/BankText.h"
+#include "lines/BankLine.h"
 #include "quiz/QuestionBank.h"
-#include "quiz/QuizRules.h"
 #include "util/ShortText.h"
 #include "util/TrivoloError.h"
 

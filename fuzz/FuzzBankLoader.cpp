@@ -4,6 +4,7 @@
 // line ends with "::" unless it was cut there, and every question has a record.
 #include "FuzzInput.h"
 #include "bank/BankText.h"
+#include "lines/BankLine.h"
 #include "quiz/QuestionBank.h"
 #include "util/ShortText.h"
 #include "util/TrivoloError.h"

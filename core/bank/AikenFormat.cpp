@@ -1,6 +1,6 @@
 #include "bank/AikenFormat.h"
 
-#include "quiz/QuizRules.h"
+#include "lines/BankLine.h"
 
 #include <QCoreApplication>
 

@@ -7,8 +7,7 @@
 #include "bank/GiftFormat.h"
 #include "bank/PictureFile.h"
 #include "bank/TrivoloBankFormat.h"
-#include "quiz/QuestionBank.h"
-#include "quiz/QuizRules.h"
+#include "lines/BankLine.h"
 #include "util/FileUtils.h"
 #include "util/ShortText.h"
 #include "util/TextUtils.h"
@@ -81,7 +80,7 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
         const QString line = toShortText(rawLines.at(i));
         switch (bankLineKind(line)) {
         case BankLineKind::Answer: {
-            const qsizetype count = answersOf(normaliseAnswerLine(line)).split(QStringLiteral("::")).size() - 1;
+            const qsizetype count = answersAsRead(normaliseAnswerLine(line)).size();
             if (count < 2)
                 issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
                     QCoreApplication::translate("BankCheck",
@@ -95,10 +94,10 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
             break;
         }
         case BankLineKind::Time:
-            checkValueRange(line.mid(3), number, ValueKind::Time, issues);
+            checkValueRange(lineRest(line), number, ValueKind::Time, issues);
             break;
         case BankLineKind::Weighting:
-            checkValueRange(line.mid(3), number, ValueKind::Weighting, issues);
+            checkValueRange(lineRest(line), number, ValueKind::Weighting, issues);
             break;
         case BankLineKind::Question:
         case BankLineKind::Picture:
@@ -109,12 +108,12 @@ void checkTrivoloLines(const QStringList& rawLines, std::vector<BankIssue>& issu
                 issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
                     QCoreApplication::translate(
                         "BankCheck", "\"%1\" is not at the start of the line; the line is ignored")
-                        .arg(trimmed.left(3)) });
-            else if (line.contains(QStringLiteral("Q::")) || line.contains(QStringLiteral("A::")))
+                        .arg(trimmed.left(kPrefixLength)) });
+            else if (const QString inside = misplacedPrefix(line); !inside.isEmpty())
                 issues.push_back(BankIssue { number, BankIssue::Kind::Warning,
                     QCoreApplication::translate(
                         "BankCheck", "\"%1\" is not at the start of the line; the line is ignored")
-                        .arg(line.contains(QStringLiteral("Q::")) ? QStringLiteral("Q::") : QStringLiteral("A::")) });
+                        .arg(inside) });
             break;
         }
         }

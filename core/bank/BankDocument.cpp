@@ -2,9 +2,8 @@
 
 #include "bank/BankImport.h"
 #include "bank/BankText.h"
-#include "quiz/QuestionBank.h"
-#include "quiz/QuestionPicture.h"
-#include "quiz/QuizRules.h"
+#include "lines/BankLine.h"
+#include "lines/QuestionPicture.h"
 #include "util/FileUtils.h"
 #include "util/ShortText.h"
 #include "util/TextDecoding.h"
@@ -41,23 +40,6 @@ constexpr int kFeedbackKey = 9;
 constexpr int kPictureKey = 10;
 constexpr int kPictureAltKey = 11;
 constexpr int kFirstAnswerFeedbackKey = 12;
-
-QString prefixOf(const QString& line, const QString& fallback)
-{
-    return line.size() >= 3 ? line.left(3) : fallback;
-}
-
-// The answers of an answer line as it writes them, the line not cut: the
-// pieces between the separators, an empty one left where the author wrote
-// one (the form shows it in its place), and one empty piece after a closing
-// separator dropped.
-QStringList answersOfLine(const QString& line)
-{
-    QStringList answers = line.mid(3).split(QStringLiteral("::"));
-    if (answers.last().isEmpty())
-        answers.removeLast();
-    return answers;
-}
 
 QStringList withoutTrailingEmpty(QStringList answers)
 {
@@ -171,18 +153,21 @@ void BankDocument::restoreBytes(const QByteArray& bytes)
 
 void BankDocument::newBank(const QString& fileName)
 {
-    static const char kExample[] = "A new question bank. A line that is no question, answer, time limit or\n"
-                                   "weighting is a comment, as these two are.\n"
-                                   "\n"
-                                   "Q::Which planet is closest to the sun?\n"
-                                   "T::20\n"
-                                   "S::2\n"
-                                   "A::Mercury::Venus::Mars::Jupiter\n"
-                                   "\n"
-                                   "Q::How many legs has a spider?\n"
-                                   "A::Eight::Six::Ten\n";
+    const QStringList example {
+        QStringLiteral("A new question bank. A line that is no question, answer, time limit or"),
+        QStringLiteral("weighting is a comment, as these two are."),
+        QString(),
+        questionLine(QStringLiteral("Which planet is closest to the sun?")),
+        makeLine(BankLineKind::Time, QStringLiteral("20")),
+        makeLine(BankLineKind::Weighting, QStringLiteral("2")),
+        answerLine(
+            { QStringLiteral("Mercury"), QStringLiteral("Venus"), QStringLiteral("Mars"), QStringLiteral("Jupiter") }),
+        QString(),
+        questionLine(QStringLiteral("How many legs has a spider?")),
+        answerLine({ QStringLiteral("Eight"), QStringLiteral("Six"), QStringLiteral("Ten") }),
+    };
     reset(BankFormat::Trivolo, fileName);
-    readTrivoloLines(QByteArray(kExample));
+    readTrivoloLines((example.join(u'\n') + u'\n').toLatin1());
     emit changed(0, questionCount() - 1, true);
     emit modifiedChanged(false);
     emit undoStateChanged();
@@ -282,23 +267,22 @@ void BankDocument::deriveQuestions(State& state) const
             places.time = timeLines[i];
             places.weighting = weightingLines[i];
             places.picture = pictureLines[i];
-            question.text = state.lines[static_cast<std::size_t>(places.question)].text.mid(3);
+            question.text = lineRest(state.lines[static_cast<std::size_t>(places.question)].text);
         }
         if (i < answerLines.size()) {
             places.answers = answerLines[i];
-            question.answers = answersOfLine(state.lines[static_cast<std::size_t>(places.answers)].text);
+            question.answers = answersAsWritten(state.lines[static_cast<std::size_t>(places.answers)].text);
         }
         question.feedback = QStringList(question.answers.size(), QString());
         if (places.time >= 0)
             question.time
-                = BankValueText { state.lines[static_cast<std::size_t>(places.time)].text.mid(3), places.time + 1 };
+                = BankValueText { lineRest(state.lines[static_cast<std::size_t>(places.time)].text), places.time + 1 };
         if (places.weighting >= 0)
-            question.weighting = BankValueText { state.lines[static_cast<std::size_t>(places.weighting)].text.mid(3),
+            question.weighting = BankValueText { lineRest(state.lines[static_cast<std::size_t>(places.weighting)].text),
                 places.weighting + 1 };
         const int pictureLine = places.picture >= 0 ? places.picture : bankPictureLine;
         if (pictureLine >= 0)
-            question.picture
-                = pictureOfLine(state.lines[static_cast<std::size_t>(pictureLine)].text.mid(3), pictureLine + 1);
+            question.picture = pictureOfLine(state.lines[static_cast<std::size_t>(pictureLine)].text, pictureLine + 1);
         question.line = places.first() + 1;
         state.questions.push_back(std::move(question));
         state.places.push_back(places);
@@ -319,14 +303,14 @@ std::optional<QString> BankDocument::bankTime() const
 {
     if (m_state.bankTimeLine < 0)
         return std::nullopt;
-    return m_state.lines[static_cast<std::size_t>(m_state.bankTimeLine)].text.mid(3);
+    return lineRest(m_state.lines[static_cast<std::size_t>(m_state.bankTimeLine)].text);
 }
 
 std::optional<QString> BankDocument::bankWeighting() const
 {
     if (m_state.bankWeightingLine < 0)
         return std::nullopt;
-    return m_state.lines[static_cast<std::size_t>(m_state.bankWeightingLine)].text.mid(3);
+    return lineRest(m_state.lines[static_cast<std::size_t>(m_state.bankWeightingLine)].text);
 }
 
 // Line edits of a Trivolo bank -----------------------------------------------
@@ -362,14 +346,14 @@ void BankDocument::removeLines(State& state, std::vector<int> lines) const
 
 QStringList BankDocument::linesOf(const BankQuestion& question) const
 {
-    QStringList lines { QStringLiteral("Q::") + question.text };
+    QStringList lines { questionLine(question.text) };
     if (question.time)
-        lines.append(QStringLiteral("T::") + question.time->text);
+        lines.append(makeLine(BankLineKind::Time, question.time->text));
     if (question.weighting)
-        lines.append(QStringLiteral("S::") + question.weighting->text);
+        lines.append(makeLine(BankLineKind::Weighting, question.weighting->text));
     if (question.picture)
-        lines.append(QStringLiteral("I::") + pictureLineText(*question.picture));
-    lines.append(QStringLiteral("A::") + question.answers.join(QStringLiteral("::")));
+        lines.append(pictureLine(*question.picture));
+    lines.append(answerLine(question.answers));
     return lines;
 }
 
@@ -403,12 +387,12 @@ BankDocument::State BankDocument::editedQuestion(int index, const BankQuestion& 
     std::vector<std::pair<int, QString>> inserts;
     std::vector<int> removals;
     if (edited.answers != old.answers || places.answers < 0) {
-        QString line = QStringLiteral("A::") + edited.answers.join(QStringLiteral("::"));
+        QString line = answerLine(edited.answers);
         if (places.answers >= 0) {
             const QString& was = lineText(places.answers);
-            line = prefixOf(was, QStringLiteral("A::")) + edited.answers.join(QStringLiteral("::"));
-            if (was.endsWith(QStringLiteral("::")) && !edited.answers.isEmpty())
-                line += QStringLiteral("::");
+            line = remadeLine(was, BankLineKind::Answer, answersOf(line));
+            if (was.endsWith(answerSeparator()) && !edited.answers.isEmpty())
+                line += answerSeparator();
             replaceLine(next, places.answers, line);
         } else if (!edited.answers.isEmpty()) {
             inserts.emplace_back(places.last() + 1, line);
@@ -416,33 +400,33 @@ BankDocument::State BankDocument::editedQuestion(int index, const BankQuestion& 
     }
     const int anchor = places.question >= 0 ? places.question : places.answers - 1;
     auto valueLine = [&](int line, const std::optional<BankValueText>& was, const std::optional<BankValueText>& now,
-                         const QString& prefix) {
+                         BankLineKind kind) {
         if ((was ? was->text : QString()) == (now ? now->text : QString()) && bool(was) == bool(now))
             return;
         if (line >= 0 && now)
-            replaceLine(next, line, prefixOf(lineText(line), prefix) + now->text);
+            replaceLine(next, line, remadeLine(lineText(line), kind, now->text));
         else if (line >= 0)
             removals.push_back(line);
         else if (now)
-            inserts.emplace_back(anchor + 1, prefix + now->text);
+            inserts.emplace_back(anchor + 1, makeLine(kind, now->text));
     };
     if (!samePicture(old.picture, edited.picture)) {
         if (places.picture >= 0 && edited.picture)
             replaceLine(next, places.picture,
-                prefixOf(lineText(places.picture), QStringLiteral("I::")) + pictureLineText(*edited.picture));
+                remadeLine(lineText(places.picture), BankLineKind::Picture, pictureLineText(*edited.picture)));
         else if (places.picture >= 0)
             removals.push_back(places.picture);
         else if (edited.picture && places.question >= 0)
-            inserts.emplace_back(anchor + 1, QStringLiteral("I::") + pictureLineText(*edited.picture));
+            inserts.emplace_back(anchor + 1, pictureLine(*edited.picture));
     }
-    valueLine(places.weighting, old.weighting, edited.weighting, QStringLiteral("S::"));
-    valueLine(places.time, old.time, edited.time, QStringLiteral("T::"));
+    valueLine(places.weighting, old.weighting, edited.weighting, BankLineKind::Weighting);
+    valueLine(places.time, old.time, edited.time, BankLineKind::Time);
     if (edited.text != old.text || places.question < 0) {
         if (places.question >= 0)
             replaceLine(
-                next, places.question, prefixOf(lineText(places.question), QStringLiteral("Q::")) + edited.text);
+                next, places.question, remadeLine(lineText(places.question), BankLineKind::Question, edited.text));
         else
-            inserts.emplace_back(std::max(places.answers, 0), QStringLiteral("Q::") + edited.text);
+            inserts.emplace_back(std::max(places.answers, 0), questionLine(edited.text));
     }
     // All changes at or below a line are made before those above it.
     std::vector<std::pair<int, int>> order; // line, -1 for removal or the insert's index

@@ -1,6 +1,6 @@
 #include "bank/BankFormat.h"
 
-#include "quiz/QuestionBank.h"
+#include "lines/BankLine.h"
 
 #include <QFileInfo>
 

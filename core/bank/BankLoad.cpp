@@ -25,8 +25,8 @@ LoadedBank loadBank(const QString& fileName, int defaultTimeAllowed, int default
     // and its question is asked without it.
     loaded.bank.pictureFolder = QFileInfo(fileName).absolutePath();
     std::vector<BankIssue> issues = imported.issues;
-    for (std::size_t i = 0; i < loaded.bank.pictures.size(); ++i) {
-        std::optional<QuestionPicture>& picture = loaded.bank.pictures[i];
+    for (std::size_t i = 0; i < loaded.bank.questions.size(); ++i) {
+        std::optional<QuestionPicture>& picture = loaded.bank.questions[i].picture;
         if (!picture)
             continue;
         const QString problem = readPictureFile(loaded.bank.pictureFolder, picture->file, false).problem;
@@ -39,9 +39,11 @@ LoadedBank loadBank(const QString& fileName, int defaultTimeAllowed, int default
         picture.reset();
     }
     loaded.skippedMessage = skippedQuestionsMessage(issues);
-    for (QuestionFeedback& feedback : imported.feedback) {
-        loaded.bank.feedback.append(feedback.general);
-        loaded.bank.answerFeedback.push_back(std::move(feedback.answers));
+    // The import wrote one question line for each question it kept, in order.
+    for (std::size_t i = 0; i < imported.feedback.size() && i < loaded.bank.questions.size(); ++i) {
+        QuizQuestion& question = loaded.bank.questions[i];
+        question.feedback = imported.feedback[i].general;
+        question.answerFeedback = std::move(imported.feedback[i].answers);
     }
     loaded.bank.sourceFile = QFileInfo(fileName).fileName();
     loaded.bank.contentHash = hash;

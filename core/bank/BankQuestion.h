@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/QuestionPicture.h"
+#include "lines/QuestionPicture.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "bank/GiftFormat.h"
 
 #include "bank/RichText.h"
-#include "quiz/QuizRules.h"
+#include "lines/BankLine.h"
 #include "util/TextUtils.h"
 
 #include <QCoreApplication>
@@ -242,9 +242,11 @@ bool GiftQuestionReader::readValues(const Block& block, BankQuestion& question)
             continue;
         const QStringList items = match.captured(1).split(u' ', Qt::SkipEmptyParts);
         for (const QString& item : items) {
-            const QString prefix = item.left(3).toUpper();
-            const BankValueText value { item.mid(3), block.commentLines[static_cast<std::size_t>(i)] };
-            if (prefix != QStringLiteral("T::") && prefix != QStringLiteral("S::"))
+            // The comment's values are time and weighting lines, their
+            // letters in any case.
+            const BankLineKind kind = bankLineKind(item.left(kPrefixLength).toUpper());
+            const BankValueText value { item.mid(kPrefixLength), block.commentLines[static_cast<std::size_t>(i)] };
+            if (kind != BankLineKind::Time && kind != BankLineKind::Weighting)
                 continue;
             if (!parseWholeNumber(value.text)) {
                 skip(block.line,
@@ -252,7 +254,7 @@ bool GiftQuestionReader::readValues(const Block& block, BankQuestion& question)
                         .arg(value.text, QString::number(value.line)));
                 return false;
             }
-            (prefix == QStringLiteral("T::") ? question.time : question.weighting) = value;
+            (kind == BankLineKind::Time ? question.time : question.weighting) = value;
         }
     }
     return true;
@@ -531,9 +533,9 @@ BankWriting writeGiftBank(const std::vector<BankQuestion>& questions)
         writing.written.push_back(index);
         QStringList values;
         if (question.time)
-            values.append(QStringLiteral("T::") + question.time->text);
+            values.append(makeLine(BankLineKind::Time, question.time->text));
         if (question.weighting)
-            values.append(QStringLiteral("S::") + question.weighting->text);
+            values.append(makeLine(BankLineKind::Weighting, question.weighting->text));
         if (!values.isEmpty())
             writing.lines.append(QStringLiteral("// Trivolo: ") + values.join(u' '));
 

@@ -3,9 +3,9 @@
 #include "bank/BankDocument.h"
 #include "bank/BankText.h"
 #include "bank/TrivoloBankFormat.h"
+#include "lines/BankLine.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizRandom.h"
-#include "quiz/QuizRules.h"
 #include "util/ShortText.h"
 #include "util/TrivoloError.h"
 
@@ -63,16 +63,17 @@ QuestionTrial trialOfQuestion(
         trial.problem = QuestionTrial::tr("Start Quiz refuses the bank: %1").arg(error.message());
         return trial;
     }
-    if (bankIndex >= bank.questionLines.size() || bankIndex >= bank.answerLines.size()) {
+    if (bankIndex >= bank.questionLines.size() || bankIndex >= bank.answerLines.size()
+        || static_cast<std::size_t>(bankIndex) >= bank.questions.size()) {
         trial.problem = QuestionTrial::tr("The quiz finds no answer line for this question.");
         return trial;
     }
-    trial.shown = shownQuestion(bank, bankIndex, random);
+    const QuizQuestion& banked = bank.questions[static_cast<std::size_t>(bankIndex)];
+    trial.shown = shownQuestion(banked, random);
     const QuestionInfo& info = bank.info[static_cast<std::size_t>(bankIndex)];
     trial.timeAllowed = info.Time_Allowed;
     trial.weighting = info.Weighting;
-    if (static_cast<std::size_t>(bankIndex) < bank.pictures.size())
-        trial.picture = bank.pictures[static_cast<std::size_t>(bankIndex)];
+    trial.picture = banked.picture;
     trial.pictureFolder = document.fileName().isEmpty() ? QString() : QFileInfo(document.fileName()).absolutePath();
 
     trial.textLettersCut = std::max<qsizetype>(0, question.text.size() - trial.shown.text.size());

@@ -1,7 +1,7 @@
 #include "bank/TrivoloBankFormat.h"
 
-#include "quiz/QuestionBank.h"
-#include "quiz/QuizRules.h"
+#include "lines/BankLine.h"
+#include "lines/SortedBankLines.h"
 #include "util/ShortText.h"
 #include "util/TextUtils.h"
 
@@ -26,9 +26,7 @@ QString quotedStart(const QString& text)
 // without its separator is not offered.
 QStringList answersTheQuizReads(const QString& answerLine)
 {
-    QStringList answers = answersOf(normaliseAnswerLine(toShortText(answerLine))).split(QStringLiteral("::"));
-    answers.removeLast();
-    return answers;
+    return answersAsRead(normaliseAnswerLine(toShortText(answerLine)));
 }
 
 } // namespace
@@ -36,7 +34,8 @@ QStringList answersTheQuizReads(const QString& answerLine)
 BankReading readTrivoloBank(const QStringList& lines)
 {
     BankReading reading;
-    QuestionBank sorted;
+    qsizetype questionLines = 0;
+    qsizetype answerLines = 0;
     std::vector<int> questionLineNumbers;
     std::vector<int> answerLineNumbers;
     bool valuesRead = true;
@@ -45,18 +44,18 @@ BankReading readTrivoloBank(const QStringList& lines)
         switch (bankLineKind(lines.at(i))) {
         case BankLineKind::Question:
             questionLineNumbers.push_back(number);
-            sorted.questionLines.append(lines.at(i));
+            ++questionLines;
             break;
         case BankLineKind::Answer:
             answerLineNumbers.push_back(number);
-            sorted.answerLines.append(lines.at(i));
+            ++answerLines;
             break;
         case BankLineKind::Time:
         case BankLineKind::Weighting:
-            if (!parseWholeNumber(lines.at(i).mid(3))) {
+            if (!parseWholeNumber(lineRest(lines.at(i)))) {
                 reading.issues.push_back(issue(number, BankIssue::Kind::Error,
                     QCoreApplication::translate("TrivoloBankFormat", "'%1' is not a valid integer value")
-                        .arg(lines.at(i).mid(3))));
+                        .arg(lineRest(lines.at(i)))));
                 valuesRead = false;
             }
             break;
@@ -65,7 +64,7 @@ BankReading readTrivoloBank(const QStringList& lines)
             break;
         }
     }
-    const QString problem = bankProblem(sorted);
+    const QString problem = pairingProblem(questionLines, answerLines);
     if (!problem.isEmpty()) {
         // The first line left without a partner; none for a bank without
         // questions.
@@ -82,7 +81,7 @@ BankReading readTrivoloBank(const QStringList& lines)
     if (!valuesRead || !problem.isEmpty())
         return reading;
 
-    const QuestionBank bank = parseQuestionBank(lines, 0, 0);
+    const SortedBankLines bank = sortBankLines(lines);
 
     for (std::size_t i = 0; i < questionLineNumbers.size(); ++i) {
         const auto index = static_cast<qsizetype>(i);
@@ -90,11 +89,8 @@ BankReading readTrivoloBank(const QStringList& lines)
         question.line = questionLineNumbers[i];
         question.text = questionTextOf(bank.questionLines.at(index));
         // Every answer of the line, the sixth and later too: the converter
-        // keeps what the file holds. The last piece has no separator after it
-        // (it is empty unless the 255 cut reached the line) and is dropped,
-        // as the quiz drops it.
-        question.answers = answersOf(bank.answerLines.at(index)).split(QStringLiteral("::"));
-        question.answers.removeLast();
+        // keeps what the file holds.
+        question.answers = answersAsRead(bank.answerLines.at(index));
         question.feedback = QStringList(question.answers.size(), QString());
         if (bank.ownTime[i])
             question.time = BankValueText { QString::number(*bank.ownTime[i]), question.line };
@@ -117,7 +113,7 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
             if (answer.isEmpty())
                 unfit = QCoreApplication::translate(
                     "TrivoloBankFormat", "an empty answer, which a Trivolo answer line cannot hold");
-            else if (answer.contains(QStringLiteral("::")))
+            else if (answer.contains(answerSeparator()))
                 unfit = QCoreApplication::translate(
                     "TrivoloBankFormat", "the answer \"%1\" holds \"::\", which a Trivolo answer line cannot hold")
                             .arg(answer);
@@ -132,9 +128,9 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
             writing.issues.push_back(issue(question.line, BankIssue::Kind::Skipped, unfit));
             continue;
         }
-        const QString questionLine = QStringLiteral("Q::") + question.text;
-        const QString answerLine = QStringLiteral("A::") + question.answers.join(QStringLiteral("::"));
-        if (questionLine.size() > kShortTextLimit)
+        const QString questionLine = ::questionLine(question.text);
+        const QString answerLine = ::answerLine(question.answers);
+        if (!lineFits(questionLine.size()))
             writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
                 QCoreApplication::translate("TrivoloBankFormat",
                     "the question line is %n characters long; the quiz shows its first %1", nullptr,
@@ -143,7 +139,7 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
         // The loader adds a separator at the end of an answer line and cuts it
         // to 255: beyond 253 characters the last answer loses it and is lost,
         // and with it every answer past the cut.
-        if (answerLine.size() + 2 > kShortTextLimit) {
+        if (!lineFits(answerLineLengthAsRead(question.answers))) {
             const QStringList kept = answersTheQuizReads(answerLine);
             if (kept.size() < 2) {
                 writing.issues.push_back(issue(question.line, BankIssue::Kind::Skipped,
@@ -170,21 +166,21 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
         writing.written.push_back(index);
         writing.lines.append(questionLine);
         if (question.time)
-            writing.lines.append(QStringLiteral("T::") + question.time->text);
+            writing.lines.append(makeLine(BankLineKind::Time, question.time->text));
         if (question.weighting)
-            writing.lines.append(QStringLiteral("S::") + question.weighting->text);
+            writing.lines.append(makeLine(BankLineKind::Weighting, question.weighting->text));
         if (question.picture) {
-            const QString pictureLine = QStringLiteral("I::") + pictureLineText(*question.picture);
+            const QString pictureLine = ::pictureLine(*question.picture);
             const QString& file = question.picture->file;
             const bool control = std::any_of(file.begin(), file.end(), [](QChar c) { return c.unicode() < 0x20; });
-            if (file.contains(QStringLiteral("::")) || file.endsWith(u':') || file.trimmed().isEmpty()
+            if (file.contains(answerSeparator()) || file.endsWith(u':') || file.trimmed().isEmpty()
                 || file.trimmed() != file || control || question.picture->alt.contains(u'\n')
                 || question.picture->alt.contains(u'\r'))
                 writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
                     QCoreApplication::translate("TrivoloBankFormat",
                         "the picture \"%1\" cannot be named on an \"I::\" line; the question is written without it")
                         .arg(question.picture->file)));
-            else if (pictureLine.size() > kShortTextLimit)
+            else if (!lineFits(pictureLine.size()))
                 writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
                     QCoreApplication::translate("TrivoloBankFormat",
                         "the picture line would be %1 characters long, more than the %2 the quiz reads; "

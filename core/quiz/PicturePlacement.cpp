@@ -1,5 +1,6 @@
 #include "quiz/PicturePlacement.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -52,4 +53,13 @@ PicturePlacement placePicture(const QRect& area, QSize picture, const TextHeight
         placement.textBox = QRect(area.left(), area.top(), area.width(), area.height() - height - gap);
     }
     return placement;
+}
+
+QString pictureProblemText(int number, const QString& file, const QString& problem)
+{
+    // Translated in the context of the question area, where the quiz says it.
+    //: %1 is the question's number, %2 the picture's file name, %3 why it cannot be shown (as "is missing")
+    return QCoreApplication::translate("QuestionPictureArea", "Question %1: the picture \"%2\" %3.")
+        .arg(number)
+        .arg(file, problem);
 }

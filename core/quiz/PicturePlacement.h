@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <functional>
 
 // Where a question's picture goes in the question area: beside the text (on
@@ -21,3 +22,8 @@ using TextHeightAt = std::function<int(int width)>;
 // The places in area (the question area's own bounds) of the text and of a
 // picture of size picture.
 PicturePlacement placePicture(const QRect& area, QSize picture, const TextHeightAt& textHeight);
+
+// What the windows say of a picture that cannot be shown: question number
+// (from 1), the file as the bank names it, and why (completing "the picture
+// \"NAME\" ", as the picture loader gives it).
+QString pictureProblemText(int number, const QString& file, const QString& problem);

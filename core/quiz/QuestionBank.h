@@ -1,18 +1,18 @@
 #pragma once
 
 #include "quiz/QuestionInfo.h"
-#include "quiz/QuestionPicture.h"
+#include "quiz/QuizQuestion.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 // A question bank as the quiz uses it: the question lines and the answer lines
-// in file order (the n-th question goes with the n-th answer line) and one
-// record per question. Built by parseQuestionBank from the lines of a bank
-// file; the quiz session asks from it, and the main window shows its lines
-// in its hidden lists.
+// in file order (the n-th question goes with the n-th answer line), each
+// question read once into its record, and the quiz's per-question table.
+// Built by parseQuestionBank from the lines of a bank file; the quiz session
+// asks from the records, and the main window shows the lines in its hidden
+// lists.
 struct QuestionBank {
     // Question lines as read, prefix included.
     QStringList questionLines;
@@ -20,21 +20,9 @@ struct QuestionBank {
     QStringList answerLines;
     // One record per question, and never fewer than 1000.
     std::vector<QuestionInfo> info;
-    // One entry per question line: the time limit and the weighting the bank
-    // itself gives the question (its own line or the bank-wide one); none
-    // where the settings' default applies. The converter writes these.
-    std::vector<std::optional<quint8>> ownTime;
-    std::vector<std::optional<quint8>> ownWeighting;
-    // Per question, a remark to show once it has been answered; empty (or
-    // shorter than the bank) when the bank gives none, as a plain bank never does.
-    QStringList feedback;
-    // Per question, a remark for each answer in the order of its answer line
-    // (the right answer first), shown once that answer has been chosen; empty
-    // (or shorter) as feedback is.
-    std::vector<QStringList> answerFeedback;
-    // One entry per question line: the picture an "I::" line gives it (by
-    // the rule of the time and weighting lines); none where it has none.
-    std::vector<std::optional<QuestionPicture>> pictures;
+    // One record per question line, in the same order, read from it and its
+    // answer line (without answers where the bank has fewer answer lines).
+    std::vector<QuizQuestion> questions;
     // The folder the pictures are named from: the bank file's.
     QString pictureFolder;
     // The bank file's name without its folder and the SHA-256 of its bytes
@@ -44,21 +32,10 @@ struct QuestionBank {
     QString contentHash;
 };
 
-// The kinds of bank line, told by the first three characters in either case;
-// the prefix must stand at the very start of the line.
-enum class BankLineKind { Question, Answer, Time, Weighting, Picture, Ignored };
-BankLineKind bankLineKind(const QString& line);
-
-// An answer line with one separator added at its end and every run of four
-// colons brought down to two, so it ends with "::" and holds no empty answers.
-QString normaliseAnswerLine(const QString& line);
-
-// Sorts the lines of a bank. A time ("T::") or weighting ("S::") line sets the
-// question whose question line it follows; one above the first question line
-// sets the value for every question that sets none of its own; the settings'
-// defaults fill in the rest. A picture ("I::file" or "I::file::alternative
-// text") goes to the questions by the same rule. Values keep their low 8 bits. Throws ConvertError
-// ("'<text>' is not a valid integer value") for a number that does not read.
+// The bank of lines sorted by sortBankLines, the settings' defaults filling
+// in the time limits and weightings the bank does not give. Throws
+// ConvertError ("'<text>' is not a valid integer value") for a number that
+// does not read.
 QuestionBank parseQuestionBank(const QStringList& lines, int defaultTimeAllowed, int defaultWeighting);
 
 // Why a bank cannot be used, as the error box says it; empty when it can.

@@ -1,37 +1,9 @@
 #include "quiz/QuizRules.h"
 
-#include "quiz/QuestionBank.h"
 #include "quiz/QuizRandom.h"
 
 #include <QCoreApplication>
 #include <algorithm>
-
-QString questionTextOf(const QString& questionLine)
-{
-    return bankLineKind(questionLine) == BankLineKind::Question ? questionLine.mid(3) : questionLine;
-}
-
-QString answersOf(const QString& answerLine)
-{
-    return bankLineKind(answerLine) == BankLineKind::Answer ? answerLine.mid(3) : answerLine;
-}
-
-QStringList splitAnswers(const QString& answers)
-{
-    QStringList result;
-    const QString separator = QStringLiteral("::");
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = answers.indexOf(separator, from);
-        if (at < 0)
-            break;
-        result.append(answers.mid(from, at - from));
-        from = at + separator.size();
-    }
-    if (result.size() > kMaxAnswers)
-        result.resize(kMaxAnswers);
-    return result;
-}
 
 QStringList placeAnswers(const QStringList& answers, int correctNum)
 {

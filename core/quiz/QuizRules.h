@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lines/BankLine.h"
 #include "quiz/QuestionInfo.h"
 
 #include <QString>
@@ -8,23 +9,10 @@
 
 class QuizRandom;
 
-// The rules of a quiz that the Start and Next actions apply: what is shown of
-// a bank line, how an answer line becomes answer choices, the draw, the
-// introduction and the verdict.
-
-// At most this many answers are offered; the right one is always among them.
-inline constexpr int kMaxAnswers = 5;
-
-// The question as shown: the line without its leading prefix ("Q::" or
-// "q::"). The rest is shown as written, a "Q::" inside it included.
-QString questionTextOf(const QString& questionLine);
-
-// The answers of an answer line without its leading prefix, separators kept.
-QString answersOf(const QString& answerLine);
-
-// The answers, in file order: each text that a "::" ends; a last piece with no
-// separator after it is dropped, and only the first five are kept.
-QStringList splitAnswers(const QString& answers);
+// The rules of a quiz that the Start and Next actions apply: how the answers
+// go on the choices, the draw, the introduction and the verdict. What is
+// shown of a bank line and the answer cap kMaxAnswers are the bank lines'
+// grammar (lines/BankLine.h).
 
 // The texts of choices 1 to answers.size(): the first (right) answer on
 // choice correctNum, the others in their file order on the remaining choices.

@@ -190,10 +190,15 @@ QuizSession::Question QuizSession::drawNext()
     question.number = m_quizState.Questions_Asked;
     question.timeAllowed = info.Time_Allowed;
     question.score = scoreTexts(m_quizState, false);
-    const ShownQuestion shown = shownQuestion(m_bank, drawn, *m_random);
+    // A bank read by parseQuestionBank has a record for every question line;
+    // one put together otherwise shows a question it has no record of empty.
+    static const QuizQuestion unread;
+    const auto index = static_cast<std::size_t>(drawn);
+    const QuizQuestion& banked = index < m_bank.questions.size() ? m_bank.questions[index] : unread;
+    const ShownQuestion shown = shownQuestion(banked, *m_random);
     question.text = shown.text;
-    if (static_cast<std::size_t>(drawn) < m_bank.pictures.size()) {
-        question.picture = m_bank.pictures[static_cast<std::size_t>(drawn)];
+    if (banked.picture) {
+        question.picture = banked.picture;
         question.pictureFolder = m_bank.pictureFolder;
     }
 
@@ -209,9 +214,9 @@ QuizSession::Question QuizSession::drawNext()
     record.questionText = question.text;
     record.choices = question.choices;
     record.rightPlace = answers.isEmpty() ? 0 : m_quizState.Correct_Answer_Num;
-    record.feedback = m_bank.feedback.value(drawn);
-    if (static_cast<std::size_t>(drawn) < m_bank.answerFeedback.size()) {
-        QStringList answerFeedback = m_bank.answerFeedback[static_cast<std::size_t>(drawn)];
+    record.feedback = banked.feedback;
+    if (banked.answerFeedback) {
+        QStringList answerFeedback = *banked.answerFeedback;
         answerFeedback.resize(answers.size());
         record.choiceFeedback = placeAnswers(answerFeedback, m_quizState.Correct_Answer_Num);
     }

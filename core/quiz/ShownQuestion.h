@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-struct QuestionBank;
+struct QuizQuestion;
 class QuizRandom;
 
 // A question of a loaded bank as the quiz puts it before a candidate: the
@@ -22,6 +22,6 @@ struct ShownQuestion {
     QStringList choices;
 };
 
-// Question index of bank (a question line and its answer line) with the right
-// answer's place drawn from random.
-ShownQuestion shownQuestion(const QuestionBank& bank, int index, QuizRandom& random);
+// A question read from its bank with the right answer's place drawn from
+// random.
+ShownQuestion shownQuestion(const QuizQuestion& question, QuizRandom& random);

@@ -5,8 +5,7 @@
 #include "bank/PictureFile.h"
 #include "bank/QuestionTrial.h"
 #include "editor/QuestionTrialWindow.h"
-#include "quiz/QuestionBank.h"
-#include "quiz/QuizRules.h"
+#include "lines/BankLine.h"
 #include "services/PictureLoader.h"
 #include "services/TApplication.h"
 #include "settings/QuizSettings.h"
@@ -677,14 +676,14 @@ void BankEditorWindow::updateCounters()
     const BankQuestion& question = m_document.question(index);
     auto show = [](QLabel* label, const QString& text, qsizetype length) {
         label->setText(text.arg(length));
-        label->setStyleSheet(
-            length > kShortTextLimit ? QStringLiteral("color: #a00000; font-weight: bold") : QString());
+        label->setStyleSheet(lineFits(length) ? QString() : QStringLiteral("color: #a00000; font-weight: bold"));
     };
     const int limit = static_cast<int>(kShortTextLimit);
-    show(m_questionCounter, tr("Question line: %1 of %n character(s)", nullptr, limit), 3 + question.text.size());
+    show(m_questionCounter, tr("Question line: %1 of %n character(s)", nullptr, limit),
+        questionLineLength(question.text));
     // The quiz adds a separator at the end of the answer line before it cuts it.
     show(m_answerCounter, tr("Answer line: %1 of %n character(s)", nullptr, limit),
-        3 + question.answers.join(QStringLiteral("::")).size() + 2);
+        answerLineLengthAsRead(question.answers));
 }
 
 void BankEditorWindow::documentChanged(int first, int last, bool structure)

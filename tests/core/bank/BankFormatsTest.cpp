@@ -447,9 +447,13 @@ TEST(BankRoundTripTest, TrivoloThroughEachFormatKeepsEveryQuestionAndAnswer)
             const QuestionBank back = throughFormat(trivolo, row.format);
             EXPECT_EQ(back.questionLines, original.questionLines);
             EXPECT_EQ(back.answerLines, original.answerLines);
-            const std::vector<std::optional<quint8>> none(original.ownTime.size());
-            EXPECT_EQ(back.ownTime, row.keepsValues ? original.ownTime : none);
-            EXPECT_EQ(back.ownWeighting, row.keepsValues ? original.ownWeighting : none);
+            ASSERT_EQ(back.questions.size(), original.questions.size());
+            for (std::size_t i = 0; i < back.questions.size(); ++i) {
+                const QuizQuestion& was = original.questions[i];
+                const std::optional<quint8> none;
+                EXPECT_EQ(back.questions[i].ownTime, row.keepsValues ? was.ownTime : none);
+                EXPECT_EQ(back.questions[i].ownWeighting, row.keepsValues ? was.ownWeighting : none);
+            }
         }
     }
 }

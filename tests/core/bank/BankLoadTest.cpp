@@ -39,11 +39,10 @@ TEST_F(BankLoadTest, AGiftBankComesWithItsFeedbackAndWhatWasSkipped)
     EXPECT_EQ(loaded.lines.size(), loaded.bank.questionLines.size() + loaded.bank.answerLines.size());
     // The feedback of each question lines up with its question, the right
     // answer's first as in its answer line.
-    ASSERT_EQ(loaded.bank.feedback.size(), 2);
-    EXPECT_EQ(loaded.bank.feedback.at(0), "Paris since 987.");
-    EXPECT_TRUE(loaded.bank.feedback.at(1).isEmpty());
-    ASSERT_EQ(loaded.bank.answerFeedback.size(), 2u);
-    EXPECT_EQ(loaded.bank.answerFeedback[0], QStringList({ "Right.", "That is Germany's." }));
+    ASSERT_EQ(loaded.bank.questions.size(), 2u);
+    EXPECT_EQ(loaded.bank.questions[0].feedback, "Paris since 987.");
+    EXPECT_TRUE(loaded.bank.questions[1].feedback.isEmpty());
+    EXPECT_EQ(loaded.bank.questions[0].answerFeedback, QStringList({ "Right.", "That is Germany's." }));
     // The defaults apply to questions without a limit or weighting of their own.
     ASSERT_GE(loaded.bank.info.size(), 2u);
     EXPECT_EQ(loaded.bank.info[0].Time_Allowed, 7);

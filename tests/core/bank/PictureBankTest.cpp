@@ -125,13 +125,13 @@ TEST_F(PictureBankTest, APictureLineGoesToTheQuestionItFollowsAsTimeLinesDo)
                                 QStringLiteral("Q::two?"), QStringLiteral("i::maps/europe.png::A map of Europe"),
                                 QStringLiteral("A::a::b"), QStringLiteral(" I::ignored.png") },
             0, 1);
-    ASSERT_EQ(bank.pictures.size(), 2u);
-    EXPECT_EQ(bank.pictures[0], (QuestionPicture { QStringLiteral("logo.png"), QString(), 1 }));
-    EXPECT_EQ(bank.pictures[1],
+    ASSERT_EQ(bank.questions.size(), 2u);
+    EXPECT_EQ(bank.questions[0].picture, (QuestionPicture { QStringLiteral("logo.png"), QString(), 1 }));
+    EXPECT_EQ(bank.questions[1].picture,
         (QuestionPicture { QStringLiteral("maps/europe.png"), QStringLiteral("A map of Europe"), 5 }));
     // A bank without pictures has none.
     const QuestionBank plain = parseQuestionBank({ QStringLiteral("Q::a?"), QStringLiteral("A::x::y") }, 0, 1);
-    EXPECT_FALSE(plain.pictures.at(0).has_value());
+    EXPECT_FALSE(plain.questions.at(0).picture.has_value());
 }
 
 TEST_F(PictureBankTest, GiftAndTrivoloBanksCarryPicturesBothWays)
@@ -224,9 +224,10 @@ TEST_F(PictureBankTest, TheToolsReportPicturesThatCannotBeShownWithTheirLine)
     // The quiz asks those questions without their pictures, and says so.
     const LoadedBank loaded = loadBank(bank, 0, 1);
     EXPECT_TRUE(loaded.problem.isEmpty());
-    ASSERT_EQ(loaded.bank.pictures.size(), 4u);
-    EXPECT_TRUE(loaded.bank.pictures[0].has_value());
-    EXPECT_FALSE(loaded.bank.pictures[1] || loaded.bank.pictures[2] || loaded.bank.pictures[3]);
+    ASSERT_EQ(loaded.bank.questions.size(), 4u);
+    EXPECT_TRUE(loaded.bank.questions[0].picture.has_value());
+    EXPECT_FALSE(
+        loaded.bank.questions[1].picture || loaded.bank.questions[2].picture || loaded.bank.questions[3].picture);
     EXPECT_TRUE(loaded.skippedMessage.startsWith(QStringLiteral("3 warnings on the bank:\nLine 5: question 2: the "
                                                                 "picture \"../elsewhere/x.png\" leaves the bank's "
                                                                 "folder (\"..\"); it is asked without its picture")))

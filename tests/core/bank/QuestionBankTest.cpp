@@ -67,6 +67,37 @@ TEST(QuestionBankTest, SmallBanksGiveTheirListsAndProblems)
     }
 }
 
+// Each question is read once into its record, as the quiz shows it: only the
+// leading prefix goes, the answer line splits into at most five answers, and
+// a question whose answer line is missing has none.
+TEST(QuestionBankTest, EachQuestionIsReadIntoItsRecordAsTheQuizShowsIt)
+{
+    const QuestionBank bank = loadBank("Q::What does Q:: mean?\nA::USA::Canada\n"
+                                       "q::lower?\na::1::2::3::4::5::6::7\n"
+                                       "Q::\nA::Yes::::No::\n"
+                                       "Q::no answers\nT::9\n",
+        5, 1);
+    const struct {
+        QString text;
+        QStringList answers;
+        std::optional<quint8> ownTime;
+    } expected[] = {
+        { "What does Q:: mean?", { "USA", "Canada" }, {} },
+        { "lower?", { "1", "2", "3", "4", "5" }, {} },
+        { "", { "Yes", "No" }, {} },
+        { "no answers", {}, 9 },
+    };
+    ASSERT_EQ(bank.questions.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bank.questions[i].text, expected[i].text);
+        EXPECT_EQ(bank.questions[i].answers, expected[i].answers);
+        EXPECT_EQ(bank.questions[i].ownTime, expected[i].ownTime);
+        // A plain bank gives no feedback; the loader of a GIFT bank adds it.
+        EXPECT_FALSE(bank.questions[i].answerFeedback.has_value());
+    }
+}
+
 TEST(QuestionBankTest, TimeAndWeightingSetTheQuestionAboveThem)
 {
     const QuestionBank bank = loadBank("T::20\nS::3\n"

@@ -12,26 +12,6 @@
 
 namespace {
 
-TEST(QuizRulesTest, AnswerLinesSplitIntoAtMostFiveAnswers)
-{
-    const struct {
-        QString answers;
-        QStringList expected;
-    } cases[] = {
-        { "Mercury::Venus::Mars::Jupiter::", { "Mercury", "Venus", "Mars", "Jupiter" } },
-        { "Only::", { "Only" } },
-        { "", {} },
-        { "no separator", {} },
-        { "kept::dropped", { "kept" } },
-        { "1::2::3::4::5::6::7::", { "1", "2", "3", "4", "5" } },
-        { "x:::y::", { "x", ":y" } },
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.answers.toStdString());
-        EXPECT_EQ(splitAnswers(row.answers), row.expected);
-    }
-}
-
 TEST(QuizRulesTest, RightAnswerGoesWhereDrawnAndTheOthersKeepTheirOrder)
 {
     const QStringList answers = { "right", "w1", "w2", "w3" };
@@ -45,16 +25,6 @@ TEST(QuizRulesTest, RightAnswerGoesWhereDrawnAndTheOthersKeepTheirOrder)
         EXPECT_EQ(placeAnswers(answers, k), expected[k - 1]) << k;
     EXPECT_EQ(placeAnswers({ "only" }, 1), QStringList({ "only" }));
     EXPECT_TRUE(placeAnswers({}, 1).isEmpty());
-}
-
-TEST(QuizRulesTest, OnlyTheLeadingPrefixIsRemoved)
-{
-    EXPECT_EQ(questionTextOf("Q::What does Q:: mean?"), "What does Q:: mean?");
-    EXPECT_EQ(questionTextOf("q::lower case?"), "lower case?");
-    EXPECT_EQ(questionTextOf("Q::"), "");
-    // An answer ending in a capital A keeps it and stays apart from the next.
-    EXPECT_EQ(splitAnswers(answersOf("A::USA::Canada::")), QStringList({ "USA", "Canada" }));
-    EXPECT_EQ(splitAnswers(answersOf("a::yes::no::")), QStringList({ "yes", "no" }));
 }
 
 TEST(QuizRulesTest, VerdictAtEveryBoundary)
