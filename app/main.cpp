@@ -7,6 +7,7 @@
 #include "dialogs/BuildInfo.h"
 #include "mainwindow/BankEditing.h"
 #include "mainwindow/RunningAction.h"
+#include "server/SchemaMigrations.h"
 #include "services/FontWarmUp.h"
 #include "services/PictureDecoding.h"
 #include "services/TApplication.h"
@@ -116,6 +117,16 @@ int main(int argc, char* argv[])
     const QStringList arguments = commandLineArguments(argc, argv);
     if (const std::optional<int> status = runCommandLineTool(argc, argv, arguments))
         return *status;
+    // The results server's schema, for the database's administrator to
+    // review and apply with psql (the file share/trivolo/sql/ installs).
+    if (arguments.size() == 2 && arguments.at(1) == u"--server-schema") {
+        const QByteArray script = serverSchemaScript().toUtf8();
+        return std::fwrite(script.constData(), 1, static_cast<std::size_t>(script.size()), stdout)
+                    == static_cast<std::size_t>(script.size())
+                && std::fflush(stdout) == 0
+            ? 0
+            : 1;
+    }
 
     // The rest of the command line is read before the application object
     // exists too, so --help and --version need no display.
@@ -133,6 +144,9 @@ int main(int argc, char* argv[])
     commandLine.addOption(
         QCommandLineOption(fullScreen, QCoreApplication::translate("main", "Starts the main window full screen.")));
     describeBankEditor(commandLine);
+    commandLine.addOption(QCommandLineOption(QStringLiteral("server-schema"),
+        QCoreApplication::translate(
+            "main", "Prints the results server's schema, roles' rights included, as a script for psql, and exits.")));
     const QString language = QStringLiteral("language");
     commandLine.addOption(QCommandLineOption(language,
         QCoreApplication::translate("main",

@@ -10,3 +10,11 @@ QString resultsDatabaseUrl()
         .value_or(QString())
         .trimmed();
 }
+
+QString resultsRoom()
+{
+    return AdminConfig::current()
+        .value(QStringLiteral("results"), QStringLiteral("room"))
+        .value_or(QString())
+        .trimmed();
+}
