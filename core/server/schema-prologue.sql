@@ -16,3 +16,7 @@ BEGIN
         DROP TABLE public.trivolo_schema_version;
     END IF;
 END $$;
+-- The first step's tables are made in "public", whoever runs the steps (a
+-- role named trivolo would find its own schema first); every later step names
+-- its schema.
+SET LOCAL search_path = public;

@@ -13,6 +13,7 @@
 #include "server/QuizRecord.h"
 #include "server/ResultsDatabaseSetting.h"
 #include "server/ResultsUplink.h"
+#include "server/SchemaMigrations.h"
 #include "server/SendRetryPolicy.h"
 #include "server/ServerAddress.h"
 #include "server/ServerResults.h"
@@ -65,7 +66,7 @@ QuizRecord sampleQuiz(const QString& surname, int questions = 3)
     record.milliseconds = 83400;
     record.percentScore = 67;
     record.bankName = QStringLiteral("capitals.txt");
-    record.bankHash = QStringLiteral("ab12");
+    record.bankHash = QString(64, u'a');
     record.machine = QStringLiteral("room-2-pc-07");
     for (int i = 1; i <= questions; ++i) {
         AnswerRecord answer = answerOfQuiz(record);
@@ -228,7 +229,7 @@ TEST_F(ResultsServerTest, AQuizIsOneRowOfResultsAndOneRowPerQuestionAsked)
     EXPECT_DOUBLE_EQ(query.value(5).toDouble(), 83.4);
     EXPECT_EQ(query.value(6).toInt(), 67);
     EXPECT_EQ(query.value(7).toString(), QStringLiteral("capitals.txt"));
-    EXPECT_EQ(query.value(8).toString(), QStringLiteral("ab12"));
+    EXPECT_EQ(query.value(8).toString(), QString(64, u'a'));
     EXPECT_EQ(query.value(9).toString(), QStringLiteral("room-2-pc-07"));
     EXPECT_FALSE(query.next());
 
@@ -259,14 +260,14 @@ TEST_F(ResultsServerTest, TablesAreMadeInAnEmptyDatabaseAndKeptOnTheNextStart)
     {
         ResultsServer server(parseServerAddress(url()));
         server.open();
-        EXPECT_EQ(server.schemaVersion(), 1);
+        EXPECT_EQ(server.schemaVersion(), schemaMigrations().last().version);
         server.send(sampleQuiz(QStringLiteral("First")));
     }
     ResultsServer again(parseServerAddress(url()));
     again.open();
-    EXPECT_EQ(again.schemaVersion(), 1);
+    EXPECT_EQ(again.schemaVersion(), schemaMigrations().last().version);
     EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
-    EXPECT_EQ(count(QStringLiteral("trivolo_schema_version")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("trivolo.schema_version")), QString::number(schemaMigrations().size()));
 }
 
 TEST_F(ResultsServerTest, ARoleWithoutInsertGetsAClearLineAndTheOutboxKeepsTheQuiz)
@@ -276,8 +277,9 @@ TEST_F(ResultsServerTest, ARoleWithoutInsertGetsAClearLineAndTheOutboxKeepsTheQu
         QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE "
                        "rolname = 'reader') THEN CREATE ROLE reader LOGIN; "
                        "END IF; END $$")));
-    ASSERT_TRUE(pg::exec(
-        m_port, m_database, QStringLiteral("GRANT SELECT ON results, answers, trivolo_schema_version TO reader")));
+    ASSERT_TRUE(pg::exec(m_port, m_database,
+        QStringLiteral("GRANT USAGE ON SCHEMA trivolo TO reader; GRANT SELECT ON trivolo.results, trivolo.answers, "
+                       "trivolo.schema_version TO reader")));
 
     const Outbox outbox(m_outboxFolder.path());
     outbox.put(sampleQuiz(QStringLiteral("Refused")));
@@ -286,7 +288,7 @@ TEST_F(ResultsServerTest, ARoleWithoutInsertGetsAClearLineAndTheOutboxKeepsTheQu
     EXPECT_EQ(report.sent, 0);
     EXPECT_EQ(report.waiting, 1);
     EXPECT_TRUE(report.problem.contains(QStringLiteral("did not take the quiz"))) << qPrintable(report.problem);
-    EXPECT_TRUE(report.problem.contains(QStringLiteral("permission denied for table results")))
+    EXPECT_TRUE(report.problem.contains(QStringLiteral("permission denied for function add_quiz")))
         << qPrintable(report.problem);
     EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("0"));
 }
@@ -472,7 +474,7 @@ SchoolQuizzes schoolQuizzes()
         quiz.milliseconds = 300000;
         quiz.machine = QStringLiteral("room-%1").arg(q % 3 + 1);
         quiz.bankName = q % 4 == 3 ? QStringLiteral("b.txt") : QStringLiteral("a.txt");
-        quiz.bankHash = q % 4 == 3 ? QStringLiteral("bb") : QStringLiteral("aa");
+        quiz.bankHash = QString(64, q % 4 == 3 ? u'b' : u'a');
         int earned = 0;
         int possible = 0;
         for (int p = 0; p < 5; ++p) {
@@ -966,8 +968,9 @@ TEST_F(ResultsServerTest, AQuizTheServerRefusesForWhatItHoldsIsToldApartFromASer
     ASSERT_TRUE(pg::exec(m_port, m_database,
         QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'reader') THEN CREATE ROLE "
                        "reader LOGIN; END IF; END $$")));
-    ASSERT_TRUE(pg::exec(
-        m_port, m_database, QStringLiteral("GRANT SELECT ON results, answers, trivolo_schema_version TO reader")));
+    ASSERT_TRUE(pg::exec(m_port, m_database,
+        QStringLiteral("GRANT USAGE ON SCHEMA trivolo TO reader; GRANT SELECT ON trivolo.results, trivolo.answers, "
+                       "trivolo.schema_version TO reader")));
     ResultsServer reader(parseServerAddress(pg::url(m_port, m_database, QStringLiteral("reader"))));
     try {
         reader.send(sampleQuiz(QStringLiteral("Reader")));
