@@ -3,6 +3,7 @@
 -- teachers' role reads every table; no other role may connect.
 REVOKE ALL ON SCHEMA trivolo FROM PUBLIC;
 GRANT USAGE ON SCHEMA trivolo TO :"room_role", :"teacher_role";
+REVOKE ALL ON ALL TABLES IN SCHEMA trivolo FROM :"room_role";
 GRANT SELECT ON trivolo.schema_version TO :"room_role", :"teacher_role";
 GRANT EXECUTE ON FUNCTION trivolo.add_quiz TO :"room_role";
 GRANT SELECT ON ALL TABLES IN SCHEMA trivolo TO :"teacher_role";
