@@ -7,7 +7,10 @@
 #include "dialogs/BuildInfo.h"
 #include "mainwindow/BankEditing.h"
 #include "mainwindow/RunningAction.h"
+#include "server/Outbox.h"
+#include "server/ResultsDatabaseSetting.h"
 #include "server/SchemaMigrations.h"
+#include "server/ServerStatus.h"
 #include "services/FontWarmUp.h"
 #include "services/PictureDecoding.h"
 #include "services/TApplication.h"
@@ -127,6 +130,16 @@ int main(int argc, char* argv[])
             ? 0
             : 1;
     }
+    // The results server as this machine's user reaches it, for the
+    // administrator (the windows may be locked down).
+    if (arguments.size() == 2 && arguments.at(1) == u"--server-status") {
+        const QCoreApplication application(argc, argv);
+        installTranslations();
+        const ServerStatus status = ServerStatus::check(resultsDatabaseUrl(), Outbox::defaultFolder());
+        for (const QString& line : status.lines)
+            std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+        return status.exitCode;
+    }
 
     // The rest of the command line is read before the application object
     // exists too, so --help and --version need no display.
@@ -147,6 +160,9 @@ int main(int argc, char* argv[])
     commandLine.addOption(QCommandLineOption(QStringLiteral("server-schema"),
         QCoreApplication::translate(
             "main", "Prints the results server's schema, roles' rights included, as a script for psql, and exits.")));
+    commandLine.addOption(QCommandLineOption(QStringLiteral("server-status"),
+        QCoreApplication::translate(
+            "main", "Says whether this machine's quizzes reach the results server, and why not, and exits.")));
     const QString language = QStringLiteral("language");
     commandLine.addOption(QCommandLineOption(language,
         QCoreApplication::translate("main",

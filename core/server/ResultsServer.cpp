@@ -347,6 +347,27 @@ int ResultsServer::schemaVersion()
     return query.value(0).toInt();
 }
 
+ResultsServer::Rights ResultsServer::rights()
+{
+    if (!isOpen())
+        open();
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    // The function's signature; a schema without it, or without the table,
+    // gives no right (CASE keeps the checks from naming what is not there).
+    static const QString function = QStringLiteral(
+        "'trivolo.add_quiz(uuid, text, text, text, timestamptz, timestamptz, numeric, integer, text, text, text, "
+        "jsonb)'");
+    if (!query.exec(QStringLiteral("SELECT CASE WHEN to_regprocedure(%1) IS NULL THEN false "
+                                   "ELSE has_function_privilege(%1, 'EXECUTE') END, "
+                                   "CASE WHEN to_regclass('trivolo.results') IS NULL THEN false "
+                                   "ELSE has_table_privilege('trivolo.results', 'SELECT') END")
+                        .arg(function))
+        || !query.next())
+        throw TrivoloError(tr("The results server %1 cannot say the rights of the role %2: %3")
+                               .arg(m_address.displayName(), m_address.user, errorText(query.lastError())));
+    return { query.value(0).toBool(), query.value(1).toBool() };
+}
+
 void ResultsServer::migrate()
 {
     const QList<SchemaMigration>& migrations = schemaMigrations();

@@ -72,6 +72,14 @@ QuizOutboxHandOver ResultsServerLink::outboxHandOver(const QuizSettings& setting
 
 void ResultsServerLink::delivered(int waiting)
 {
+    // Each new reason a try stopped, and the server reached again, for the
+    // session's log and whoever started the program from a terminal.
+    const QString problem = m_uplink->problem();
+    if (problem != m_toldProblem) {
+        const QString line = problem.isEmpty() ? tr("The results server takes the quizzes again.") : problem;
+        std::fprintf(stderr, "trivolo: %s\n", line.toLocal8Bit().constData());
+        m_toldProblem = problem;
+    }
     m_retry.tried(m_clock.elapsed(), waiting);
     if (const std::optional<qint64> next = m_retry.nextTryAt())
         m_retryTimer->start(static_cast<int>(std::max<qint64>(0, *next - m_clock.elapsed())));

@@ -55,6 +55,8 @@ private:
     std::unique_ptr<ResultsUplink> m_uplink;
     SendRetryPolicy m_retry;
     QElapsedTimer m_clock;
+    // The last reason written to the standard error.
+    QString m_toldProblem;
     QTimer* m_retryTimer = nullptr;
     QLabel* m_statusLabel = nullptr;
 };

@@ -68,6 +68,7 @@ QuizRecord sampleQuiz(const QString& surname, int questions = 3)
     record.bankName = QStringLiteral("capitals.txt");
     record.bankHash = QString(64, u'a');
     record.machine = QStringLiteral("room-2-pc-07");
+    record.room = QStringLiteral("Room 2");
     for (int i = 1; i <= questions; ++i) {
         AnswerRecord answer = answerOfQuiz(record);
         answer.questionNumber = 10 + i;
@@ -141,6 +142,10 @@ TEST(ServerAddressTest, AddressesAndTheirRefusals)
     EXPECT_EQ(
         parseServerAddress(QStringLiteral("postgres://h/d?user=u&sslmode=require")).sslMode, QStringLiteral("require"));
     EXPECT_EQ(parseServerAddress(QStringLiteral("postgresql://h/d?user=u")).port, 5432);
+    const ServerAddress verified = parseServerAddress(
+        QStringLiteral("postgresql://h/d?user=u&sslmode=verify-full&sslrootcert=/etc/trivolo/root.crt"));
+    EXPECT_EQ(verified.sslMode, QStringLiteral("verify-full"));
+    EXPECT_EQ(verified.sslRootCert, QStringLiteral("/etc/trivolo/root.crt"));
 
     const struct {
         const char* url;
@@ -154,6 +159,9 @@ TEST(ServerAddressTest, AddressesAndTheirRefusals)
         { "postgresql://h/d?user=u&sslmode=off%20host=evil", "sslmode" },
         { "postgresql://h/d?user=u&options=-c", "does not know" },
         { "postgresql://h/d?user=a%20b", "spaces" },
+        { "postgresql://h/d?user=u&sslmode=verify-full&sslrootcert=/r.crt&password=x", "password" },
+        { "postgresql://h/d?user=u&sslrootcert=", "sslrootcert" },
+        { "postgresql://h/d?user=u&sslrootcert=/a%20b;sslmode=disable", "spaces" },
     };
     for (const auto& c : refused) {
         try {
@@ -183,8 +191,10 @@ TEST(ResultsDatabaseSettingTest, TheKeyComesFromTheSystemFolderElseFromBesideThe
         "[Results]\nDatabase = postgresql://beside/trivolo?user=room \n");
     EXPECT_EQ(resultsDatabaseUrl(), QStringLiteral("postgresql://beside/trivolo?user=room"));
     write(system.filePath(QStringLiteral("trivolo/trivolo.ini")),
-        "[Action Restrictions]\nsettings=false\n[results]\ndatabase=postgresql://system/trivolo?user=room\n");
+        "[Action Restrictions]\nsettings=false\n[results]\ndatabase=postgresql://system/trivolo?user=room\n"
+        "room = Lab 2 \n");
     EXPECT_EQ(resultsDatabaseUrl(), QStringLiteral("postgresql://system/trivolo?user=room"));
+    EXPECT_EQ(resultsRoom(), QStringLiteral("Lab 2"));
     setProgramPathForTesting({});
 }
 
@@ -194,6 +204,12 @@ TEST(QuizRecordTest, TheOutboxKeepsEveryField)
     const std::optional<QuizRecord> back = quizRecordFromJson(quizRecordJson(record));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, record);
+    // A record kept before rooms were named is read with none.
+    QJsonObject before = QJsonDocument::fromJson(quizRecordJson(record)).object();
+    before.remove(QStringLiteral("room"));
+    const std::optional<QuizRecord> older = quizRecordFromJson(QJsonDocument(before).toJson());
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->room, QString());
     EXPECT_FALSE(quizRecordFromJson("{\"quizId\": \"x\"}"));
     EXPECT_FALSE(quizRecordFromJson("not json"));
 }

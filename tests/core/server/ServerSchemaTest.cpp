@@ -3,19 +3,23 @@
 // rooms' and teachers' roles, the tables' rules and the step from the first
 // schema. Against real PostgreSQL clusters of the tests' own.
 
+#include "server/Outbox.h"
 #include "server/QuizRecord.h"
 #include "server/ResultsServer.h"
 #include "server/SchemaMigrations.h"
 #include "server/ServerAddress.h"
+#include "server/ServerStatus.h"
 #include "support/PostgresClusters.h"
 #include "util/TrivoloError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
@@ -368,4 +372,38 @@ TEST(ServerSchemaTest, TheStepFromTheFirstSchemaKeepsEveryRow)
     EXPECT_EQ(server.quizzes().size(), 3);
     server.close();
     QSqlDatabase::removeDatabase(pg::connect(port, database).connectionName());
+}
+
+TEST_F(ServerRolesTest, TheServersStatusSaysWhatTheRoleMayDoAndWhyAQuizCannotGo)
+{
+    QTemporaryDir outbox;
+    ASSERT_TRUE(outbox.isValid());
+    const struct {
+        QString url;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        { QString(), 0, "No results server is named" },
+        { pg::url(m_port, m_database, m_room), 0, "The role may add quizzes." },
+        { pg::url(m_port, m_database, m_teacher), 1, "may not add quizzes" },
+        { pg::url(m_port, m_database, m_room) + QStringLiteral("&password=x"), 1, "holds a password" },
+        { pg::url(m_port, m_database, QStringLiteral("nobody_here")), 1, "Cannot reach the results server" },
+    };
+    for (const auto& c : cases) {
+        const ServerStatus status = ServerStatus::check(c.url, outbox.path());
+        EXPECT_EQ(status.exitCode, c.exitCode) << qPrintable(c.url);
+        EXPECT_TRUE(status.lines.join(u'\n').contains(QString::fromLatin1(c.says)))
+            << qPrintable(status.lines.join(u'\n'));
+    }
+    EXPECT_TRUE(ServerStatus::check(pg::url(m_port, m_database, m_room), outbox.path())
+                    .lines.contains(QStringLiteral("The role may not read the results.")));
+
+    // The reason of a try that failed with nothing waiting is kept, for
+    // this status and the About box, though no quiz made the outbox yet.
+    const Outbox kept(QDir(outbox.path()).filePath(QStringLiteral("outbox")));
+    kept.noteProblem(QStringLiteral("password authentication failed"));
+    EXPECT_TRUE(ServerStatus::check(pg::url(m_port, m_database, m_room), kept.folder())
+                    .lines.contains(QStringLiteral("The last try stopped: password authentication failed")));
+    for (const QString& name : QSqlDatabase::connectionNames())
+        QSqlDatabase::removeDatabase(name);
 }
