@@ -380,9 +380,17 @@ void ResultsServer::migrate()
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     const auto fail = [&](const QString& what, const QSqlQuery& query) {
         const QString why = errorText(query.lastError());
+        const bool notAllowed = query.lastError().nativeErrorCode() == QLatin1String("42501");
         database.rollback();
         //: %2 is the step that failed (a migration's name, or "lock", "version table", "version")
-        throw TrivoloError(tr("Cannot make the results tables on %1 (%2): %3").arg(m_address.displayName(), what, why));
+        QString text = tr("Cannot make the results tables on %1 (%2): %3").arg(m_address.displayName(), what, why);
+        // SQLSTATE 42501: a role of the rooms, which may not change the
+        // schema; its administrator brings it up to date.
+        if (notAllowed)
+            text += u' '
+                + tr("The database's administrator applies this version's schema as its owner: see trivolo "
+                     "--server-schema.");
+        throw TrivoloError(text);
     };
     if (!database.transaction())
         throw TrivoloError(tr("Cannot make the results tables on %1: %2")

@@ -398,6 +398,16 @@ TEST_F(ServerRolesTest, TheServersStatusSaysWhatTheRoleMayDoAndWhyAQuizCannotGo)
     EXPECT_TRUE(ServerStatus::check(pg::url(m_port, m_database, m_room), outbox.path())
                     .lines.contains(QStringLiteral("The role may not read the results.")));
 
+    // A schema a step behind this program, which the room's role may not
+    // bring up to date: the line says who does.
+    ASSERT_TRUE(pg::exec(m_port, m_database,
+        QStringLiteral("DELETE FROM trivolo.schema_version WHERE version = %1")
+            .arg(schemaMigrations().last().version)));
+    const ServerStatus behind = ServerStatus::check(pg::url(m_port, m_database, m_room), outbox.path());
+    EXPECT_EQ(behind.exitCode, 1);
+    EXPECT_TRUE(behind.lines.join(u'\n').contains(QStringLiteral("applies this version's schema as its owner")))
+        << qPrintable(behind.lines.join(u'\n'));
+
     // The reason of a try that failed with nothing waiting is kept, for
     // this status and the About box, though no quiz made the outbox yet.
     const Outbox kept(QDir(outbox.path()).filePath(QStringLiteral("outbox")));
