@@ -40,8 +40,7 @@ CREATE TABLE trivolo.results (
     CONSTRAINT results_end_after_start CHECK (ended_at >= started_at),
     -- The SHA-256 of the bank's file; empty when it could not be read.
     CONSTRAINT results_bank_hash CHECK (bank_hash ~ '^[0-9a-f]{64}$' OR bank_hash = ''),
-    CONSTRAINT results_bank_named CHECK (bank_name <> ''),
-    CONSTRAINT results_machine_named CHECK (machine <> '')
+    CONSTRAINT results_bank_named CHECK (bank_name <> '')
 ) PARTITION BY RANGE (ended_at);
 CREATE INDEX results_room_ended_at ON trivolo.results (room, ended_at);
 CREATE INDEX results_bank_ended_at ON trivolo.results (bank_name, bank_hash, ended_at);
@@ -139,7 +138,7 @@ REVOKE ALL ON FUNCTION trivolo.add_term FROM PUBLIC;
 CREATE TEMPORARY TABLE kept ON COMMIT DROP AS
 SELECT r.quiz_id FROM trivolo.refused_results r
 WHERE r.percent_score BETWEEN 0 AND 100 AND r.seconds_taken >= 0 AND r.ended_at >= r.started_at
-    AND (r.bank_hash ~ '^[0-9a-f]{64}$' OR r.bank_hash = '') AND r.bank_name <> '' AND r.machine <> ''
+    AND (r.bank_hash ~ '^[0-9a-f]{64}$' OR r.bank_hash = '') AND r.bank_name <> ''
     AND NOT EXISTS (SELECT FROM trivolo.refused_answers a WHERE a.quiz_id = r.quiz_id
         AND (a.position <= 0 OR a.seconds < 0 OR a.points_earned NOT BETWEEN 0 AND a.points_possible));
 INSERT INTO trivolo.results (quiz_id, room, surname, first_name, started_at, ended_at, seconds_taken, percent_score,

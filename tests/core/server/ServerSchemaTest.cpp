@@ -270,7 +270,7 @@ TEST_F(ServerRolesTest, TheRoomsRoleCannotReadChangeOrAddAnImpossibleQuiz)
         { "results_end_after_start", [](QuizRecord& q) { q.end = q.start.addSecs(-60); } },
         { "results_bank_hash", [](QuizRecord& q) { q.bankHash = QStringLiteral("not-a-sha-256"); } },
         { "results_bank_hash", [](QuizRecord& q) { q.bankHash = QString(64, u'A'); } },
-        { "results_machine_named", [](QuizRecord& q) { q.machine.clear(); } },
+        { "results_bank_named", [](QuizRecord& q) { q.bankName.clear(); } },
     };
     for (const auto& c : impossible) {
         QuizRecord quiz = roomQuiz(QString::fromLatin1(c.rule));
