@@ -6,6 +6,10 @@
 #include "app/ProgramTranslations.h"
 #include "mainwindow/BankEditing.h"
 #include "mainwindow/RunningAction.h"
+#include "server/Outbox.h"
+#include "server/ResultsDatabaseSetting.h"
+#include "server/SchemaMigrations.h"
+#include "server/ServerStatus.h"
 #include "services/BuildInfo.h"
 #include "services/FontWarmUp.h"
 #include "services/PictureDecoding.h"
@@ -116,6 +120,27 @@ int main(int argc, char* argv[])
     const QStringList arguments = commandLineArguments(argc, argv);
     if (const std::optional<int> status = runCommandLineTool(argc, argv, arguments))
         return *status;
+    // The results server's schema, for the database's administrator to
+    // review and apply with psql (the file share/trivolo/sql/ installs).
+    if (arguments.size() == 2 && arguments.at(1) == u"--server-schema") {
+        const QByteArray script = serverSchemaScript().toUtf8();
+        return std::fwrite(script.constData(), 1, static_cast<std::size_t>(script.size()), stdout)
+                    == static_cast<std::size_t>(script.size())
+                && std::fflush(stdout) == 0
+            ? 0
+            : 1;
+    }
+    // The results server as this machine's user reaches it, for the
+    // administrator (the windows may be locked down).
+    if (arguments.size() == 2 && arguments.at(1) == u"--server-status") {
+        const QCoreApplication application(argc, argv);
+        const AdminConfig admin = AdminConfig::current();
+        installTranslations({}, admin);
+        const ServerStatus status = ServerStatus::check(resultsDatabaseUrl(admin), Outbox::defaultFolder());
+        for (const QString& line : status.lines)
+            std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+        return status.exitCode;
+    }
 
     // The rest of the command line is read before the application object
     // exists too, so --help and --version need no display.
@@ -133,6 +158,12 @@ int main(int argc, char* argv[])
     commandLine.addOption(
         QCommandLineOption(fullScreen, QCoreApplication::translate("main", "Starts the main window full screen.")));
     describeBankEditor(commandLine);
+    commandLine.addOption(QCommandLineOption(QStringLiteral("server-schema"),
+        QCoreApplication::translate(
+            "main", "Prints the results server's schema, roles' rights included, as a script for psql, and exits.")));
+    commandLine.addOption(QCommandLineOption(QStringLiteral("server-status"),
+        QCoreApplication::translate(
+            "main", "Says whether this machine's quizzes reach the results server, and why not, and exits.")));
     const QString language = QStringLiteral("language");
     commandLine.addOption(QCommandLineOption(language,
         QCoreApplication::translate("main",

@@ -57,6 +57,9 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/samples/quizqst.txt
               ${CMAKE_CURRENT_SOURCE_DIR}/data/trivolo.txt
               ${CMAKE_CURRENT_SOURCE_DIR}/data/catalog.txt
         DESTINATION ${TRIVOLO_INSTALL_DATADIR})
+# The results server's schema, for the database's administrator to review and
+# apply with psql (README: Results in a database server).
+install(FILES ${TRIVOLO_SCHEMA_SQL} DESTINATION ${TRIVOLO_INSTALL_DATADIR}/sql)
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/samples/ DESTINATION ${TRIVOLO_INSTALL_DATADIR}
         FILES_MATCHING PATTERN "*.wav")
 install(FILES ${TRIVOLO_GENERATED_DIR}/${TRIVOLO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

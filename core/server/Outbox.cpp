@@ -360,7 +360,9 @@ void Outbox::noteProblem(const QString& problem) const
         std::filesystem::remove(pathOf(file), error);
         return;
     }
-    if (problem == this->problem() || !QDir(m_folder).exists())
+    // Made for the note alone where no quiz waited yet: a server refusing
+    // the first try is the teacher's to know too.
+    if (problem == this->problem() || !QDir().mkpath(m_folder))
         return;
     // Whatever is in its place is not written through.
     std::filesystem::remove(pathOf(file), error);

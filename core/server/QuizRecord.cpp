@@ -54,7 +54,8 @@ AnswerRecord answerOfQuiz(const QuizRecord& quiz)
     return answer;
 }
 
-QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AnswerRecord>& answers, const QString& bankFile)
+QuizRecord quizRecord(
+    const ResultsLogEntry& entry, const QList<AnswerRecord>& answers, const QString& bankFile, const QString& room)
 {
     QuizRecord record;
     record.quizId = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -67,6 +68,7 @@ QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AnswerRecord>& a
     record.bankName = QFileInfo(bankFile).fileName();
     record.bankHash = bankHash(bankFile);
     record.machine = QSysInfo::machineHostName();
+    record.room = room;
     // The quiz's own fields, so that the records read back from the outbox
     // are the same; the server keeps no picture, and the quiz is finished.
     for (const AnswerRecord& answer : answers) {
@@ -114,6 +116,7 @@ QByteArray quizRecordJson(const QuizRecord& record)
         { QStringLiteral("bankName"), record.bankName },
         { QStringLiteral("bankHash"), record.bankHash },
         { QStringLiteral("machine"), record.machine },
+        { QStringLiteral("room"), record.room },
         { QStringLiteral("answers"), answers },
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -182,6 +185,11 @@ QuizRecordReading readQuizRecord(const QByteArray& bytes)
     record.bankName = *bankName;
     record.bankHash = *bankHash;
     record.machine = *machine;
+    // Absent from the records kept before rooms were named.
+    const QJsonValue room = object.value(QStringLiteral("room"));
+    if (!room.isUndefined() && !room.isString())
+        return refuse(QT_TRANSLATE_NOOP("QuizRecord", "a field of the quiz is missing or not a text"));
+    record.room = room.toString();
     record.start = QDateTime::fromString(*start, Qt::ISODateWithMs);
     record.end = QDateTime::fromString(*end, Qt::ISODateWithMs);
     if (!record.start.isValid() || !record.end.isValid())

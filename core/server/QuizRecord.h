@@ -26,6 +26,9 @@ struct QuizRecord {
     QString bankName;
     QString bankHash;
     QString machine;
+    // The room the administrator's file names ([results] room=); empty
+    // where it names none, and in a record the outbox kept before rooms.
+    QString room;
     // Every question asked, in the order asked (its place in the quiz is its
     // place here), as the answers file records it. The server keeps what the
     // file's record says of the question (not its picture); the candidate
@@ -46,9 +49,10 @@ AnswerOutcome answerOutcome(bool answered, bool timedOut, const QString& chosen,
 AnswerRecord answerOfQuiz(const QuizRecord& quiz);
 
 // The record of a quiz just ended, from its log line and its answers file
-// records (quizAnswerRecords): a new quiz id, this machine's name, the bank
-// file's name and hash.
-QuizRecord quizRecord(const ResultsLogEntry& entry, const QList<AnswerRecord>& answers, const QString& bankFile);
+// records (quizAnswerRecords): a new quiz id, this machine's name and room,
+// the bank file's name and hash.
+QuizRecord quizRecord(
+    const ResultsLogEntry& entry, const QList<AnswerRecord>& answers, const QString& bankFile, const QString& room);
 
 // The record as the outbox keeps it (JSON, UTF-8), and back; no value for
 // bytes that are not such a record.

@@ -6,3 +6,8 @@ QString resultsDatabaseUrl(const AdminConfig& admin)
 {
     return admin.value(QStringLiteral("results"), QStringLiteral("database")).value_or(QString()).trimmed();
 }
+
+QString resultsRoom(const AdminConfig& admin)
+{
+    return admin.value(QStringLiteral("results"), QStringLiteral("room")).value_or(QString()).trimmed();
+}

@@ -5,6 +5,9 @@
 #include "util/TrivoloError.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLibrary>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -20,10 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Any constant: the key of the advisory lock under which a database is
-// brought up to the schema.
-constexpr qint64 kSchemaLock = 0x7472766f6c6f;
 
 QString connectionName()
 {
@@ -284,6 +283,8 @@ void ResultsServer::open()
             + QStringLiteral(";tcp_user_timeout=") + milliseconds;
         if (!m_address.sslMode.isEmpty())
             options += QStringLiteral(";sslmode=") + m_address.sslMode;
+        if (!m_address.sslRootCert.isEmpty())
+            options += QStringLiteral(";sslrootcert=") + m_address.sslRootCert;
         database.setConnectOptions(options);
         if (!database.open()) {
             const QString why = errorText(database.lastError());
@@ -333,13 +334,38 @@ int ResultsServer::schemaVersion()
         return TrivoloError(tr("The results server %1 cannot say its tables' version: %2")
                                 .arg(m_address.displayName(), errorText(query.lastError())));
     };
-    if (!query.exec(QStringLiteral("SELECT to_regclass('trivolo_schema_version') IS NOT NULL")) || !query.next())
+    // The program's first version kept the table in the schema "public".
+    if (!query.exec(QStringLiteral("SELECT coalesce(to_regclass('trivolo.schema_version'), "
+                                   "to_regclass('public.trivolo_schema_version'))::text"))
+        || !query.next())
         throw fail();
-    if (!query.value(0).toBool())
+    const QString table = query.value(0).toString();
+    if (table.isEmpty())
         return 0;
-    if (!query.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM trivolo_schema_version")) || !query.next())
+    if (!query.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM ") + table) || !query.next())
         throw fail();
     return query.value(0).toInt();
+}
+
+ResultsServer::Rights ResultsServer::rights()
+{
+    if (!isOpen())
+        open();
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    // The function's signature; a schema without it, or without the table,
+    // gives no right (CASE keeps the checks from naming what is not there).
+    static const QString function = QStringLiteral(
+        "'trivolo.add_quiz(uuid, text, text, text, timestamptz, timestamptz, numeric, integer, text, text, text, "
+        "jsonb)'");
+    if (!query.exec(QStringLiteral("SELECT CASE WHEN to_regprocedure(%1) IS NULL THEN false "
+                                   "ELSE has_function_privilege(%1, 'EXECUTE') END, "
+                                   "CASE WHEN to_regclass('trivolo.results') IS NULL THEN false "
+                                   "ELSE has_table_privilege('trivolo.results', 'SELECT') END")
+                        .arg(function))
+        || !query.next())
+        throw TrivoloError(tr("The results server %1 cannot say the rights of the role %2: %3")
+                               .arg(m_address.displayName(), m_address.user, errorText(query.lastError())));
+    return { query.value(0).toBool(), query.value(1).toBool() };
 }
 
 void ResultsServer::migrate()
@@ -354,23 +380,28 @@ void ResultsServer::migrate()
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     const auto fail = [&](const QString& what, const QSqlQuery& query) {
         const QString why = errorText(query.lastError());
+        const bool notAllowed = query.lastError().nativeErrorCode() == QLatin1String("42501");
         database.rollback();
         //: %2 is the step that failed (a migration's name, or "lock", "version table", "version")
-        throw TrivoloError(tr("Cannot make the results tables on %1 (%2): %3").arg(m_address.displayName(), what, why));
+        QString text = tr("Cannot make the results tables on %1 (%2): %3").arg(m_address.displayName(), what, why);
+        // SQLSTATE 42501: a role of the rooms, which may not change the
+        // schema; its administrator brings it up to date.
+        if (notAllowed)
+            text += u' '
+                + tr("The database's administrator applies this version's schema as its owner: see trivolo "
+                     "--server-schema.");
+        throw TrivoloError(text);
     };
     if (!database.transaction())
         throw TrivoloError(tr("Cannot make the results tables on %1: %2")
                                .arg(m_address.displayName(), errorText(database.lastError())));
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(") + QString::number(kSchemaLock) + u')'))
-        //: A step of making the results tables: taking the lock
-        fail(tr("lock"), query);
-    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS trivolo_schema_version ("
-                                   "version integer PRIMARY KEY, name text NOT NULL, "
-                                   "applied_at timestamptz NOT NULL DEFAULT now())")))
-        //: A step of making the results tables
-        fail(tr("version table"), query);
-    if (!query.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM trivolo_schema_version")) || !query.next())
+    for (const QString& statement : migrationStatements(schemaPrologue())) {
+        if (!query.exec(statement))
+            //: A step of making the results tables: the lock, the schema and the table of its versions
+            fail(tr("version table"), query);
+    }
+    if (!query.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM trivolo.schema_version")) || !query.next())
         //: A step of making the results tables: reading their version
         fail(tr("version"), query);
     const int current = query.value(0).toInt();
@@ -381,7 +412,7 @@ void ResultsServer::migrate()
             if (!query.exec(statement))
                 fail(migration.name, query);
         }
-        if (!query.prepare(QStringLiteral("INSERT INTO trivolo_schema_version (version, name) VALUES (?, ?)")))
+        if (!query.prepare(QStringLiteral("INSERT INTO trivolo.schema_version (version, name) VALUES (?, ?)")))
             fail(migration.name, query);
         query.addBindValue(migration.version);
         query.addBindValue(migration.name);
@@ -415,8 +446,24 @@ bool ResultsServer::send(const QuizRecord& record)
     if (!database.transaction())
         fail(database.lastError().nativeErrorCode(), sqlErrorText(database.lastError()));
 
+    // The answers as the schema's function takes them: a JSON array, in the
+    // order asked.
+    QJsonArray answers;
+    for (const AnswerRecord& answer : record.answers) {
+        answers.append(QJsonObject {
+            { QStringLiteral("question_number"), answer.questionNumber },
+            { QStringLiteral("question_text"), answer.questionText },
+            { QStringLiteral("chosen_answer"), answer.answered() ? QJsonValue(answer.chosen) : QJsonValue() },
+            { QStringLiteral("timed_out"), answer.timedOut },
+            { QStringLiteral("right_answer"), answer.rightAnswer },
+            { QStringLiteral("points_earned"), answer.pointsEarned },
+            { QStringLiteral("points_possible"), answer.pointsPossible },
+            { QStringLiteral("milliseconds"), answer.milliseconds },
+        });
+    }
     Parameters quiz;
     quiz.add(record.quizId);
+    quiz.add(record.room);
     quiz.add(record.surname);
     quiz.add(record.firstName);
     quiz.add(record.start.toString(Qt::ISODateWithMs));
@@ -426,15 +473,15 @@ bool ResultsServer::send(const QuizRecord& record)
     quiz.add(record.bankName);
     quiz.add(record.bankHash);
     quiz.add(record.machine);
-    const Statement row = execute(connection,
-        "INSERT INTO results (quiz_id, surname, first_name, started_at, ended_at, seconds_taken, percent_score, "
-        "bank_name, bank_hash, machine) VALUES (CAST($1 AS uuid), $2, $3, CAST($4 AS timestamptz), "
-        "CAST($5 AS timestamptz), CAST($6 AS numeric) / 1000, CAST($7 AS integer), $8, $9, $10) "
-        "ON CONFLICT (quiz_id) DO NOTHING",
-        quiz);
-    if (!row.ok)
-        fail(row.sqlState, row.message);
-    if (row.rows == 0) {
+    quiz.add(QString::fromUtf8(QJsonDocument(answers).toJson(QJsonDocument::Compact)));
+    bool added = false;
+    const Statement call = execute(connection,
+        "SELECT trivolo.add_quiz(CAST($1 AS uuid), $2, $3, $4, CAST($5 AS timestamptz), CAST($6 AS timestamptz), "
+        "CAST($7 AS numeric) / 1000, CAST($8 AS integer), $9, $10, $11, CAST($12 AS jsonb))",
+        quiz, [&](const Row& row) { added = row.flag(0); });
+    if (!call.ok)
+        fail(call.sqlState, call.message);
+    if (!added) {
         // Sent before, whole: its answers are there too.
         database.rollback();
         return false;
@@ -442,31 +489,6 @@ bool ResultsServer::send(const QuizRecord& record)
     if (m_insideTransaction)
         m_insideTransaction();
 
-    int position = 0;
-    for (const AnswerRecord& answer : record.answers) {
-        Parameters asked;
-        asked.add(record.quizId);
-        asked.add(++position);
-        asked.add(answer.questionNumber);
-        asked.add(answer.questionText);
-        if (answer.answered())
-            asked.add(answer.chosen);
-        else
-            asked.addNull();
-        asked.add(answer.timedOut ? QStringLiteral("true") : QStringLiteral("false"));
-        asked.add(answer.rightAnswer);
-        asked.add(answer.pointsEarned);
-        asked.add(answer.pointsPossible);
-        asked.add(answer.milliseconds);
-        const Statement added = execute(connection,
-            "INSERT INTO answers (quiz_id, position, question_number, question_text, chosen_answer, timed_out, "
-            "right_answer, points_earned, points_possible, seconds) VALUES (CAST($1 AS uuid), CAST($2 AS integer), "
-            "CAST($3 AS integer), $4, $5, CAST($6 AS boolean), $7, CAST($8 AS integer), CAST($9 AS integer), "
-            "CAST($10 AS numeric) / 1000)",
-            asked);
-        if (!added.ok)
-            fail(added.sqlState, added.message);
-    }
     if (!database.commit())
         fail(database.lastError().nativeErrorCode(), sqlErrorText(database.lastError()));
     return true;
@@ -490,7 +512,7 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
     const Statement read = execute(connection,
         "SELECT quiz_id::text, surname, first_name, CAST(extract(epoch FROM started_at) * 1000 AS bigint), "
         "CAST(extract(epoch FROM ended_at) * 1000 AS bigint), CAST(seconds_taken * 1000 AS bigint), percent_score, "
-        "bank_name, bank_hash, machine FROM results WHERE ($1 = '' OR machine = $1) "
+        "bank_name, bank_hash, machine, room FROM trivolo.results WHERE ($1 = '' OR machine = $1) "
         "AND ($2 = '' OR bank_name = $2) ORDER BY ended_at, quiz_id",
         filters, [&](const Row& row) {
             QuizRecord record;
@@ -504,6 +526,7 @@ QList<QuizRecord> ResultsServer::quizzes(const QString& machine, const QString& 
             record.bankName = row.text(7);
             record.bankHash = row.text(8);
             record.machine = row.text(9);
+            record.room = row.text(10);
             records << record;
         });
     if (!read.ok)
@@ -531,7 +554,8 @@ void ResultsServer::answers(const QString& machine, const QString& bank,
         "SELECT r.quiz_id::text, r.surname, r.first_name, CAST(extract(epoch FROM r.started_at) * 1000 AS bigint), "
         "r.bank_name, r.bank_hash, a.question_number, a.question_text, a.chosen_answer IS NOT NULL, "
         "coalesce(a.chosen_answer, ''), a.timed_out, a.right_answer, a.points_earned, a.points_possible, "
-        "CAST(a.seconds * 1000 AS bigint) FROM results r JOIN answers a ON a.quiz_id = r.quiz_id "
+        "CAST(a.seconds * 1000 AS bigint) FROM trivolo.results r JOIN trivolo.answers a "
+        "ON a.quiz_id = r.quiz_id AND a.ended_at = r.ended_at "
         "WHERE ($1 = '' OR r.machine = $1) AND ($2 = '' OR r.bank_name = $2) "
         "ORDER BY r.ended_at, r.quiz_id, a.position",
         filters, [&](const Row& row) {

@@ -75,6 +75,14 @@ public:
     // The schema version the database holds; 0 before any.
     int schemaVersion();
 
+    // Whether the connection's role may add quizzes (call trivolo.add_quiz)
+    // and read the results. Throws TrivoloError when the server cannot say.
+    struct Rights {
+        bool addQuizzes = false;
+        bool readResults = false;
+    };
+    Rights rights();
+
     const ServerAddress& address() const { return m_address; }
 
     // Test seam: called inside the transaction, after the quiz's row.

@@ -70,6 +70,11 @@ ServerAddress parseServerAddress(const QString& url)
                 throw addressError(QCoreApplication::translate("ServerAddress", "sslmode must be one of %1")
                                        .arg(modes.join(QStringLiteral(", "))));
             address.sslMode = value;
+        } else if (key == QLatin1String("sslrootcert")) {
+            if (value.isEmpty())
+                throw addressError(
+                    QCoreApplication::translate("ServerAddress", "sslrootcert must name a file of root certificates"));
+            address.sslRootCert = value;
         } else {
             throw addressError(
                 QCoreApplication::translate("ServerAddress", "it has a setting this program does not know: %1")
@@ -83,7 +88,8 @@ ServerAddress parseServerAddress(const QString& url)
             QCoreApplication::translate("ServerAddress", "it names no database (postgresql://host:port/database)"));
     if (address.user.isEmpty())
         throw addressError(QCoreApplication::translate("ServerAddress", "it names no user (?user=name)"));
-    if (!plainWord(address.host) || !plainWord(address.database) || !plainWord(address.user))
+    if (!plainWord(address.host) || !plainWord(address.database) || !plainWord(address.user)
+        || !plainWord(address.sslRootCert) || address.sslRootCert.contains(u';'))
         throw addressError(
             QCoreApplication::translate("ServerAddress", "a name in it holds spaces or control characters"));
     if (address.port < 1 || address.port > 65535)

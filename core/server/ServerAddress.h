@@ -5,7 +5,7 @@
 // Where the results server is and who the program is there, read from the
 // administrator's address:
 //
-//   postgresql://host:port/database?user=name[&sslmode=mode][&host=/socket/folder]
+//   postgresql://host:port/database?user=name[&sslmode=mode][&sslrootcert=/file][&host=/socket/folder]
 //
 // The password is never part of it: the server's client library reads it
 // from ~/.pgpass, or from the file PGPASSFILE names, as for every other client.
@@ -16,6 +16,10 @@ struct ServerAddress {
     QString user;
     // libpq's sslmode, one of its own words; empty leaves libpq's default.
     QString sslMode;
+    // libpq's sslrootcert: the file of the root certificates the server's
+    // certificate must come from (with sslmode=verify-full); empty leaves
+    // libpq's default (~/.postgresql/root.crt).
+    QString sslRootCert;
 
     // host:port/database, for messages.
     QString displayName() const;

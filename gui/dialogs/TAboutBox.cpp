@@ -196,7 +196,11 @@ void TAboutBox::showEvent(QShowEvent* event)
         Files_Label->setLines(filePathLines());
         runGuarded([this] {
             const Outbox outbox(Outbox::defaultFolder());
-            const QString waiting = waitingForServerLine(outbox.waitingCount());
+            QString waiting = waitingForServerLine(outbox.waitingCount());
+            // Nothing waits, yet the last try failed (a password refused at
+            // the start): the teacher learns it here too.
+            if (waiting.isEmpty() && !outbox.problem().isEmpty())
+                waiting = tr("The last try to reach the results server failed");
             Server_Waiting_Label->setText(waiting);
             Server_Waiting_Label->setToolTip(outbox.problem());
             Server_Waiting_Label->setVisible(!waiting.isEmpty());

@@ -29,10 +29,11 @@ ResultsServerLink::ResultsServerLink(QObject* parent)
 {
 }
 
-void ResultsServerLink::connectTo(const QString& url)
+void ResultsServerLink::connectTo(const QString& url, const QString& room)
 {
     if (url.isEmpty() || m_uplink)
         return;
+    m_room = room;
     m_clock.start();
     m_uplink = std::make_unique<ResultsUplink>(url, Outbox::defaultFolder());
     m_retryTimer = new QTimer(this);
@@ -61,7 +62,7 @@ QuizOutboxHandOver ResultsServerLink::outboxHandOver(const QuizSettings& setting
         return {};
     return [this, &settings](const ResultsLogEntry& entry, const QList<AnswerRecord>& answers) {
         const QString bankFile = FileLocations::current().dataFile(settings.questionBankFile());
-        const QString problem = m_uplink->submit(quizRecord(entry, answers, bankFile));
+        const QString problem = m_uplink->submit(quizRecord(entry, answers, bankFile, m_room));
         // The outbox is the quizzes' safety net: a full disk there is the
         // room's teacher's to know (the status line counts the quiz held in
         // memory), never the candidate's.
@@ -74,6 +75,14 @@ QuizOutboxHandOver ResultsServerLink::outboxHandOver(const QuizSettings& setting
 
 void ResultsServerLink::delivered(int waiting)
 {
+    // Each new reason a try stopped, and the server reached again, for the
+    // session's log and whoever started the program from a terminal.
+    const QString problem = m_uplink->problem();
+    if (problem != m_toldProblem) {
+        const QString line = problem.isEmpty() ? tr("The results server takes the quizzes again.") : problem;
+        std::fprintf(stderr, "trivolo: %s\n", line.toLocal8Bit().constData());
+        m_toldProblem = problem;
+    }
     m_retry.tried(m_clock.elapsed(), waiting);
     if (const std::optional<qint64> next = m_retry.nextTryAt())
         m_retryTimer->start(static_cast<int>(std::max<qint64>(0, *next - m_clock.elapsed())));

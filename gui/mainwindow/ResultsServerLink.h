@@ -29,8 +29,9 @@ public:
     ~ResultsServerLink() override;
 
     // Connects, once, to the server at url (the administrator's address, see
-    // resultsDatabaseUrl); an empty url leaves the link doing nothing.
-    void connectTo(const QString& url);
+    // resultsDatabaseUrl); an empty url leaves the link doing nothing. The
+    // quizzes go as taken in room (resultsRoom).
+    void connectTo(const QString& url, const QString& room);
 
     // The quiz recorder's way to the outbox: keeps each finished quiz there
     // and starts sending. Never throws, never waits on the network and shows
@@ -57,8 +58,11 @@ private:
     void showStatus();
 
     std::unique_ptr<ResultsUplink> m_uplink;
+    QString m_room;
     SendRetryPolicy m_retry;
     QElapsedTimer m_clock;
+    // The last reason written to the standard error.
+    QString m_toldProblem;
     QTimer* m_retryTimer = nullptr;
     QLabel* m_statusLabel = nullptr;
 };

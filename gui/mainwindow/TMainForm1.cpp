@@ -354,7 +354,7 @@ void TMainForm1::adoptAdminConfig(AdminConfig admin)
 {
     m_admin = std::move(admin);
     m_adminKnown = true;
-    m_resultsServerLink->connectTo(resultsDatabaseUrl(m_admin));
+    m_resultsServerLink->connectTo(resultsDatabaseUrl(m_admin), resultsRoom(m_admin));
     m_recorder = std::make_unique<QuizRecorder>(m_settings, m_resultsServerLink->outboxHandOver(m_settings));
 }
 

@@ -34,6 +34,8 @@ expected=$(
                 qend.wav qtimer.wav; do
       echo usr/share/trivolo/$name
     done
+    # The results server's schema, for psql.
+    echo usr/share/trivolo/sql/trivolo-schema.sql
     # The English plural forms are built into the program.
     for language in de es fr it pt_BR; do echo usr/share/trivolo/translations/trivolo_$language.qm; done
   } | sort
@@ -42,6 +44,8 @@ actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [ "$actual" = "$expected" ] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$actual") || true)"
 [ -x "$root/usr/bin/trivolo" ] || fail "the program is not executable"
+"$root/usr/bin/trivolo" --server-schema | cmp -s - "$root/usr/share/trivolo/sql/trivolo-schema.sql" \
+  || fail "trivolo --server-schema does not print the installed schema script"
 
 # One identifier: the desktop entry's name, the metainfo's id and file name,
 # the icon's name.

@@ -13,6 +13,7 @@
 #include "server/QuizRecord.h"
 #include "server/ResultsDatabaseSetting.h"
 #include "server/ResultsUplink.h"
+#include "server/SchemaMigrations.h"
 #include "server/SendRetryPolicy.h"
 #include "server/ServerAddress.h"
 #include "server/ServerResults.h"
@@ -66,8 +67,9 @@ QuizRecord sampleQuiz(const QString& surname, int questions = 3)
     record.milliseconds = 83400;
     record.percentScore = 67;
     record.bankName = QStringLiteral("capitals.txt");
-    record.bankHash = QStringLiteral("ab12");
+    record.bankHash = QString(64, u'a');
     record.machine = QStringLiteral("room-2-pc-07");
+    record.room = QStringLiteral("Room 2");
     for (int i = 1; i <= questions; ++i) {
         AnswerRecord answer = answerOfQuiz(record);
         answer.questionNumber = 10 + i;
@@ -141,6 +143,10 @@ TEST(ServerAddressTest, AddressesAndTheirRefusals)
     EXPECT_EQ(
         parseServerAddress(QStringLiteral("postgres://h/d?user=u&sslmode=require")).sslMode, QStringLiteral("require"));
     EXPECT_EQ(parseServerAddress(QStringLiteral("postgresql://h/d?user=u")).port, 5432);
+    const ServerAddress verified = parseServerAddress(
+        QStringLiteral("postgresql://h/d?user=u&sslmode=verify-full&sslrootcert=/etc/trivolo/root.crt"));
+    EXPECT_EQ(verified.sslMode, QStringLiteral("verify-full"));
+    EXPECT_EQ(verified.sslRootCert, QStringLiteral("/etc/trivolo/root.crt"));
 
     const struct {
         const char* url;
@@ -154,6 +160,9 @@ TEST(ServerAddressTest, AddressesAndTheirRefusals)
         { "postgresql://h/d?user=u&sslmode=off%20host=evil", "sslmode" },
         { "postgresql://h/d?user=u&options=-c", "does not know" },
         { "postgresql://h/d?user=a%20b", "spaces" },
+        { "postgresql://h/d?user=u&sslmode=verify-full&sslrootcert=/r.crt&password=x", "password" },
+        { "postgresql://h/d?user=u&sslrootcert=", "sslrootcert" },
+        { "postgresql://h/d?user=u&sslrootcert=/a%20b;sslmode=disable", "spaces" },
     };
     for (const auto& c : refused) {
         try {
@@ -183,8 +192,15 @@ TEST(ResultsDatabaseSettingTest, TheKeyComesFromTheSystemFolderElseFromBesideThe
         "[Results]\nDatabase = postgresql://beside/trivolo?user=room \n");
     EXPECT_EQ(resultsDatabaseUrl(AdminConfig::current()), QStringLiteral("postgresql://beside/trivolo?user=room"));
     write(system.filePath(QStringLiteral("trivolo/trivolo.ini")),
-        "[Action Restrictions]\nsettings=false\n[results]\ndatabase=postgresql://system/trivolo?user=room\n");
+        "[Action Restrictions]
+settings=false
+[results]
+database=postgresql://system/trivolo?user=room
+"
+        "room = Lab 2 
+");
     EXPECT_EQ(resultsDatabaseUrl(AdminConfig::current()), QStringLiteral("postgresql://system/trivolo?user=room"));
+    EXPECT_EQ(resultsRoom(AdminConfig::current()), QStringLiteral("Lab 2"));
     setProgramPathForTesting({});
 }
 
@@ -194,6 +210,12 @@ TEST(QuizRecordTest, TheOutboxKeepsEveryField)
     const std::optional<QuizRecord> back = quizRecordFromJson(quizRecordJson(record));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, record);
+    // A record kept before rooms were named is read with none.
+    QJsonObject before = QJsonDocument::fromJson(quizRecordJson(record)).object();
+    before.remove(QStringLiteral("room"));
+    const std::optional<QuizRecord> older = quizRecordFromJson(QJsonDocument(before).toJson());
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->room, QString());
     EXPECT_FALSE(quizRecordFromJson("{\"quizId\": \"x\"}"));
     EXPECT_FALSE(quizRecordFromJson("not json"));
 }
@@ -229,7 +251,7 @@ TEST_F(ResultsServerTest, AQuizIsOneRowOfResultsAndOneRowPerQuestionAsked)
     EXPECT_DOUBLE_EQ(query.value(5).toDouble(), 83.4);
     EXPECT_EQ(query.value(6).toInt(), 67);
     EXPECT_EQ(query.value(7).toString(), QStringLiteral("capitals.txt"));
-    EXPECT_EQ(query.value(8).toString(), QStringLiteral("ab12"));
+    EXPECT_EQ(query.value(8).toString(), QString(64, u'a'));
     EXPECT_EQ(query.value(9).toString(), QStringLiteral("room-2-pc-07"));
     EXPECT_FALSE(query.next());
 
@@ -260,14 +282,14 @@ TEST_F(ResultsServerTest, TablesAreMadeInAnEmptyDatabaseAndKeptOnTheNextStart)
     {
         ResultsServer server(parseServerAddress(url()));
         server.open();
-        EXPECT_EQ(server.schemaVersion(), 1);
+        EXPECT_EQ(server.schemaVersion(), schemaMigrations().last().version);
         server.send(sampleQuiz(QStringLiteral("First")));
     }
     ResultsServer again(parseServerAddress(url()));
     again.open();
-    EXPECT_EQ(again.schemaVersion(), 1);
+    EXPECT_EQ(again.schemaVersion(), schemaMigrations().last().version);
     EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("1"));
-    EXPECT_EQ(count(QStringLiteral("trivolo_schema_version")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("trivolo.schema_version")), QString::number(schemaMigrations().size()));
 }
 
 TEST_F(ResultsServerTest, ARoleWithoutInsertGetsAClearLineAndTheOutboxKeepsTheQuiz)
@@ -277,8 +299,9 @@ TEST_F(ResultsServerTest, ARoleWithoutInsertGetsAClearLineAndTheOutboxKeepsTheQu
         QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE "
                        "rolname = 'reader') THEN CREATE ROLE reader LOGIN; "
                        "END IF; END $$")));
-    ASSERT_TRUE(pg::exec(
-        m_port, m_database, QStringLiteral("GRANT SELECT ON results, answers, trivolo_schema_version TO reader")));
+    ASSERT_TRUE(pg::exec(m_port, m_database,
+        QStringLiteral("GRANT USAGE ON SCHEMA trivolo TO reader; GRANT SELECT ON trivolo.results, trivolo.answers, "
+                       "trivolo.schema_version TO reader")));
 
     const Outbox outbox(m_outboxFolder.path());
     outbox.put(sampleQuiz(QStringLiteral("Refused")));
@@ -287,7 +310,7 @@ TEST_F(ResultsServerTest, ARoleWithoutInsertGetsAClearLineAndTheOutboxKeepsTheQu
     EXPECT_EQ(report.sent, 0);
     EXPECT_EQ(report.waiting, 1);
     EXPECT_TRUE(report.problem.contains(QStringLiteral("did not take the quiz"))) << qPrintable(report.problem);
-    EXPECT_TRUE(report.problem.contains(QStringLiteral("permission denied for table results")))
+    EXPECT_TRUE(report.problem.contains(QStringLiteral("permission denied for function add_quiz")))
         << qPrintable(report.problem);
     EXPECT_EQ(count(QStringLiteral("results")), QStringLiteral("0"));
 }
@@ -473,7 +496,7 @@ SchoolQuizzes schoolQuizzes()
         quiz.milliseconds = 300000;
         quiz.machine = QStringLiteral("room-%1").arg(q % 3 + 1);
         quiz.bankName = q % 4 == 3 ? QStringLiteral("b.txt") : QStringLiteral("a.txt");
-        quiz.bankHash = q % 4 == 3 ? QStringLiteral("bb") : QStringLiteral("aa");
+        quiz.bankHash = QString(64, q % 4 == 3 ? u'b' : u'a');
         int earned = 0;
         int possible = 0;
         for (int p = 0; p < 5; ++p) {
@@ -967,8 +990,9 @@ TEST_F(ResultsServerTest, AQuizTheServerRefusesForWhatItHoldsIsToldApartFromASer
     ASSERT_TRUE(pg::exec(m_port, m_database,
         QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'reader') THEN CREATE ROLE "
                        "reader LOGIN; END IF; END $$")));
-    ASSERT_TRUE(pg::exec(
-        m_port, m_database, QStringLiteral("GRANT SELECT ON results, answers, trivolo_schema_version TO reader")));
+    ASSERT_TRUE(pg::exec(m_port, m_database,
+        QStringLiteral("GRANT USAGE ON SCHEMA trivolo TO reader; GRANT SELECT ON trivolo.results, trivolo.answers, "
+                       "trivolo.schema_version TO reader")));
     ResultsServer reader(parseServerAddress(pg::url(m_port, m_database, QStringLiteral("reader"))));
     try {
         reader.send(sampleQuiz(QStringLiteral("Reader")));

@@ -23,6 +23,7 @@
 #include "util/GivenUpThreads.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -294,7 +295,8 @@ void sendQuiz(ResultsServer& server, const char* surname, const char* machine, c
     record.milliseconds = 60000;
     record.machine = QString::fromUtf8(machine);
     record.bankName = QString::fromUtf8(bank);
-    record.bankHash = QString::fromUtf8(hash);
+    // The server keeps a bank's SHA-256: the tag stands for the bank's contents.
+    record.bankHash = QString::fromLatin1(QCryptographicHash::hash(hash, QCryptographicHash::Sha256).toHex());
     for (const Asked& question : asked) {
         AnswerRecord answer = answerOfQuiz(record);
         answer.questionNumber = question.number;
@@ -355,7 +357,9 @@ TEST_F(ResultsServerWindowTest, TheQuestionsPageReadsEveryRoomFromTheServerWithT
 
     const auto cell = [&](int row, int column) { return view->table()->model()->index(row, column).data().toString(); };
     ASSERT_EQ(view->bankBox()->count(), 2);
-    EXPECT_EQ(view->bankTitle(), QStringLiteral("capitals.txt (h1)"));
+    EXPECT_EQ(view->bankTitle(),
+        QStringLiteral("capitals.txt (%1)")
+            .arg(QString::fromLatin1(QCryptographicHash::hash("h1", QCryptographicHash::Sha256).toHex().left(8))));
     EXPECT_EQ(view->summaryText(),
         QStringLiteral("4 finished quizzes, 3 questions. 0 questions most of the room got wrong are marked."));
     ASSERT_EQ(view->table()->model()->rowCount(), 3);
