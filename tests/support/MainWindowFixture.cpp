@@ -43,7 +43,7 @@ void MainWindowFixture::makeWindows(std::optional<AdminConfig> admin)
     windows = std::make_unique<ProgramWindows>(std::move(admin));
     mainForm = &windows->mainForm;
     settings = &mainForm->settings();
-    mainForm->controls().MediaPlayer1->setCuePlayer(std::make_unique<RecordingCuePlayer>(cues));
+    controls().MediaPlayer1->setCuePlayer(std::make_unique<RecordingCuePlayer>(cues));
 }
 
 void MainWindowFixture::TearDown()
@@ -67,6 +67,11 @@ void MainWindowFixture::showMainWindow()
     // waits until that is done.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         (void)QTest::qWaitFor([this] { return !mainForm->findChild<FrameGeometryKeeper*>(); }, 5000);
+}
+
+const MainWindowControls& MainWindowFixture::controls() const
+{
+    return mainForm->controls();
 }
 
 void MainWindowFixture::loadSettings()

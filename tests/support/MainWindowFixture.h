@@ -58,6 +58,9 @@ protected:
     void loadSettings();
     void saveSettings();
 
+    // The main window's controls.
+    const MainWindowControls& controls() const;
+
     // Writes a file into the test's folder.
     QString writeFile(const QString& name, const QByteArray& contents) const;
     QString pathOf(const QString& name) const;

@@ -92,10 +92,10 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenK
         << "the frame stays at " << outerGeometry().x() << "," << outerGeometry().y();
     waitForFrame();
     const QRect outer = outerGeometry();
-    EXPECT_EQ(mainForm->controls().clientArea->size(), QSize(550, 418));
-    EXPECT_EQ(mainForm->controls().Scaling_ListBox->item(0)->text(), "550 418 W/H Mainform1");
-    EXPECT_EQ(mainForm->controls().Next_Question_Button->geometry(), QRect(160, 380, 233, 33));
-    EXPECT_EQ(mainForm->controls().Question_Memo->font().pixelSize(), 21);
+    EXPECT_EQ(controls().clientArea->size(), QSize(550, 418));
+    EXPECT_EQ(controls().Scaling_ListBox->item(0)->text(), "550 418 W/H Mainform1");
+    EXPECT_EQ(controls().Next_Question_Button->geometry(), QRect(160, 380, 233, 33));
+    EXPECT_EQ(controls().Question_Memo->font().pixelSize(), 21);
 
     EXPECT_EQ(settingsForm->resultsLogFile(), "trivolo.log");
     EXPECT_EQ(settingsForm->questionBankFile(), "quizqst.txt");
@@ -116,7 +116,7 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenK
         GTEST_SKIP() << "the window manager's frame never reached the window";
     EXPECT_TRUE(QTest::qWaitFor([&] { return outerGeometry() == outer; }, 5000));
     EXPECT_EQ(outerGeometry(), outer);
-    EXPECT_EQ(mainForm->controls().clientArea->size(), QSize(550, 418));
+    EXPECT_EQ(controls().clientArea->size(), QSize(550, 418));
 }
 
 TEST_F(SettingsStoreTest, OnlyTheSideTheFileLacksTakesTheDesignSize)
@@ -329,10 +329,10 @@ TEST_P(EveryWayOfClosingSaves, TheSettingsFile)
     settings->setNumberToAsk(12);
     switch (GetParam()) {
     case CloseBy::ExitButton:
-        QTest::mouseClick(mainForm->controls().Exit_Button, Qt::LeftButton);
+        QTest::mouseClick(controls().Exit_Button, Qt::LeftButton);
         break;
     case CloseBy::FileExit:
-        mainForm->controls().ExitOption->trigger();
+        controls().ExitOption->trigger();
         break;
     case CloseBy::Close:
         mainForm->close();

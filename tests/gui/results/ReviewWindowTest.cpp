@@ -29,7 +29,7 @@ protected:
     {
         writeBank("Q::Slow?\nA::R1::W1\nT::2\nQ::Passed?\nA::R2::W2\n");
         settings->setNumberToAsk(2);
-        mainForm->controls().Question_Timer->setInterval(3600 * 1000);
+        controls().Question_Timer->setInterval(3600 * 1000);
         scriptDraws({ 0, 0, 0, 0 });
         startQuiz();
         next();
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(ReviewWindowTest, AvailableOnlyAfterAQuizHasEnded)
 {
-    QAction* item = mainForm->controls().Review_Last_Quiz_Option;
+    QAction* item = controls().Review_Last_Quiz_Option;
     EXPECT_FALSE(item->isEnabled());
     writeBank("Q::Only?\nA::R::W\n");
     settings->setNumberToAsk(1);
@@ -68,7 +68,7 @@ TEST_F(ReviewWindowTest, AvailableOnlyAfterAQuizHasEnded)
 TEST_F(ReviewWindowTest, ShowsTimeRanOutAndNoAnswerAndCopiesEveryRow)
 {
     playTimedOutAndPassed();
-    mainForm->controls().Review_Last_Quiz_Option->trigger();
+    controls().Review_Last_Quiz_Option->trigger();
     ReviewWindow* review = mainForm->findChild<LastQuizReview*>()->window();
     ASSERT_NE(review, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
@@ -96,30 +96,30 @@ TEST_F(ReviewWindowTest, ShowsTimeRanOutAndNoAnswerAndCopiesEveryRow)
 TEST_F(ReviewWindowTest, ForgottenWhenANameChangesOrAQuizStarts)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        { "surname edited", [&] { mainForm->controls().Surname_Edit->setText("Jones"); } },
-        { "first name edited", [&] { mainForm->controls().First_Name_Edit->setText("Bob"); } },
-        { "Start Quiz pressed", [&] { mainForm->controls().Start_Quiz_Button->click(); } },
+        { "surname edited", [&] { controls().Surname_Edit->setText("Jones"); } },
+        { "first name edited", [&] { controls().First_Name_Edit->setText("Bob"); } },
+        { "Start Quiz pressed", [&] { controls().Start_Quiz_Button->click(); } },
     };
     for (const auto& [way, forget] : ways) {
         SCOPED_TRACE(way);
         playTimedOutAndPassed();
-        mainForm->controls().Review_Last_Quiz_Option->trigger();
+        controls().Review_Last_Quiz_Option->trigger();
         ReviewWindow* review = mainForm->findChild<LastQuizReview*>()->window();
         ASSERT_EQ(review->table()->rowCount(), 2);
         review->close();
 
         forget();
-        EXPECT_FALSE(mainForm->controls().Review_Last_Quiz_Option->isEnabled());
+        EXPECT_FALSE(controls().Review_Last_Quiz_Option->isEnabled());
         EXPECT_FALSE(mainForm->findChild<LastQuizReview*>()->available());
         // Nothing of the quiz stays in the window kept for the next time.
         EXPECT_EQ(review->table()->rowCount(), 0);
         EXPECT_TRUE(review->foot()->text().isEmpty());
         // The menu item, triggered anyway, shows nothing.
-        mainForm->controls().Review_Last_Quiz_Option->trigger();
+        controls().Review_Last_Quiz_Option->trigger();
         EXPECT_FALSE(review->isVisible());
 
         // Leave the quiz a start may have begun.
-        while (!mainForm->controls().Start_Quiz_Button->isEnabled())
+        while (!controls().Start_Quiz_Button->isEnabled())
             next();
         boxes.clear();
     }
@@ -132,7 +132,7 @@ TEST_F(ReviewWindowTest, SwitchedOffInTheSettingsFileNothingIsKept)
     loadSettings();
     settings->setLetterDelayMs(0);
     playTimedOutAndPassed();
-    EXPECT_FALSE(mainForm->controls().Review_Last_Quiz_Option->isEnabled());
+    EXPECT_FALSE(controls().Review_Last_Quiz_Option->isEnabled());
     EXPECT_FALSE(mainForm->findChild<LastQuizReview*>()->available());
 
     // The save keeps the line an exam room wrote.
