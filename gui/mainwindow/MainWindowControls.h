@@ -27,6 +27,8 @@ class TMemo;
 // and connects their handlers. The window's parts take what they touch from
 // here rather than from the window.
 struct MainWindowControls {
+    // The controls' texts are the main window's, and its translations keep
+    // them under its name.
     Q_DECLARE_TR_FUNCTIONS(TMainForm1)
 
 public:

@@ -7,9 +7,9 @@
 class QuizSettings;
 struct MainWindowControls;
 
-// Reads the question bank named in settings afresh (see
-// loadBank), shows its lines in the window's hidden lists and returns it,
-// with the busy cursor shown meanwhile. When questions of a GIFT or Aiken
+// Reads the question bank named in settings afresh (see loadBank), shows its
+// lines in the main window's hidden lists and returns it, with the busy cursor
+// shown meanwhile. When questions of a GIFT or Aiken
 // bank were skipped, an information box says how many and why before the
 // quiz begins.
 // Returns nothing after telling the user, in an error box, that the bank has

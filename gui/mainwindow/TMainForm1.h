@@ -20,10 +20,11 @@ class ResultsServerLink;
 class TAboutBox;
 class TSettings_Form;
 
-// The main window: every control of a quiz, the menus, and the handlers of
-// the window's events. Handlers read the controls, pass the click, the choice
-// and the tick to the quiz session and show what it returns; the rules
-// themselves live in the core library.
+// The main window: it owns every control of a quiz and the menus (see
+// MainWindowControls) and holds the handlers of the window's events. Handlers
+// read the controls, pass the click, the choice and the tick to the quiz
+// session and show what it returns; the rules themselves live in the core
+// library.
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
 public:
