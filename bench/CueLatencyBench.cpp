@@ -66,7 +66,7 @@ int runOnce(int argc, char* argv[], int laterCues)
     QDir::setCurrent(folder.path());
     setCueModulePathForTesting(QStringLiteral(TRIVOLO_SOUND_MODULE));
     ProgramWindows windows;
-    TMediaPlayer* player = windows.mainForm.MediaPlayer1;
+    TMediaPlayer* player = windows.mainForm.controls().MediaPlayer1;
 
     double heldUp = 0;
     const double first = timeCue(player, QStringLiteral("qroar.wav"), &heldUp);

@@ -46,7 +46,7 @@ double median(std::vector<qint64> values)
 
 void resizeClientTo(TMainForm1& form, const QSize& size)
 {
-    const QSize frame = form.size() - form.clientArea()->size();
+    const QSize frame = form.size() - form.controls().clientArea->size();
     form.resize(size + frame);
 }
 
@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
         timer.start();
         resizeClientTo(mainForm, sizes[k % 2]);
         rescales.push_back(timer.nsecsElapsed());
-        if (mainForm.Bevel1->width() != (k % 2 == 0 ? 1074 : 683)) {
+        if (mainForm.controls().Bevel1->width() != (k % 2 == 0 ? 1074 : 683)) {
             std::fprintf(stderr, "the resize did not rescale at once\n");
             return 1;
         }

@@ -51,14 +51,14 @@ int main(int argc, char** argv)
 
     // As in the program, the question area has shown text before (the welcome
     // text), so its font is loaded before the question that is measured.
-    mainForm.Question_Memo->setLines({ QStringLiteral(" ") });
-    Show_Question_Text(question.left(40));
+    mainForm.controls().Question_Memo->setLines({ QStringLiteral(" ") });
+    Show_Question_Text(mainForm.controls().Question_Memo, mainForm.settings(), question.left(40));
 
-    mainForm.Question_Memo->setLines({ QStringLiteral(" ") });
+    mainForm.controls().Question_Memo->setLines({ QStringLiteral(" ") });
     QElapsedTimer wall;
     wall.start();
     const double cpuBefore = processorSeconds();
-    Show_Question_Text(question);
+    Show_Question_Text(mainForm.controls().Question_Memo, mainForm.settings(), question);
     const double cpuSeconds = processorSeconds() - cpuBefore;
     const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
 
@@ -79,5 +79,5 @@ int main(int argc, char** argv)
                 "earliest %.3f ms\n",
         pauses, delay, overshootMs[overshootMs.size() / 2], overshootMs.back(), overshootMs.front());
 
-    return mainForm.Question_Memo->line(1) == question ? 0 : 1;
+    return mainForm.controls().Question_Memo->line(1) == question ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 #include "mainwindow/BankEditing.h"
 
 #include "editor/BankEditorWindow.h"
-#include "mainwindow/TMainForm1.h"
 #include "services/TApplication.h"
+#include "settings/QuizSettings.h"
 #include "util/FileLocations.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/RestrictedControl.h"
@@ -11,9 +11,9 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-BankEditing::BankEditing(TMainForm1& window, QAction& editAction)
-    : QObject(&window)
-    , m_window(window)
+BankEditing::BankEditing(QObject* parent, const QuizSettings& settings, QAction& editAction)
+    : QObject(parent)
+    , m_settings(settings)
     , m_editAction(editAction)
 {
 #if QT_CONFIG(sessionmanager)
@@ -54,7 +54,7 @@ BankEditing::~BankEditing()
 bool BankEditing::open(const QString& fileName, bool useSettings)
 {
     const QString file = fileName.isEmpty() && useSettings
-        ? FileLocations::current().dataFile(m_window.settings().questionBankFile())
+        ? FileLocations::current().dataFile(m_settings.questionBankFile())
         : fileName;
     if (!m_editAction.isEnabled()) {
         // Only the command line (or a file manager's double-click) gets here
@@ -67,7 +67,7 @@ bool BankEditing::open(const QString& fileName, bool useSettings)
     if (!m_editor) {
         // No parent: a window of its own, which the main window does not
         // keep on top of itself.
-        m_editor = new BankEditorWindow(m_window.settings());
+        m_editor = new BankEditorWindow(m_settings);
     } else if (!m_editor->isEditing(file) || file.isEmpty()) {
         if (!m_editor->maySaveChanges())
             return false;

@@ -8,7 +8,7 @@
 class BankEditorWindow;
 class QAction;
 class QSessionManager;
-class TMainForm1;
+class QuizSettings;
 
 // The main window's side of the question bank editor: File > "Edit Question
 // Bank..." and the command line open it through open(), the one entry point,
@@ -22,7 +22,9 @@ class BankEditing : public QObject {
     Q_OBJECT
 
 public:
-    BankEditing(TMainForm1& window, QAction& editAction);
+    // settings are the main window's (parent), which outlive this part;
+    // editAction is File > "Edit Question Bank...".
+    BankEditing(QObject* parent, const QuizSettings& settings, QAction& editAction);
     ~BankEditing() override;
 
     // Opens the editor on fileName (the bank in the settings when empty and
@@ -49,7 +51,7 @@ private:
     void commitData(QSessionManager& manager);
 #endif
 
-    TMainForm1& m_window;
+    const QuizSettings& m_settings;
     QAction& m_editAction;
     QPointer<BankEditorWindow> m_editor;
 };

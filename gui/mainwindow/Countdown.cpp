@@ -1,23 +1,23 @@
 #include "mainwindow/Countdown.h"
 
-#include "mainwindow/TMainForm1.h"
+#include "mainwindow/MainWindowControls.h"
 #include "widgets/TGauge.h"
 
 #include <QTimer>
 
-void Stop_Countdown(TMainForm1& window)
+void Stop_Countdown(const MainWindowControls& controls)
 {
-    window.Question_Timer->stop();
-    window.Question_Timer_Gauge->hide();
+    controls.Question_Timer->stop();
+    controls.Question_Timer_Gauge->hide();
 }
 
-void Start_Countdown(TMainForm1& window, int seconds)
+void Start_Countdown(const MainWindowControls& controls, int seconds)
 {
     if (seconds <= 0)
         return;
-    TGauge* gauge = window.Question_Timer_Gauge;
+    TGauge* gauge = controls.Question_Timer_Gauge;
     gauge->setForeColor(countdownColor(CountdownColour::Lime));
-    window.Question_Timer->start();
+    controls.Question_Timer->start();
     gauge->show();
     gauge->setProgress(seconds);
 }

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-class TMainForm1;
+struct MainWindowControls;
 
 // The answer countdown: the main window's one-second Question_Timer and the
 // bar Question_Timer_Gauge, whose progress is the number of seconds left and
@@ -12,12 +12,12 @@ class TMainForm1;
 // keeps the count; the bar shows it.
 
 // Stops the timer and hides the bar; progress, maximum and colour stay.
-void Stop_Countdown(TMainForm1& window);
+void Stop_Countdown(const MainWindowControls& controls);
 
 // With a limit of seconds above 0 (the session's, for the question whose
 // choices have just come into view): a full lime bar shown and the timer
 // running. Without one nothing starts.
-void Start_Countdown(TMainForm1& window, int seconds);
+void Start_Countdown(const MainWindowControls& controls, int seconds);
 
 // The bar's fill colour.
 QColor countdownColor(CountdownColour colour);

@@ -1,6 +1,6 @@
 #include "mainwindow/LastQuizReview.h"
 
-#include "mainwindow/TMainForm1.h"
+#include "mainwindow/MainWindowControls.h"
 #include "quiz/QuizSession.h"
 #include "results/ReviewWindow.h"
 #include "settings/QuizSettings.h"
@@ -9,17 +9,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-LastQuizReview::LastQuizReview(TMainForm1* window, const QuizSettings& settings, QAction* menuItem)
+LastQuizReview::LastQuizReview(QWidget* window, const MainWindowControls& controls, const QuizSettings& settings)
     : QObject(window)
     , m_window(window)
+    , m_surname(controls.Surname_Edit)
+    , m_firstName(controls.First_Name_Edit)
     , m_settings(settings)
-    , m_menuItem(menuItem)
+    , m_menuItem(controls.Review_Last_Quiz_Option)
 {
     m_menuItem->setEnabled(false);
-    connect(window->Surname_Edit, &QLineEdit::textChanged, this, &LastQuizReview::forget);
-    connect(window->First_Name_Edit, &QLineEdit::textChanged, this, &LastQuizReview::forget);
+    connect(m_surname, &QLineEdit::textChanged, this, &LastQuizReview::forget);
+    connect(m_firstName, &QLineEdit::textChanged, this, &LastQuizReview::forget);
     // Pressed, whether or not the start then succeeds: the last quiz is over.
-    connect(window->Start_Quiz_Button, &QPushButton::pressed, this, &LastQuizReview::forget);
+    connect(controls.Start_Quiz_Button, &QPushButton::pressed, this, &LastQuizReview::forget);
     connect(&settings, &QuizSettings::changed, this, [this] {
         if (!allowed())
             forget();
@@ -58,6 +60,6 @@ void LastQuizReview::show()
         m_reviewWindow->setWindowModality(Qt::WindowModal);
     }
     m_reviewWindow->setReview(*m_review);
-    m_reviewWindow->setCandidate(m_window->Surname_Edit->text(), m_window->First_Name_Edit->text());
+    m_reviewWindow->setCandidate(m_surname->text(), m_firstName->text());
     m_reviewWindow->open();
 }

@@ -10,7 +10,9 @@
 class QAction;
 class QuizSession;
 class QuizSettings;
-class TMainForm1;
+class QLineEdit;
+class QWidget;
+struct MainWindowControls;
 
 // The review of the last quiz, kept in memory for the candidate who has just
 // finished it and written nowhere. It is forgotten, and File > Review Last
@@ -21,7 +23,9 @@ class TMainForm1;
 class LastQuizReview : public QObject {
     Q_OBJECT
 public:
-    LastQuizReview(TMainForm1* window, const QuizSettings& settings, QAction* menuItem);
+    // window is the main window, the review window's parent; controls are
+    // its name boxes, Start Quiz and File > Review Last Quiz.
+    LastQuizReview(QWidget* window, const MainWindowControls& controls, const QuizSettings& settings);
 
     bool allowed() const;
 
@@ -37,7 +41,9 @@ public:
     ReviewWindow* window() const { return m_reviewWindow; }
 
 private:
-    TMainForm1* m_window;
+    QWidget* m_window;
+    QLineEdit* m_surname;
+    QLineEdit* m_firstName;
     const QuizSettings& m_settings;
     QAction* m_menuItem;
     QPointer<ReviewWindow> m_reviewWindow;

@@ -2,7 +2,7 @@
 
 #include "app/CaptionRoom.h"
 #include "app/LayoutSnapshot.h"
-#include "mainwindow/TMainForm1.h"
+#include "mainwindow/MainWindowControls.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -125,17 +125,16 @@ qint64 layoutFontPoints(const QFont& font)
     return qRound64(font.pointSizeF());
 }
 
-void Take_Layout_Snapshot(TMainForm1& window)
+void Take_Layout_Snapshot(const MainWindowControls& controls)
 {
-    TMainForm1* form = &window;
-    if (form->Scaling_ListBox->count() > 0)
+    if (controls.Scaling_ListBox->count() > 0)
         return;
 
     // The client area is a plain widget, not a scroll area, so the window
     // never scrolls its contents: there are no scroll bars to switch off.
-    const QWidget* client = form->clientArea();
+    const QWidget* client = controls.clientArea;
     QStringList lines { LayoutSnapshot::headerLine(client->width(), client->height()) };
-    for (QObject* component : form->components()) {
+    for (QObject* component : controls.components) {
         QWidget* widget = placedWidget(component);
         if (widget == nullptr) {
             lines.append(LayoutSnapshot::unplacedLine());
@@ -151,19 +150,18 @@ void Take_Layout_Snapshot(TMainForm1& window)
             { bounds.x(), bounds.width(), bounds.y(), bounds.height(), layoutFontPoints(widget->font()) },
             widget->objectName()));
     }
-    form->Scaling_ListBox->addItems(lines);
+    controls.Scaling_ListBox->addItems(lines);
 }
 
-void Rescale_Layout(TMainForm1& window)
+void Rescale_Layout(const MainWindowControls& controls)
 {
-    TMainForm1* form = &window;
-    if (form->Scaling_ListBox->count() == 0)
+    if (controls.Scaling_ListBox->count() == 0)
         return;
 
-    QWidget* client = form->clientArea();
-    const LayoutSnapshot snapshot(snapshotLines(form->Scaling_ListBox));
+    QWidget* client = controls.clientArea;
+    const LayoutSnapshot snapshot(snapshotLines(controls.Scaling_ListBox));
     const QList<std::optional<ComponentBounds>> layout = snapshot.scaledTo(client->width(), client->height());
-    const QList<QObject*>& components = form->components();
+    const QList<QObject*>& components = controls.components;
 
     const UpdatesHeldBack heldBack(client);
     const qsizetype count = std::min(layout.size(), components.size());

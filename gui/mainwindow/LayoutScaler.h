@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 class QFont;
-class TMainForm1;
+struct MainWindowControls;
 
 // Keeps the main window's contents in proportion to its client area: a
 // snapshot of the design layout taken once at the first show, and a rescale
@@ -13,11 +13,11 @@ class TMainForm1;
 // Records the client size and every component's bounds and font size in
 // Scaling_ListBox. Turns "System" fonts into "Arial" bold first. Does nothing
 // once the snapshot exists.
-void Take_Layout_Snapshot(TMainForm1& window);
+void Take_Layout_Snapshot(const MainWindowControls& controls);
 
 // Places and sizes every component in proportion to the current client size,
 // from the snapshot. Does nothing before the snapshot exists.
-void Rescale_Layout(TMainForm1& window);
+void Rescale_Layout(const MainWindowControls& controls);
 
 // The size in points that the scaler reads from and gives to a font, at the
 // 96 pixels per inch the window is laid out for.

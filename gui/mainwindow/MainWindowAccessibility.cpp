@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindowAccessibility.h"
 
-#include "mainwindow/TMainForm1.h"
+#include "mainwindow/MainWindowControls.h"
 #include "services/Announcer.h"
 #include "sound/TMediaPlayer.h"
 #include "widgets/AccessibleContainer.h"
@@ -84,33 +84,33 @@ void nameByLabel(QLineEdit* edit, QLabel* label, const QString& description)
 
 } // namespace
 
-MainWindowAccessibility::MainWindowAccessibility(TMainForm1* window)
-    : QObject(window)
-    , m_window(window)
+MainWindowAccessibility::MainWindowAccessibility(QObject* parent, const MainWindowControls& controls)
+    : QObject(parent)
+    , m_gauge(controls.Question_Timer_Gauge)
     , m_announcer(std::make_unique<AccessibleEventAnnouncer>())
 {
     installFactoryOnce();
 
-    for (QWidget* storage : std::initializer_list<QWidget*> { window->Scaling_ListBox, window->Question_List_Memo,
-             window->Answer_List_Memo, window->Work_Memo, window->MediaPlayer1 })
+    for (QWidget* storage : std::initializer_list<QWidget*> { controls.Scaling_ListBox, controls.Question_List_Memo,
+             controls.Answer_List_Memo, controls.Work_Memo, controls.MediaPlayer1 })
         keepFrom(storage);
-    filterChildrenOf(window->clientArea());
-    filterChildrenOf(window->Name_Entry_Panel);
-    refreshInterface(window->Question_Timer_Gauge);
+    filterChildrenOf(controls.clientArea);
+    filterChildrenOf(controls.Name_Entry_Panel);
+    refreshInterface(controls.Question_Timer_Gauge);
 
     //: Screen reader's description of the candidate's surname box
-    nameByLabel(window->Surname_Edit, window->Label2, tr("Your surname"));
+    nameByLabel(controls.Surname_Edit, controls.Label2, tr("Your surname"));
     //: Screen reader's description of the candidate's first name box
-    nameByLabel(window->First_Name_Edit, window->Label4, tr("Your first name; Enter starts the quiz"));
+    nameByLabel(controls.First_Name_Edit, controls.Label4, tr("Your first name; Enter starts the quiz"));
     //: Screen reader's description of the box showing the question's number, as " 3  /  5"
-    nameByLabel(window->Question_Num_Edit, window->Label1, tr("The question on show of the questions asked"));
+    nameByLabel(controls.Question_Num_Edit, controls.Label1, tr("The question on show of the questions asked"));
     //: Screen reader's description of the box showing the score
-    nameByLabel(window->Correct_So_Far_Num_Edit, window->Label3, tr("The points scored so far and their percentage"));
-    window->Question_Memo->setNamedByText(true);
+    nameByLabel(controls.Correct_So_Far_Num_Edit, controls.Label3, tr("The points scored so far and their percentage"));
+    controls.Question_Memo->setNamedByText(true);
     //: Screen reader's description of the area showing the question's text
-    window->Question_Memo->setAccessibleDescription(tr("Question"));
+    controls.Question_Memo->setAccessibleDescription(tr("Question"));
     //: Screen reader's name of the countdown bar
-    window->Question_Timer_Gauge->setAccessibleName(tr("Time left"));
+    controls.Question_Timer_Gauge->setAccessibleName(tr("Time left"));
 }
 
 MainWindowAccessibility::~MainWindowAccessibility() = default;
@@ -123,5 +123,5 @@ void MainWindowAccessibility::setAnnouncer(std::unique_ptr<Announcer> announcer)
 void MainWindowAccessibility::countdownTicked(const QString& announcement)
 {
     if (!announcement.isEmpty() && m_announcer)
-        m_announcer->announce(m_window->Question_Timer_Gauge, announcement);
+        m_announcer->announce(m_gauge, announcement);
 }

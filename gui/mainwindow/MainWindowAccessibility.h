@@ -4,7 +4,8 @@
 #include <memory>
 
 class Announcer;
-class TMainForm1;
+class TGauge;
+struct MainWindowControls;
 
 // What a screen reader finds in the main window: the edit boxes named by
 // their labels, the question area read as a whole, the choices with their
@@ -15,7 +16,7 @@ class TMainForm1;
 class MainWindowAccessibility : public QObject {
     Q_OBJECT
 public:
-    explicit MainWindowAccessibility(TMainForm1* window);
+    MainWindowAccessibility(QObject* parent, const MainWindowControls& controls);
     ~MainWindowAccessibility() override;
 
     // Replaces how announcements reach assistive technology (tests record them).
@@ -26,6 +27,6 @@ public:
     void countdownTicked(const QString& announcement);
 
 private:
-    TMainForm1* m_window;
+    TGauge* m_gauge;
     std::unique_ptr<Announcer> m_announcer;
 };

@@ -2,7 +2,7 @@
 
 #include "mainwindow/QuestionPictureArea.h"
 #include "mainwindow/RunningAction.h"
-#include "mainwindow/TMainForm1.h"
+#include "quiz/QuizSession.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -40,9 +40,13 @@ int arrowStep(int key)
 
 } // namespace
 
-MainWindowKeyboard::MainWindowKeyboard(TMainForm1* window)
+MainWindowKeyboard::MainWindowKeyboard(
+    QWidget* window, const MainWindowControls& controls, const QuizSession& session, QuestionPictureArea& picture)
     : QObject(window)
     , m_window(window)
+    , m_controls(controls)
+    , m_session(session)
+    , m_picture(picture)
 {
     window->installEventFilter(this);
     for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -79,11 +83,12 @@ bool MainWindowKeyboard::eventFilter(QObject* watched, QEvent* event)
         // A candidate starts by typing a name.
         if (widget == m_window && !m_shown) {
             m_shown = true;
-            m_window->Surname_Edit->setFocus(Qt::OtherFocusReason);
+            m_controls.Surname_Edit->setFocus(Qt::OtherFocusReason);
         }
         return false;
     case QEvent::EnabledChange:
-        if (widget->isEnabled() && (widget == m_window->Next_Question_Button || widget == m_window->Start_Quiz_Button))
+        if (widget->isEnabled()
+            && (widget == m_controls.Next_Question_Button || widget == m_controls.Start_Quiz_Button))
             focusWhenUsable(widget);
         return false;
     default:
@@ -100,7 +105,7 @@ bool MainWindowKeyboard::keyPress(QWidget* target, QKeyEvent* event)
         return false;
     const int key = event->key();
     // P shows the question's picture full size, wherever the focus is.
-    if (key == Qt::Key_P && m_window->questionPicture()->showFullSize())
+    if (key == Qt::Key_P && m_picture.showFullSize())
         return true;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool space = key == Qt::Key_Space;
@@ -127,15 +132,15 @@ bool MainWindowKeyboard::keyPress(QWidget* target, QKeyEvent* event)
                 button->click();
             return true;
         }
-        if (target == m_window->First_Name_Edit) {
+        if (target == m_controls.First_Name_Edit) {
             if (!quizRunning())
-                m_window->Start_Quiz_Button->click();
+                m_controls.Start_Quiz_Button->click();
             // A quiz that started goes on from its Next button.
             if (nextUsable())
-                m_window->Next_Question_Button->setFocus(Qt::OtherFocusReason);
+                m_controls.Next_Question_Button->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        QPushButton* next = m_window->Next_Question_Button;
+        QPushButton* next = m_controls.Next_Question_Button;
         if (nextUsable()) {
             // The focus follows the action, so the next Enter or Space goes on.
             next->setFocus(Qt::OtherFocusReason);
@@ -156,33 +161,33 @@ bool MainWindowKeyboard::keyPress(QWidget* target, QKeyEvent* event)
 
 bool MainWindowKeyboard::quizRunning() const
 {
-    return m_window->quizSession().phase() != QuizSession::Phase::Waiting;
+    return m_session.phase() != QuizSession::Phase::Waiting;
 }
 
 bool MainWindowKeyboard::settingUp() const
 {
     // A question is set up while it is revealed; a start is set up while its
     // action runs and the quiz has not opened yet.
-    const QuizSession::Phase phase = m_window->quizSession().phase();
+    const QuizSession::Phase phase = m_session.phase();
     return phase == QuizSession::Phase::Revealing
         || (phase == QuizSession::Phase::Waiting && RunningAction::anyRunning());
 }
 
 bool MainWindowKeyboard::questionOnShow() const
 {
-    return m_window->quizSession().phase() == QuizSession::Phase::Answering;
+    return m_session.phase() == QuizSession::Phase::Answering;
 }
 
 bool MainWindowKeyboard::nextUsable() const
 {
-    const QuizSession::Phase phase = m_window->quizSession().phase();
+    const QuizSession::Phase phase = m_session.phase();
     return phase == QuizSession::Phase::Introduction || phase == QuizSession::Phase::Answering;
 }
 
 void MainWindowKeyboard::choose(int number)
 {
-    QRadioButton* choice = m_window->answerChoice(number);
-    if (!choice || !m_window->quizSession().shownPlaces().contains(number))
+    QRadioButton* choice = m_controls.answerChoice(number);
+    if (!choice || !m_session.shownPlaces().contains(number))
         return;
     choice->setFocus(Qt::ShortcutFocusReason);
     choice->click();
@@ -190,10 +195,10 @@ void MainWindowKeyboard::choose(int number)
 
 void MainWindowKeyboard::moveAmongChoices(int step)
 {
-    const QList<int> shown = m_window->quizSession().shownPlaces();
+    const QList<int> shown = m_session.shownPlaces();
     int current = -1;
     for (int i = 0; i < shown.size(); ++i) {
-        QRadioButton* choice = m_window->answerChoice(shown.at(i));
+        QRadioButton* choice = m_controls.answerChoice(shown.at(i));
         if (choice->isChecked() || (current < 0 && choice->hasFocus()))
             current = i;
     }
@@ -207,8 +212,8 @@ void MainWindowKeyboard::moveAmongChoices(int step)
 void MainWindowKeyboard::parkFocus()
 {
     m_parkPending = false;
-    QPushButton* next = m_window->Next_Question_Button;
-    QPushButton* start = m_window->Start_Quiz_Button;
+    QPushButton* next = m_controls.Next_Question_Button;
+    QPushButton* start = m_controls.Start_Quiz_Button;
     if (next->isEnabled() && !next->isHidden()) {
         next->setFocus(Qt::OtherFocusReason);
     } else if (start->isEnabled()) {
@@ -216,7 +221,7 @@ void MainWindowKeyboard::parkFocus()
     } else {
         // Nothing can be pressed while a question is set up; the question
         // number holds the focus, where Enter and Space press nothing.
-        m_window->Question_Num_Edit->setFocus(Qt::OtherFocusReason);
+        m_controls.Question_Num_Edit->setFocus(Qt::OtherFocusReason);
         m_parked = true;
     }
 }
@@ -226,6 +231,6 @@ void MainWindowKeyboard::focusWhenUsable(QWidget* button)
     if (!m_parked)
         return;
     m_parked = false;
-    if (m_window->focusWidget() == m_window->Question_Num_Edit)
+    if (m_window->focusWidget() == m_controls.Question_Num_Edit)
         button->setFocus(Qt::OtherFocusReason);
 }

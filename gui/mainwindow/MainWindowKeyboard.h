@@ -1,10 +1,13 @@
 #pragma once
 
+#include "mainwindow/MainWindowControls.h"
+
 #include <QObject>
 
 class QKeyEvent;
 class QWidget;
-class TMainForm1;
+class QuestionPictureArea;
+class QuizSession;
 
 // The main window played from the keyboard. Enter and Space press the focused
 // push button; Enter in the first-name box presses Start Quiz; while a quiz
@@ -28,7 +31,11 @@ class TMainForm1;
 class MainWindowKeyboard : public QObject {
     Q_OBJECT
 public:
-    explicit MainWindowKeyboard(TMainForm1* window);
+    // window is the main window, controls its controls, session its quiz and
+    // picture its question's picture (P shows it full size); the session
+    // outlives this part.
+    MainWindowKeyboard(
+        QWidget* window, const MainWindowControls& controls, const QuizSession& session, QuestionPictureArea& picture);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,7 +51,10 @@ private:
     void parkFocus();
     void focusWhenUsable(QWidget* button);
 
-    TMainForm1* m_window;
+    QWidget* m_window;
+    const MainWindowControls m_controls;
+    const QuizSession& m_session;
+    QuestionPictureArea& m_picture;
     bool m_parkPending = false;
     bool m_parked = false;
     bool m_shown = false;

@@ -1,7 +1,7 @@
 #include "mainwindow/QuestionBankLoading.h"
 
 #include "bank/BankLoad.h"
-#include "mainwindow/TMainForm1.h"
+#include "mainwindow/MainWindowControls.h"
 #include "settings/QuizSettings.h"
 #include "util/FileLocations.h"
 #include "widgets/MessageBoxes.h"
@@ -34,21 +34,20 @@ private:
 
 } // namespace
 
-std::optional<QuestionBank> Load_Question_Bank(TMainForm1& window)
+std::optional<QuestionBank> Load_Question_Bank(const MainWindowControls& controls, const QuizSettings& settings)
 {
     LoadedBank loaded;
     {
-        LoadingScope scope(window.Work_Memo);
-        window.Work_Memo->clearLines();
-        window.Question_List_Memo->clearLines();
-        window.Answer_List_Memo->clearLines();
-        const QuizSettings& settings = window.settings();
+        LoadingScope scope(controls.Work_Memo);
+        controls.Work_Memo->clearLines();
+        controls.Question_List_Memo->clearLines();
+        controls.Answer_List_Memo->clearLines();
         // The lists only show the bank; the quiz reads it from what is returned.
         loaded = loadBank(FileLocations::current().dataFile(settings.questionBankFile()), settings.defaultTimeAllowed(),
             settings.defaultWeighting());
-        window.Work_Memo->setLines(loaded.lines);
-        window.Question_List_Memo->setLines(loaded.bank.questionLines);
-        window.Answer_List_Memo->setLines(loaded.bank.answerLines);
+        controls.Work_Memo->setLines(loaded.lines);
+        controls.Question_List_Memo->setLines(loaded.bank.questionLines);
+        controls.Answer_List_Memo->setLines(loaded.bank.answerLines);
     }
 
     if (!loaded.problem.isEmpty()) {

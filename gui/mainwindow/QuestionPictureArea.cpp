@@ -1,7 +1,7 @@
 #include "mainwindow/QuestionPictureArea.h"
 
+#include "mainwindow/MainWindowControls.h"
 #include "mainwindow/PictureWindow.h"
-#include "mainwindow/TMainForm1.h"
 #include "quiz/PicturePlacement.h"
 #include "services/PictureLoader.h"
 #include "widgets/PictureView.h"
@@ -9,10 +9,11 @@
 
 #include <QImage>
 
-QuestionPictureArea::QuestionPictureArea(TMainForm1& window)
-    : QObject(&window)
+QuestionPictureArea::QuestionPictureArea(QWidget* window, const MainWindowControls& controls)
+    : QObject(window)
     , m_window(window)
-    , m_view(new PictureView(window.clientArea()))
+    , m_memo(controls.Question_Memo)
+    , m_view(new PictureView(controls.clientArea))
     , m_loader(new PictureLoader(this))
 {
     m_view->hide();
@@ -53,7 +54,7 @@ void QuestionPictureArea::clear()
     if (m_fullSize)
         m_fullSize->hide();
     if (m_memoShrunk) {
-        m_window.Question_Memo->setGeometry(m_memoBounds);
+        m_memo->setGeometry(m_memoBounds);
         m_memoShrunk = false;
     }
 }
@@ -62,7 +63,7 @@ void QuestionPictureArea::relayout()
 {
     // The scaler gives the question area its own bounds again (before its
     // snapshot exists it leaves them as they are).
-    if (m_memoShrunk && m_window.Question_Memo->geometry() != m_textBox)
+    if (m_memoShrunk && m_memo->geometry() != m_textBox)
         m_memoShrunk = false;
     if (m_picture && !m_pictureSize.isEmpty())
         place();
@@ -78,7 +79,7 @@ bool QuestionPictureArea::showFullSize()
     if (!m_view->isVisible() || m_view->image().isNull() || !m_picture)
         return false;
     if (!m_fullSize)
-        m_fullSize = new PictureWindow(&m_window);
+        m_fullSize = new PictureWindow(m_window);
     m_fullSize->showPicture(m_view->image(), m_picture->file, m_view->accessibleName());
     return true;
 }
@@ -108,7 +109,7 @@ void QuestionPictureArea::loaded(const QImage& image, const QString& problem)
 
 void QuestionPictureArea::place()
 {
-    TMemo* memo = m_window.Question_Memo;
+    TMemo* memo = m_memo;
     if (!m_memoShrunk)
         m_memoBounds = memo->geometry();
     const QStringList lines { QStringLiteral(" "), m_text };

@@ -10,7 +10,9 @@
 class PictureLoader;
 class PictureView;
 class PictureWindow;
-class TMainForm1;
+class QWidget;
+class TMemo;
+struct MainWindowControls;
 
 // The picture of the question on show, in the question area: loaded off the
 // window's thread while the text is revealed, given the side of the question
@@ -22,7 +24,8 @@ class TMainForm1;
 class QuestionPictureArea : public QObject {
     Q_OBJECT
 public:
-    explicit QuestionPictureArea(TMainForm1& window);
+    // window is the main window, the full-size window's parent.
+    QuestionPictureArea(QWidget* window, const MainWindowControls& controls);
     ~QuestionPictureArea() override;
 
     // A question is being set up: the picture of the last one goes, and this
@@ -53,7 +56,8 @@ private:
     void place();
     void showIfReady();
 
-    TMainForm1& m_window;
+    QWidget* m_window;
+    TMemo* m_memo;
     PictureView* m_view;
     PictureLoader* m_loader;
     PictureWindow* m_fullSize = nullptr;

@@ -1,6 +1,6 @@
 #include "mainwindow/RoomRestrictions.h"
 
-#include "mainwindow/TMainForm1.h"
+#include "quiz/QuizSession.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/RestrictedControl.h"
 
@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
-RoomRestrictions::RoomRestrictions(TMainForm1* window, const AdminConfig& admin)
-    : QObject(window)
-    , m_window(window)
+RoomRestrictions::RoomRestrictions(
+    QObject* parent, const MainWindowControls& controls, const QuizSession& session, const AdminConfig& admin)
+    : QObject(parent)
+    , m_controls(controls)
+    , m_session(session)
     , m_admin(admin)
 {
 }
@@ -18,20 +20,24 @@ RoomRestrictions::RoomRestrictions(TMainForm1* window, const AdminConfig& admin)
 void RoomRestrictions::apply()
 {
     const AdminConfig& admin = m_admin;
-    restrictMenuItem(m_window->Settings_Option, admin.restrictionReason(AdminConfig::Action::Settings));
-    restrictMenuItem(m_window->Results_Option, admin.restrictionReason(AdminConfig::Action::Results));
+    restrictMenuItem(m_controls.Settings_Option, admin.restrictionReason(AdminConfig::Action::Settings));
+    restrictMenuItem(m_controls.Results_Option, admin.restrictionReason(AdminConfig::Action::Results));
     // The bank editor's one entry point: turned off, the menu and the command
     // line both open nothing.
-    restrictMenuItem(m_window->Edit_Question_Bank_Option, admin.restrictionReason(AdminConfig::Action::EditBank));
+    restrictMenuItem(m_controls.Edit_Question_Bank_Option, admin.restrictionReason(AdminConfig::Action::EditBank));
     quizStateChanged();
 }
 
 void RoomRestrictions::quizStateChanged()
 {
-    const bool running = m_window->quizSession().phase() != QuizSession::Phase::Waiting;
-    const QString reason = running ? m_admin.restrictionReason(AdminConfig::Action::ExitDuringQuiz) : QString();
-    restrictControl(m_window->Exit_Button, reason);
-    restrictMenuItem(m_window->ExitOption, reason);
+    const QString reason = quizRunning() ? m_admin.restrictionReason(AdminConfig::Action::ExitDuringQuiz) : QString();
+    restrictControl(m_controls.Exit_Button, reason);
+    restrictMenuItem(m_controls.ExitOption, reason);
+}
+
+bool RoomRestrictions::quizRunning() const
+{
+    return m_session.phase() != QuizSession::Phase::Waiting;
 }
 
 QString RoomRestrictions::leaveQuestion()
@@ -46,7 +52,7 @@ QString RoomRestrictions::leaveRefused()
 
 bool RoomRestrictions::confirmClose()
 {
-    if (m_window->quizSession().phase() == QuizSession::Phase::Waiting || qGuiApp->isSavingSession())
+    if (!quizRunning() || qGuiApp->isSavingSession())
         return true;
     if (!m_admin.allows(AdminConfig::Action::ExitDuringQuiz)) {
         Show_Information_Box(leaveRefused());

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "mainwindow/MainWindowControls.h"
 #include "settings/AdminConfig.h"
 
 #include <QObject>
 
-class TMainForm1;
+class QuizSession;
 
 // What the administrator's configuration (see AdminConfig) does to the main
 // window: File > Settings and File > Results turned off, and leaving a quiz
@@ -17,9 +18,11 @@ class TMainForm1;
 class RoomRestrictions : public QObject {
     Q_OBJECT
 public:
-    // admin is the window's administrator's configuration, which outlives
-    // this part.
-    RoomRestrictions(TMainForm1* window, const AdminConfig& admin);
+    // controls are the main window's (parent), session its quiz and admin its
+    // administrator's configuration; the session and the configuration
+    // outlive this part.
+    RoomRestrictions(
+        QObject* parent, const MainWindowControls& controls, const QuizSession& session, const AdminConfig& admin);
 
     // At the first show, once the configuration is known: the menus follow
     // it.
@@ -37,6 +40,9 @@ public:
     static QString leaveRefused();
 
 private:
-    TMainForm1* m_window;
+    bool quizRunning() const;
+
+    const MainWindowControls m_controls;
+    const QuizSession& m_session;
     const AdminConfig& m_admin;
 };

@@ -1,12 +1,12 @@
 #include "mainwindow/ScoreDisplay.h"
 
-#include "mainwindow/TMainForm1.h"
+#include "mainwindow/MainWindowControls.h"
 #include "quiz/QuizCounters.h"
 
 #include <QLineEdit>
 
-void Show_Score(TMainForm1& window, const ScoreTexts& texts)
+void Show_Score(const MainWindowControls& controls, const ScoreTexts& texts)
 {
-    window.Question_Num_Edit->setText(texts.progress);
-    window.Correct_So_Far_Num_Edit->setText(texts.score);
+    controls.Question_Num_Edit->setText(texts.progress);
+    controls.Correct_So_Far_Num_Edit->setText(texts.score);
 }

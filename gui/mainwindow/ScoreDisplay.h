@@ -1,7 +1,7 @@
 #pragma once
 
-class TMainForm1;
+struct MainWindowControls;
 struct ScoreTexts;
 
 // Writes the progress box and the score box of the main window.
-void Show_Score(TMainForm1& window, const ScoreTexts& texts);
+void Show_Score(const MainWindowControls& controls, const ScoreTexts& texts);

@@ -1,29 +1,15 @@
 #pragma once
 
+#include "mainwindow/MainWindowControls.h"
 #include "quiz/QuizRecorder.h"
 #include "quiz/QuizSession.h"
 #include "settings/AdminConfig.h"
 #include "settings/QuizSettings.h"
 
-#include <QList>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 
-class QAction;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
-class QTimer;
-class TGauge;
-class TMediaPlayer;
-class TMemo;
 class MainWindowAccessibility;
 class CountdownFigures;
 class RoomRestrictions;
@@ -34,38 +20,24 @@ class ResultsServerLink;
 class TAboutBox;
 class TSettings_Form;
 
-// The main window: every control of a quiz, the menus, and the handlers of
-// the window's events. Handlers read the controls, pass the click, the choice
-// and the tick to the quiz session and show what it returns; the rules
-// themselves live in the core library.
+// The main window: it owns every control of a quiz and the menus (see
+// MainWindowControls) and holds the handlers of the window's events. Handlers
+// read the controls, pass the click, the choice and the tick to the quiz
+// session and show what it returns; the rules themselves live in the core
+// library.
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm1(QWidget* parent = nullptr);
     ~TMainForm1() override;
 
-    // Every component the window owns, in creation order: the 27 controls,
-    // the menu bar with its menus and items, and the timer. The layout
-    // scaler's snapshot has one line per entry, in this order.
-    const QList<QObject*>& components() const { return m_components; }
-
-    // The client area: the part of the window under the menu bar.
-    QWidget* clientArea() const;
+    // The window's controls, menus and timer (see MainWindowControls).
+    const MainWindowControls& controls() const { return m_controls; }
 
     // The window's size inside its frame at which the client area has its
     // design size, 550 by 418: the size of the first run.
     QSize designWindowSize() const;
 
-    // The answer choice with number k (1 to 5), looked up by its name.
-    QRadioButton* answerChoice(int k) const;
-
-    // What assistive technology is told about the window (tests replace its
-    // announcer).
-    MainWindowAccessibility* accessibility() const { return m_accessibility; }
-    // The review of the quiz just ended, until the names change or a quiz starts.
-    LastQuizReview* lastQuizReview() const { return m_lastQuizReview; }
-    // The picture of the question on show, beside or under its text.
-    QuestionPictureArea* questionPicture() const { return m_pictureArea; }
     // The question bank editor's entry point and its window.
     BankEditing* bankEditing() const { return m_bankEditing; }
     // The quiz in progress, or the last one: its counters, its records of
@@ -92,8 +64,6 @@ public:
     // Whether the first show makes the window full screen (--fullscreen);
     // the administrator's key does so too.
     void setStartFullScreen(bool fullScreen) { m_startFullScreen = fullScreen; }
-    // The seconds left in large figures beside the countdown bar.
-    CountdownFigures* countdownFigures() const { return m_countdownFigures; }
 
 signals:
     // A candidate chose to leave a running quiz (Exit or closing the window,
@@ -130,56 +100,6 @@ public:
     void Countdown_Seconds_OptionClick();
     void Edit_Question_Bank_OptionClick();
 
-    // Controls, in creation order.
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLabel* Label3;
-    TGauge* Question_Timer_Gauge;
-    QGroupBox* GroupBox1;
-    QListWidget* Scaling_ListBox;
-    TMemo* Question_Memo;
-    QLineEdit* Question_Num_Edit;
-    QLineEdit* Correct_So_Far_Num_Edit;
-    QGroupBox* Answer_RadioGroup;
-    QPushButton* Next_Question_Button;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
-    QPushButton* Exit_Button;
-    QPushButton* Start_Quiz_Button;
-    TMemo* Question_List_Memo;
-    TMemo* Answer_List_Memo;
-    TMemo* Work_Memo;
-    QFrame* Name_Entry_Panel;
-    QLabel* Label2;
-    QLabel* Label4;
-    QLineEdit* Surname_Edit;
-    QLineEdit* First_Name_Edit;
-    TMediaPlayer* MediaPlayer1;
-    QMenuBar* MainMenu1;
-    QMenu* FileMenu;
-    QAction* Settings_Option;
-    QAction* Results_Option;
-    QAction* N2;
-    QAction* ExitOption;
-    QMenu* HelpMenu;
-    QAction* View_Readme_file_Option;
-    QAction* View_Shareware_Catalog_Option;
-    QAction* N1;
-    QAction* AboutOption;
-    // File > Review Last Quiz, between Results and the separator.
-    QAction* Review_Last_Quiz_Option;
-    // View, between File and Help: Full Screen (F11) and Seconds Left.
-    QMenu* ViewMenu;
-    QAction* Full_Screen_Option;
-    QAction* Countdown_Seconds_Option;
-    // File > "Edit Question Bank...", after Review Last Quiz: the one entry
-    // point of the bank editor (see BankEditing), which disabling it closes.
-    QAction* Edit_Question_Bank_Option;
-    QTimer* Question_Timer;
-
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -187,10 +107,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createControls();
-    void createMenus();
-    void setTabOrder();
-    void createViewMenu();
+    void connectHandlers();
+    // The View menu and the layout follow the settings.
+    void followSettings();
     // The View menu's checks follow the window and the settings.
     void showViewState();
     // The administrator fixed full screen ([window] full_screen[$i]=true).
@@ -205,7 +124,7 @@ private:
     int checkedChoice() const;
     void playCue(QuizCue cue);
 
-    QList<QObject*> m_components;
+    MainWindowControls m_controls;
     QuizSettings m_settings;
     AdminConfig m_admin;
     bool m_adminKnown = false;
@@ -231,16 +150,4 @@ private:
 extern TMainForm1* MainForm1;
 
 // Hides, unchecks and blackens the five answer choices, then hides their frame.
-void Reset_Answer_Choices(TMainForm1& window);
-
-// The program's routines that take no window, on MainForm1 (which must be
-// set): the settings file loaded into it and stored from it (see
-// SettingsStore), the answer choices reset, a question's text shown in its
-// question area at its settings' letter delay (see QuestionReveal), and its
-// layout snapshot taken and its layout rescaled (see LayoutScaler).
-void Load_Settings();
-void Save_Settings();
-void Reset_Answer_Choices();
-void Show_Question_Text(const QString& text);
-void Take_Layout_Snapshot();
-void Rescale_Layout();
+void Reset_Answer_Choices(const MainWindowControls& controls);

@@ -71,8 +71,8 @@ TEST_F(WindowFaultsTest, ABankThatIsNoFileHasNoQuestionsAndAHugeOneIsRefused)
         EXPECT_EQ(boxes[0].kind, row.kind);
         EXPECT_EQ(boxes[0].text, row.text);
         // The quiz did not start and another try can be made.
-        EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
-        EXPECT_FALSE(mainForm->Next_Question_Button->isEnabled());
+        EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
+        EXPECT_FALSE(controls().Next_Question_Button->isEnabled());
     }
     setBank("quizqst.txt");
     boxes.clear();
@@ -110,7 +110,7 @@ TEST_F(WindowFaultsTest, ALogOnAFifoOrAFullDiskIsReportedAndKeepsItsLines)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].kind, ShownMessageBox::Report);
         EXPECT_EQ(boxes[0].text, row.report);
-        EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
+        EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
     }
     EXPECT_EQ(fileBytes(fullLog), fullBefore);
 
@@ -203,13 +203,13 @@ TEST_F(WindowFaultsTest, AWallClockSetBackOrForwardNeitherStallsNorSkipsARevealO
     // Five letters, a pause of 40 ms after each, measured on a monotonic
     // clock: neither cut short by a jump forward nor held up by one back.
     const qint64 revealMs = elapsed.elapsed();
-    EXPECT_EQ(mainForm->Question_Memo->lines(), QStringList({ " ", "Hello" }));
+    EXPECT_EQ(controls().Question_Memo->lines(), QStringList({ " ", "Hello" }));
     EXPECT_GE(revealMs, 5 * 40);
     EXPECT_LT(revealMs, 5 * 40 + 5000);
 
     // The one-second limit runs out after a second of elapsed time, however
     // far the wall clock moved, and ends the quiz.
-    ASSERT_TRUE(mainForm->Question_Timer->isActive());
+    ASSERT_TRUE(controls().Question_Timer->isActive());
     elapsed.restart();
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.empty(), 10000);
     const qint64 countdownMs = elapsed.elapsed();

@@ -161,7 +161,7 @@ TEST_F(CuePlayerTest, AGoodCueOpensAndPlaysWithoutHoldingUpTheCaller)
 
 TEST_F(CuePlayerTest, ADamagedStartUpCueIsReportedAndTheNextCueTriesAgain)
 {
-    mainForm->MediaPlayer1->setCuePlayer(nullptr); // the real player
+    controls().MediaPlayer1->setCuePlayer(nullptr); // the real player
     writeFile("qroar.wav", waveFile(1, 16, 100, {}).left(30));
     writeSoundFile(pathOf("qright.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 1000);
 
@@ -172,9 +172,9 @@ TEST_F(CuePlayerTest, ADamagedStartUpCueIsReportedAndTheNextCueTriesAgain)
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
     EXPECT_TRUE(boxes[0].text.startsWith("Cannot play the sound file \"qroar.wav\". ")) << boxes[0].text.toStdString();
 
-    Play_Sound(mainForm->MediaPlayer1, "qroar.wav");
+    Play_Sound(controls().MediaPlayer1, "qroar.wav");
     EXPECT_EQ(boxes.size(), 2u);
-    Play_Sound(mainForm->MediaPlayer1, "qright.wav");
+    Play_Sound(controls().MediaPlayer1, "qright.wav");
     QTest::qWait(50);
     EXPECT_EQ(boxes.size(), 2u);
 }

@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        mainForm->MediaPlayer1->setCuePlayer(nullptr); // the real player, as the program has it
+        controls().MediaPlayer1->setCuePlayer(nullptr); // the real player, as the program has it
         for (const QString& name : kCueNames)
             ASSERT_TRUE(QFile::copy(QStringLiteral(TRIVOLO_SAMPLES "/") + name, pathOf(name)));
     }
@@ -60,9 +60,9 @@ TEST_F(SoundModuleTest, ARunWithSoundsOffNeverLoadsTheSoundLibraries)
     writeFile("trivolo.ini", "[quiz]\nPlay_Sounds_CheckBox=0\n");
     startProgram();
     for (const QString& name : kCueNames)
-        Play_Sound(mainForm->MediaPlayer1, name);
+        Play_Sound(controls().MediaPlayer1, name);
     EXPECT_EQ(soundLibrariesLoaded(), QStringList());
-    EXPECT_EQ(mainForm->MediaPlayer1->cuePlayer(), nullptr);
+    EXPECT_EQ(controls().MediaPlayer1->cuePlayer(), nullptr);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -73,13 +73,13 @@ TEST_F(SoundModuleTest, WithSoundsOnTheStartUpCueLoadsThePlayerAndPlays)
     EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
     EXPECT_TRUE(soundLibrariesLoaded().contains("libtrivolo_sound"));
     EXPECT_TRUE(soundLibrariesLoaded().contains("libsndfile"));
-    auto* player = dynamic_cast<QObject*>(mainForm->MediaPlayer1->cuePlayer());
+    auto* player = dynamic_cast<QObject*>(controls().MediaPlayer1->cuePlayer());
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->property("openFileName").toString(), "qroar.wav");
 
     // Later cues go to the same player.
-    Play_Sound(mainForm->MediaPlayer1, "qright.wav");
-    EXPECT_EQ(dynamic_cast<QObject*>(mainForm->MediaPlayer1->cuePlayer()), player);
+    Play_Sound(controls().MediaPlayer1, "qright.wav");
+    EXPECT_EQ(dynamic_cast<QObject*>(controls().MediaPlayer1->cuePlayer()), player);
     EXPECT_EQ(player->property("openFileName").toString(), "qright.wav");
     EXPECT_TRUE(boxes.empty());
 }
@@ -93,12 +93,12 @@ TEST_F(SoundModuleTest, WithAnOutputTheStartUpCueReachesIt)
         GTEST_SKIP() << server.whyNotRunning().toStdString();
     startProgram();
     EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
-    auto* player = dynamic_cast<QObject*>(mainForm->MediaPlayer1->cuePlayer());
+    auto* player = dynamic_cast<QObject*>(controls().MediaPlayer1->cuePlayer());
     ASSERT_NE(player, nullptr);
     const auto reached = [player] { return player->property("firstSamplesAt").toLongLong() >= 0; };
     EXPECT_TRUE(QTest::qWaitFor(reached, 2000)) << "no samples of qroar.wav reached the output";
 
-    Play_Sound(mainForm->MediaPlayer1, "qright.wav");
+    Play_Sound(controls().MediaPlayer1, "qright.wav");
     EXPECT_EQ(player->property("openFileName").toString(), "qright.wav");
     EXPECT_TRUE(QTest::qWaitFor(reached, 2000)) << "no samples of qright.wav reached the output";
     EXPECT_TRUE(boxes.empty());
@@ -108,7 +108,7 @@ TEST_F(SoundModuleTest, AMissingModuleIsReportedAtEachCueAndTheQuizGoesOn)
 {
     setCueModulePathForTesting(pathOf("lib/libtrivolo_sound.so"));
     startProgram();
-    Play_Sound(mainForm->MediaPlayer1, "qright.wav");
+    Play_Sound(controls().MediaPlayer1, "qright.wav");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
     EXPECT_TRUE(boxes[0].text.startsWith("Cannot play the sound file \"qroar.wav\". The sound module"))
@@ -117,7 +117,7 @@ TEST_F(SoundModuleTest, AMissingModuleIsReportedAtEachCueAndTheQuizGoesOn)
 
     // Put in place, the module is found at the next cue.
     setCueModulePathForTesting(QStringLiteral(TRIVOLO_SOUND_MODULE));
-    Play_Sound(mainForm->MediaPlayer1, "qpain.wav");
+    Play_Sound(controls().MediaPlayer1, "qpain.wav");
     EXPECT_EQ(boxes.size(), 2u);
 }
 

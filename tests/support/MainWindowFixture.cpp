@@ -2,6 +2,7 @@
 
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TSettings_Form.h"
+#include "mainwindow/SettingsStore.h"
 #include "mainwindow/TMainForm1.h"
 #include "services/FrameGeometryKeeper.h"
 #include "sound/TMediaPlayer.h"
@@ -42,7 +43,7 @@ void MainWindowFixture::makeWindows(std::optional<AdminConfig> admin)
     windows = std::make_unique<ProgramWindows>(std::move(admin));
     mainForm = &windows->mainForm;
     settings = &mainForm->settings();
-    mainForm->MediaPlayer1->setCuePlayer(std::make_unique<RecordingCuePlayer>(cues));
+    controls().MediaPlayer1->setCuePlayer(std::make_unique<RecordingCuePlayer>(cues));
 }
 
 void MainWindowFixture::TearDown()
@@ -66,6 +67,21 @@ void MainWindowFixture::showMainWindow()
     // waits until that is done.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         (void)QTest::qWaitFor([this] { return !mainForm->findChild<FrameGeometryKeeper*>(); }, 5000);
+}
+
+const MainWindowControls& MainWindowFixture::controls() const
+{
+    return mainForm->controls();
+}
+
+void MainWindowFixture::loadSettings()
+{
+    Load_Settings(mainForm, mainForm->designWindowSize(), mainForm->settings(), mainForm->adminConfig());
+}
+
+void MainWindowFixture::saveSettings()
+{
+    Save_Settings(mainForm, mainForm->settings(), mainForm->adminConfig());
 }
 
 QString MainWindowFixture::writeFile(const QString& name, const QByteArray& contents) const

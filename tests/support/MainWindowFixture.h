@@ -53,6 +53,14 @@ protected:
     // main window reads the running program's at its first show).
     void makeWindows(std::optional<AdminConfig> admin = std::nullopt);
 
+    // The settings file loaded into the main window and its settings, as its
+    // first show does, and stored from them, as its close does.
+    void loadSettings();
+    void saveSettings();
+
+    // The main window's controls.
+    const MainWindowControls& controls() const;
+
     // Writes a file into the test's folder.
     QString writeFile(const QString& name, const QByteArray& contents) const;
     QString pathOf(const QString& name) const;

@@ -57,25 +57,25 @@ void QuizWindowFixture::scriptDraws(std::deque<int> values)
 
 void QuizWindowFixture::setNames(const QString& surname, const QString& firstName)
 {
-    mainForm->Surname_Edit->setText(surname);
-    mainForm->First_Name_Edit->setText(firstName);
+    controls().Surname_Edit->setText(surname);
+    controls().First_Name_Edit->setText(firstName);
 }
 
 void QuizWindowFixture::startQuiz(const QString& surname, const QString& firstName)
 {
     setNames(surname, firstName);
-    mainForm->Start_Quiz_Button->click();
+    controls().Start_Quiz_Button->click();
 }
 
 void QuizWindowFixture::next()
 {
-    mainForm->Next_Question_Button->click();
+    controls().Next_Question_Button->click();
 }
 
 void QuizWindowFixture::choose(const QString& text)
 {
     for (int k = 1; k <= 5; ++k) {
-        QRadioButton* choice = mainForm->answerChoice(k);
+        QRadioButton* choice = controls().answerChoice(k);
         if (!choice->isHidden() && choice->text().replace(QStringLiteral("&&"), QStringLiteral("&")) == text) {
             choice->click();
             return;
@@ -88,7 +88,7 @@ QStringList QuizWindowFixture::shownChoices() const
 {
     QStringList texts;
     for (int k = 1; k <= 5; ++k) {
-        const QRadioButton* choice = mainForm->answerChoice(k);
+        const QRadioButton* choice = controls().answerChoice(k);
         if (!choice->isHidden())
             texts.append(choice->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
     }
@@ -97,7 +97,7 @@ QStringList QuizWindowFixture::shownChoices() const
 
 QString QuizWindowFixture::questionShown() const
 {
-    return mainForm->Question_Memo->line(1);
+    return controls().Question_Memo->line(1);
 }
 
 QStringList QuizWindowFixture::cuesSinceMark() const
@@ -112,12 +112,12 @@ void QuizWindowFixture::markCues()
 
 QString QuizWindowFixture::progressText() const
 {
-    return mainForm->Question_Num_Edit->text();
+    return controls().Question_Num_Edit->text();
 }
 
 QString QuizWindowFixture::scoreText() const
 {
-    return mainForm->Correct_So_Far_Num_Edit->text();
+    return controls().Correct_So_Far_Num_Edit->text();
 }
 
 QByteArray QuizWindowFixture::logContents(const QString& name) const

@@ -192,13 +192,8 @@ TEST(ResultsDatabaseSettingTest, TheKeyComesFromTheSystemFolderElseFromBesideThe
         "[Results]\nDatabase = postgresql://beside/trivolo?user=room \n");
     EXPECT_EQ(resultsDatabaseUrl(AdminConfig::current()), QStringLiteral("postgresql://beside/trivolo?user=room"));
     write(system.filePath(QStringLiteral("trivolo/trivolo.ini")),
-        "[Action Restrictions]
-settings=false
-[results]
-database=postgresql://system/trivolo?user=room
-"
-        "room = Lab 2 
-");
+        "[Action Restrictions]\nsettings=false\n[results]\ndatabase=postgresql://system/trivolo?user=room\n"
+        "room = Lab 2 \n");
     EXPECT_EQ(resultsDatabaseUrl(AdminConfig::current()), QStringLiteral("postgresql://system/trivolo?user=room"));
     EXPECT_EQ(resultsRoom(AdminConfig::current()), QStringLiteral("Lab 2"));
     setProgramPathForTesting({});

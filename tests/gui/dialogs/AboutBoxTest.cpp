@@ -28,7 +28,7 @@ protected:
             check();
             aboutBox->OKButton->click();
         });
-        mainForm->AboutOption->trigger();
+        controls().AboutOption->trigger();
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(AboutBoxTest, ItClosesAsADialogDoes)
             if (aboutBox->isVisible())
                 aboutBox->OKButton->click();
         });
-        mainForm->AboutOption->trigger();
+        controls().AboutOption->trigger();
         EXPECT_TRUE(closedAtOnce) << name;
         EXPECT_FALSE(aboutBox->isVisible()) << name;
     }
@@ -295,7 +295,7 @@ TEST_F(TextFileViewingTest, TheReadmeIsNamedAfterTheProgramCutAtItsFirstFullStop
     EXPECT_EQ(readmeFilePath(), pathOf("trivolo.txt"));
     installEditor();
     showMainWindow();
-    mainForm->View_Readme_file_Option->trigger();
+    controls().View_Readme_file_Option->trigger();
     EXPECT_EQ(editorArguments(), QStringList { pathOf("trivolo.txt") });
 }
 
@@ -304,7 +304,7 @@ TEST_F(TextFileViewingTest, TheCatalogueOrAMessageNamingTheProduct)
     installEditor();
     showMainWindow();
     aboutBox->ProductName->setText("Trivolo Special");
-    mainForm->View_Shareware_Catalog_Option->trigger();
+    controls().View_Shareware_Catalog_Option->trigger();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Information);
     EXPECT_EQ(boxes[0].text,
@@ -314,7 +314,7 @@ TEST_F(TextFileViewingTest, TheCatalogueOrAMessageNamingTheProduct)
     EXPECT_FALSE(QFile::exists(record));
 
     writeFile("catalog.txt", "Trivolo catalogue\n");
-    mainForm->View_Shareware_Catalog_Option->trigger();
+    controls().View_Shareware_Catalog_Option->trigger();
     EXPECT_EQ(editorArguments(), QStringList { pathOf("catalog.txt") });
 }
 

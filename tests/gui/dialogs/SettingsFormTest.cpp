@@ -33,7 +33,7 @@ protected:
             check();
             settingsForm->OKBtn->click();
         });
-        mainForm->Settings_Option->trigger();
+        controls().Settings_Option->trigger();
     }
 };
 
@@ -185,7 +185,7 @@ TEST_F(SettingsFormTest, OpensWithOkFocusedAndOnlyClosesByOkEnterOrTheCloseBox)
         settingsForm->Play_Sounds_CheckBox->setChecked(false);
         settingsForm->close();
     });
-    mainForm->Settings_Option->trigger();
+    controls().Settings_Option->trigger();
     EXPECT_FALSE(settingsForm->isVisible());
     EXPECT_EQ(settingsForm->numberToAsk(), 12);
     EXPECT_FALSE(settingsForm->playSounds());

@@ -63,7 +63,7 @@ protected:
     // File > Edit Question Bank..., then the editor as the active window.
     BankEditorWindow* openEditor()
     {
-        mainForm->Edit_Question_Bank_Option->trigger();
+        controls().Edit_Question_Bank_Option->trigger();
         BankEditorWindow* editor = mainForm->bankEditing()->editor();
         EXPECT_NE(editor, nullptr);
         if (!editor)
@@ -175,7 +175,7 @@ TEST_F(BankEditorWindowTest, AQuestionWrittenByKeysIsSavedAndThenPlayed)
     next();
     EXPECT_EQ(questionShown(), "Capital of France?");
     EXPECT_EQ(shownChoices(), QStringList({ "Rome", "Paris", "Berlin" }));
-    EXPECT_TRUE(mainForm->Question_Timer->isActive());
+    EXPECT_TRUE(controls().Question_Timer->isActive());
     choose("Paris");
     next();
     EXPECT_EQ(mainForm->quizSession().quizState().Score, 3);
@@ -237,13 +237,13 @@ TEST_F(BankEditorWindowTest, AQuizOnTheBankBeingEditedAsksToSaveFirst)
     });
     startQuiz();
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_FALSE(mainForm->Name_Entry_Panel->isHidden());
+    EXPECT_FALSE(controls().Name_Entry_Panel->isHidden());
     EXPECT_EQ(bankBytes(), "Q::One?\nA::a::b\n");
 
     answer = BankEditorWindow::UnsavedAnswer::Save;
     startQuiz();
     EXPECT_EQ(bankBytes(), "Q::Uno?\nA::a::b\n");
-    EXPECT_TRUE(mainForm->Name_Entry_Panel->isHidden());
+    EXPECT_TRUE(controls().Name_Entry_Panel->isHidden());
 }
 
 TEST_F(BankEditorWindowTest, AnAutosaveIsOfferedBackEnterRestoresItAndTheEntryPointCanBeClosed)
@@ -280,7 +280,7 @@ TEST_F(BankEditorWindowTest, AnAutosaveIsOfferedBackEnterRestoresItAndTheEntryPo
     EXPECT_FALSE(QFile::exists(autosave));
 
     // The one entry point: with the menu item disabled nothing opens it.
-    mainForm->Edit_Question_Bank_Option->setEnabled(false);
+    controls().Edit_Question_Bank_Option->setEnabled(false);
     EXPECT_FALSE(mainForm->bankEditing()->open(pathOf(QStringLiteral("quizqst.txt"))));
 }
 
@@ -574,14 +574,14 @@ TEST_F(BankEditorWindowTest, TryQuestionShowsThePictureOnceTheTextIsRevealedWher
     settings->setLetterDelayMs(0);
     settings->setNumberToAsk(1);
     scriptDraws({ 0, 0 });
-    const QRect mainArea = mainForm->Question_Memo->geometry();
+    const QRect mainArea = controls().Question_Memo->geometry();
     startQuiz();
     next();
     ASSERT_EQ(questionShown(), "Which banner is this?");
-    PictureView* mainView = mainForm->questionPicture()->view();
+    PictureView* mainView = mainForm->findChild<QuestionPictureArea*>()->view();
     QTRY_VERIFY(mainView->isVisible());
     ASSERT_EQ(mainArea.size(), wholeArea.size());
-    EXPECT_EQ(mainForm->Question_Memo->geometry().translated(-mainArea.topLeft()), trialText);
+    EXPECT_EQ(controls().Question_Memo->geometry().translated(-mainArea.topLeft()), trialText);
     EXPECT_EQ(mainView->geometry().translated(-mainArea.topLeft()), trialPicture);
 }
 

@@ -118,13 +118,13 @@ TEST_F(AccessibilityTest, TheTreeNamesTheControlsAndNeverReachesTheStorage)
         QAccessible::Role role;
         const char* name;
     } named[] = {
-        { mainForm->Surname_Edit, QAccessible::EditableText, "Surname" },
-        { mainForm->First_Name_Edit, QAccessible::EditableText, "First Name" },
-        { mainForm->Question_Num_Edit, QAccessible::EditableText, "Question" },
-        { mainForm->Correct_So_Far_Num_Edit, QAccessible::EditableText, "Score So Far" },
-        { mainForm->Start_Quiz_Button, QAccessible::Button, "Start Quiz" },
-        { mainForm->Exit_Button, QAccessible::Button, "Exit" },
-        { mainForm->Question_Memo, QAccessible::EditableText,
+        { controls().Surname_Edit, QAccessible::EditableText, "Surname" },
+        { controls().First_Name_Edit, QAccessible::EditableText, "First Name" },
+        { controls().Question_Num_Edit, QAccessible::EditableText, "Question" },
+        { controls().Correct_So_Far_Num_Edit, QAccessible::EditableText, "Score So Far" },
+        { controls().Start_Quiz_Button, QAccessible::Button, "Start Quiz" },
+        { controls().Exit_Button, QAccessible::Button, "Exit" },
+        { controls().Question_Memo, QAccessible::EditableText,
             "Welcome to Trivolo v1.0 ! Please press the \"Start Quiz\" button to start." },
     };
     for (const auto& row : named) {
@@ -133,10 +133,10 @@ TEST_F(AccessibilityTest, TheTreeNamesTheControlsAndNeverReachesTheStorage)
         EXPECT_EQ(node->role, row.role) << row.name;
         EXPECT_EQ(node->name, row.name);
     }
-    EXPECT_FALSE(nodeOf(nodes, mainForm->First_Name_Edit)->description.isEmpty());
-    for (QObject* unreachable : std::initializer_list<QObject*> { mainForm->Scaling_ListBox,
-             mainForm->Question_List_Memo, mainForm->Answer_List_Memo, mainForm->Work_Memo, mainForm->RadioButton1,
-             mainForm->Question_Timer_Gauge, mainForm->Answer_RadioGroup })
+    EXPECT_FALSE(nodeOf(nodes, controls().First_Name_Edit)->description.isEmpty());
+    for (QObject* unreachable : std::initializer_list<QObject*> { controls().Scaling_ListBox,
+             controls().Question_List_Memo, controls().Answer_List_Memo, controls().Work_Memo, controls().RadioButton1,
+             controls().Question_Timer_Gauge, controls().Answer_RadioGroup })
         EXPECT_EQ(nodeOf(nodes, unreachable), nullptr) << unreachable->objectName().toStdString();
     expectNowhere(nodes, { "RadioButton", "W/H Mainform1", "Mainform1", "Scaling_ListBox" });
 
@@ -146,32 +146,32 @@ TEST_F(AccessibilityTest, TheTreeNamesTheControlsAndNeverReachesTheStorage)
     next();
     nodes = tree();
     for (int k = 1; k <= 3; ++k) {
-        const Node* choice = nodeOf(nodes, mainForm->answerChoice(k));
+        const Node* choice = nodeOf(nodes, controls().answerChoice(k));
         ASSERT_NE(choice, nullptr) << k;
         EXPECT_EQ(choice->role, QAccessible::RadioButton);
         EXPECT_TRUE(choice->description.contains(QString::number(k))) << choice->description.toStdString();
     }
-    EXPECT_EQ(nodeOf(nodes, mainForm->RadioButton1)->name, "1: Wrong answer");
-    EXPECT_EQ(nodeOf(nodes, mainForm->RadioButton2)->name, "2: Right answer");
-    EXPECT_EQ(nodeOf(nodes, mainForm->RadioButton3)->name, "3: Other answer");
-    EXPECT_EQ(nodeOf(nodes, mainForm->RadioButton4), nullptr);
-    EXPECT_EQ(nodeOf(nodes, mainForm->Question_Memo)->name, "Secret question?");
-    const Node* gauge = nodeOf(nodes, mainForm->Question_Timer_Gauge);
+    EXPECT_EQ(nodeOf(nodes, controls().RadioButton1)->name, "1: Wrong answer");
+    EXPECT_EQ(nodeOf(nodes, controls().RadioButton2)->name, "2: Right answer");
+    EXPECT_EQ(nodeOf(nodes, controls().RadioButton3)->name, "3: Other answer");
+    EXPECT_EQ(nodeOf(nodes, controls().RadioButton4), nullptr);
+    EXPECT_EQ(nodeOf(nodes, controls().Question_Memo)->name, "Secret question?");
+    const Node* gauge = nodeOf(nodes, controls().Question_Timer_Gauge);
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->role, QAccessible::ProgressBar);
     EXPECT_EQ(gauge->name, "Time left");
     EXPECT_EQ(gauge->value, "9 seconds left");
     QAccessibleValueInterface* value
-        = QAccessible::queryAccessibleInterface(mainForm->Question_Timer_Gauge)->valueInterface();
+        = QAccessible::queryAccessibleInterface(controls().Question_Timer_Gauge)->valueInterface();
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->currentValue().toInt(), 9);
     EXPECT_EQ(value->maximumValue().toInt(), 9);
     expectNowhere(nodes, { "Q::", "A::", "Never asked", "Hidden right", "Hidden wrong", "RadioButton" });
 
     // Asked for directly, a storage control shows nothing it holds.
-    ASSERT_GT(mainForm->Scaling_ListBox->count(), 0);
-    for (QWidget* storage : std::initializer_list<QWidget*> { mainForm->Scaling_ListBox, mainForm->Question_List_Memo,
-             mainForm->Answer_List_Memo, mainForm->Work_Memo }) {
+    ASSERT_GT(controls().Scaling_ListBox->count(), 0);
+    for (QWidget* storage : std::initializer_list<QWidget*> { controls().Scaling_ListBox, controls().Question_List_Memo,
+             controls().Answer_List_Memo, controls().Work_Memo }) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(storage);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->childCount(), 0);
@@ -189,9 +189,9 @@ TEST_F(AccessibilityTest, AQuestionAndTheVerdictAreReadWholeWhileTheLettersAppea
     scriptDraws({ 0, 0 });
     startQuiz();
     QStringList namesDuringReveal;
-    QObject::connect(mainForm->Question_Memo, &QTextEdit::textChanged, mainForm, [&] {
-        if (mainForm->Question_Memo->lines().size() == 2)
-            namesDuringReveal.append(mainForm->Question_Memo->accessibleName());
+    QObject::connect(controls().Question_Memo, &QTextEdit::textChanged, mainForm, [&] {
+        if (controls().Question_Memo->lines().size() == 2)
+            namesDuringReveal.append(controls().Question_Memo->accessibleName());
     });
     next();
     ASSERT_GT(namesDuringReveal.size(), 10);
@@ -199,17 +199,17 @@ TEST_F(AccessibilityTest, AQuestionAndTheVerdictAreReadWholeWhileTheLettersAppea
     EXPECT_EQ(namesDuringReveal, QStringList({ "Which planet is closest to the sun?" }));
     choose(QStringLiteral("Mercury"));
     next();
-    EXPECT_EQ(mainForm->Question_Memo->accessibleName(),
+    EXPECT_EQ(controls().Question_Memo->accessibleName(),
         "The Quiz is now over - and you got a perfect score ! Keep up the superb work !");
 }
 
 TEST_F(AccessibilityTest, TheCountdownIsAnnouncedAtItsMilestonesOnly)
 {
     QStringList announced;
-    mainForm->accessibility()->setAnnouncer(std::make_unique<RecordingAnnouncer>(&announced));
+    mainForm->findChild<MainWindowAccessibility*>()->setAnnouncer(std::make_unique<RecordingAnnouncer>(&announced));
     writeBank("T::12\nQ::First?\nA::R1::W1\nQ::Second?\nA::R2::W2\n");
     settings->setNumberToAsk(2);
-    mainForm->Question_Timer->setInterval(3600 * 1000);
+    controls().Question_Timer->setInterval(3600 * 1000);
     scriptDraws({ 0, 0, 0, 0 });
     startQuiz();
     next();
@@ -228,23 +228,24 @@ TEST_F(AccessibilityTest, TheCountdownIsAnnouncedAtItsMilestonesOnly)
 TEST_F(AccessibilityTest, AMilestoneIsSentAsDescriptionValueAndAlertEvents)
 {
     std::vector<std::pair<QAccessible::Event, QVariant>> sent;
-    mainForm->accessibility()->setAnnouncer(std::make_unique<AccessibleEventAnnouncer>([&](QAccessibleEvent* event) {
-        EXPECT_EQ(event->object(), mainForm->Question_Timer_Gauge);
-        QVariant value;
-        if (event->type() == QAccessible::ValueChanged)
-            value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-        sent.emplace_back(event->type(), value);
-    }));
+    mainForm->findChild<MainWindowAccessibility*>()->setAnnouncer(
+        std::make_unique<AccessibleEventAnnouncer>([&](QAccessibleEvent* event) {
+            EXPECT_EQ(event->object(), controls().Question_Timer_Gauge);
+            QVariant value;
+            if (event->type() == QAccessible::ValueChanged)
+                value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+            sent.emplace_back(event->type(), value);
+        }));
     writeBank("T::4\nQ::First?\nA::R1::W1\n");
     settings->setNumberToAsk(1);
-    mainForm->Question_Timer->setInterval(3600 * 1000);
+    controls().Question_Timer->setInterval(3600 * 1000);
     startQuiz();
     next();
 
     mainForm->Question_TimerTimer(); // 3 left: no milestone
     EXPECT_TRUE(sent.empty());
     mainForm->Question_TimerTimer(); // 2 left: half time
-    EXPECT_EQ(mainForm->Question_Timer_Gauge->accessibleDescription(), "Half time: 2 seconds left");
+    EXPECT_EQ(controls().Question_Timer_Gauge->accessibleDescription(), "Half time: 2 seconds left");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].first, QAccessible::ValueChanged);
     EXPECT_EQ(sent[0].second.toInt(), 2);

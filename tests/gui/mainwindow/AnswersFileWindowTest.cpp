@@ -15,7 +15,7 @@ protected:
     {
         QuizWindowFixture::SetUp();
         // The test delivers the countdown's ticks itself.
-        mainForm->Question_Timer->setInterval(3600 * 1000);
+        controls().Question_Timer->setInterval(3600 * 1000);
         settings->setNumberToAsk(4);
     }
 };

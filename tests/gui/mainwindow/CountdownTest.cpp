@@ -44,11 +44,11 @@ protected:
     {
         QuizWindowFixture::SetUp();
         // The tests deliver the ticks themselves unless they say otherwise.
-        mainForm->Question_Timer->setInterval(3600 * 1000);
+        controls().Question_Timer->setInterval(3600 * 1000);
         settings->setNumberToAsk(2);
     }
 
-    TGauge* gauge() const { return mainForm->Question_Timer_Gauge; }
+    TGauge* gauge() const { return controls().Question_Timer_Gauge; }
     void tick() { mainForm->Question_TimerTimer(); }
 };
 
@@ -80,7 +80,7 @@ TEST_F(CountdownTest, ColourSequencesUntilTheTimeOut)
         next();
         markCues();
         EXPECT_FALSE(gauge()->isHidden());
-        EXPECT_TRUE(mainForm->Question_Timer->isActive());
+        EXPECT_TRUE(controls().Question_Timer->isActive());
         EXPECT_EQ(gauge()->maxValue(), row.limit);
         EXPECT_EQ(gauge()->progress(), row.limit);
         EXPECT_EQ(gauge()->foreColor(), kLime);
@@ -99,7 +99,7 @@ TEST_F(CountdownTest, ColourSequencesUntilTheTimeOut)
         EXPECT_EQ(questionShown(), "Untimed?");
         // The next question has no limit: no bar, no timer.
         EXPECT_TRUE(gauge()->isHidden());
-        EXPECT_FALSE(mainForm->Question_Timer->isActive());
+        EXPECT_FALSE(controls().Question_Timer->isActive());
 
         QStringList expectedCues;
         for (int i = 0; i < row.limit; ++i)
@@ -163,9 +163,9 @@ TEST_F(CountdownTest, ATimeOutOnTheLastQuestionEndsTheQuiz)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "The Quiz is now over - and you scored badly !  A lot more work is needed !");
     EXPECT_TRUE(gauge()->isHidden());
-    EXPECT_FALSE(mainForm->Question_Timer->isActive());
+    EXPECT_FALSE(controls().Question_Timer->isActive());
     EXPECT_EQ(gauge()->foreColor(), kLime);
-    EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
+    EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
 
     startQuiz();
     next();
@@ -215,7 +215,7 @@ TEST_F(CountdownTest, ATickArrivingWithinATickDoesNothing)
 TEST_F(CountdownTest, TheCountdownRunsOnWhileADialogIsOpen)
 {
     writeBank("Q::Timed?\nA::1\nT::3\nQ::Behind the dialog?\nA::1\nT::0\n");
-    mainForm->Question_Timer->setInterval(20);
+    controls().Question_Timer->setInterval(20);
     scriptDraws({ 0, 0, 0, 0 });
     startQuiz();
     next();
@@ -230,11 +230,11 @@ TEST_F(CountdownTest, TheCountdownRunsOnWhileADialogIsOpen)
     });
     watch.start(5);
     QTimer::singleShot(10000, settingsForm, &QDialog::reject);
-    mainForm->Settings_Option->trigger();
+    controls().Settings_Option->trigger();
 
     EXPECT_TRUE(movedOnBehindTheDialog);
     EXPECT_EQ(cuesSinceMark().count("qtimer.wav"), 3);
-    EXPECT_FALSE(mainForm->Question_Timer->isActive());
+    EXPECT_FALSE(controls().Question_Timer->isActive());
 }
 
 } // namespace

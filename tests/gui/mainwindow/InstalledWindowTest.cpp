@@ -95,11 +95,11 @@ TEST_F(InstalledWindowTest, AQuizPlaysTheUsersBankLogsInTheUsersFolderAndFindsTh
     settings->setPlaySounds(true);
     cues->opened.clear();
 
-    mainForm->Surname_Edit->setText("Smith");
-    mainForm->First_Name_Edit->setText("Anna");
-    mainForm->Start_Quiz_Button->click();
-    mainForm->Next_Question_Button->click();
-    mainForm->Next_Question_Button->click();
+    controls().Surname_Edit->setText("Smith");
+    controls().First_Name_Edit->setText("Anna");
+    controls().Start_Quiz_Button->click();
+    controls().Next_Question_Button->click();
+    controls().Next_Question_Button->click();
 
     ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "" : boxes[0].text.toStdString());
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Information);
@@ -134,16 +134,16 @@ TEST_F(InstalledWindowTest, EveryUserOfTheLogTakesTheOneTheQuizWrote)
     writeFile("data/trivolo/quizqst.txt", "T::0\nQ::Only question?\nA::Yes::No\n");
     showMainWindow();
     settingsForm->Question_Letter_Delay_Millisec_SpinEdit->setValue(0);
-    mainForm->Surname_Edit->setText("Smith");
-    mainForm->First_Name_Edit->setText("Anna");
-    mainForm->Start_Quiz_Button->click();
-    mainForm->Next_Question_Button->click();
-    mainForm->Next_Question_Button->click();
+    controls().Surname_Edit->setText("Smith");
+    controls().First_Name_Edit->setText("Anna");
+    controls().Start_Quiz_Button->click();
+    controls().Next_Question_Button->click();
+    controls().Next_Question_Button->click();
     const QString written = pathOf("data/trivolo/trivolo.log");
     ASSERT_TRUE(contents("data/trivolo/trivolo.log").startsWith("Smith,Anna,"));
     EXPECT_EQ(settingsForm->resultsLogPath(), written);
 
-    mainForm->Results_Option->trigger();
+    controls().Results_Option->trigger();
     auto* window = mainForm->findChild<ResultsWindow*>("ResultsWindow");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->logFile(), written);

@@ -59,7 +59,7 @@ protected:
     int checkedChoice() const
     {
         for (int k = 1; k <= 5; ++k) {
-            if (mainForm->answerChoice(k)->isChecked())
+            if (controls().answerChoice(k)->isChecked())
                 return k;
         }
         return 0;
@@ -67,10 +67,10 @@ protected:
 
     void typeNamesAndStart()
     {
-        ASSERT_EQ(focused(), mainForm->Surname_Edit);
+        ASSERT_EQ(focused(), controls().Surname_Edit);
         type(QStringLiteral("Smith"));
         press(Qt::Key_Tab);
-        ASSERT_EQ(focused(), mainForm->First_Name_Edit);
+        ASSERT_EQ(focused(), controls().First_Name_Edit);
         type(QStringLiteral("Anna"));
         press(Qt::Key_Return);
     }
@@ -87,21 +87,21 @@ TEST_F(KeyboardQuizTest, AWholeQuizByNumbersLettersArrowsEnterAndSpace)
     scriptDraws({ 0, 2, 0, 1, 0, 0, 0, 1 });
 
     typeNamesAndStart();
-    EXPECT_EQ(mainForm->Surname_Edit->text(), "Smith");
-    EXPECT_EQ(mainForm->First_Name_Edit->text(), "Anna");
-    EXPECT_EQ(mainForm->Next_Question_Button->text(), "Go to the First Question");
-    EXPECT_EQ(focused(), mainForm->Next_Question_Button);
+    EXPECT_EQ(controls().Surname_Edit->text(), "Smith");
+    EXPECT_EQ(controls().First_Name_Edit->text(), "Anna");
+    EXPECT_EQ(controls().Next_Question_Button->text(), "Go to the First Question");
+    EXPECT_EQ(focused(), controls().Next_Question_Button);
 
     press(Qt::Key_Space); // the focused Next button
     EXPECT_EQ(questionShown(), "First?");
-    EXPECT_EQ(focused(), mainForm->Next_Question_Button);
+    EXPECT_EQ(focused(), controls().Next_Question_Button);
     press(Qt::Key_3); // by number
     EXPECT_EQ(checkedChoice(), 3);
-    EXPECT_EQ(focused(), mainForm->RadioButton3);
+    EXPECT_EQ(focused(), controls().RadioButton3);
     press(Qt::Key_Return);
 
     EXPECT_EQ(questionShown(), "Second?");
-    EXPECT_EQ(focused(), mainForm->Next_Question_Button);
+    EXPECT_EQ(focused(), controls().Next_Question_Button);
     EXPECT_EQ(checkedChoice(), 0);
     press(Qt::Key_B); // by letter
     EXPECT_EQ(checkedChoice(), 2);
@@ -121,7 +121,7 @@ TEST_F(KeyboardQuizTest, AWholeQuizByNumbersLettersArrowsEnterAndSpace)
     press(Qt::Key_Return); // right
 
     EXPECT_EQ(questionShown(), "Fourth?");
-    EXPECT_EQ(mainForm->Next_Question_Button->text(), "Finish the Quiz");
+    EXPECT_EQ(controls().Next_Question_Button->text(), "Finish the Quiz");
     press(Qt::Key_1, Qt::KeypadModifier); // wrong
     EXPECT_EQ(checkedChoice(), 1);
     press(Qt::Key_Return);
@@ -133,14 +133,14 @@ TEST_F(KeyboardQuizTest, AWholeQuizByNumbersLettersArrowsEnterAndSpace)
         QStringList({ "qstart.wav", "qright.wav", "qright.wav", "qright.wav", "qpain.wav", "qend.wav" }));
     EXPECT_TRUE(logContents().startsWith("Smith,Anna,"));
     // The next candidate's quiz starts from Start Quiz, never from Exit.
-    EXPECT_EQ(focused(), mainForm->Start_Quiz_Button);
+    EXPECT_EQ(focused(), controls().Start_Quiz_Button);
 
     // The review, opened from the File menu by its access key and read and
     // copied by keys.
     press(Qt::Key_F, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == mainForm->FileMenu; }));
-    QTest::keyClick(mainForm->FileMenu, Qt::Key_L);
-    ReviewWindow* review = mainForm->lastQuizReview()->window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == controls().FileMenu; }));
+    QTest::keyClick(controls().FileMenu, Qt::Key_L);
+    ReviewWindow* review = mainForm->findChild<LastQuizReview*>()->window();
     ASSERT_NE(review, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(review));
     QTableWidget* table = review->table();
@@ -208,26 +208,26 @@ TEST_F(KeyboardQuizTest, EnterPressesTheFocusedButtonAndStartsFromTheFirstNameBo
     writeBank("Q::Only?\nA::R::W\n");
     // Enter in the surname box does nothing; a name missing in the first-name
     // box is reported as by the button.
-    mainForm->Surname_Edit->setFocus();
+    controls().Surname_Edit->setFocus();
     press(Qt::Key_Return);
     EXPECT_TRUE(boxes.empty());
-    mainForm->First_Name_Edit->setFocus();
+    controls().First_Name_Edit->setFocus();
     press(Qt::Key_Return);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "You must enter your Surname and First Name before proceeding with the Quiz.");
-    EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
+    EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
 
     // Enter on the focused Start Quiz button.
     setNames(QStringLiteral("Smith"), QStringLiteral("Anna"));
-    mainForm->Start_Quiz_Button->setFocus();
+    controls().Start_Quiz_Button->setFocus();
     press(Qt::Key_Return);
-    EXPECT_FALSE(mainForm->Start_Quiz_Button->isEnabled());
-    EXPECT_EQ(focused(), mainForm->Next_Question_Button);
+    EXPECT_FALSE(controls().Start_Quiz_Button->isEnabled());
+    EXPECT_EQ(focused(), controls().Next_Question_Button);
 
     // A held Enter goes on once, not question after question.
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(focused(), &held);
-    EXPECT_EQ(mainForm->Question_Memo->lines().value(1), "You will now be asked 1 questions at random");
+    EXPECT_EQ(controls().Question_Memo->lines().value(1), "You will now be asked 1 questions at random");
 }
 
 TEST_F(KeyboardQuizTest, KeysPressedWhileAQuestionIsRevealedAreIgnored)
@@ -237,24 +237,24 @@ TEST_F(KeyboardQuizTest, KeysPressedWhileAQuestionIsRevealedAreIgnored)
     settings->setLetterDelayMs(5);
     scriptDraws({ 0, 1, 0, 0 });
     startQuiz();
-    mainForm->Next_Question_Button->setFocus();
+    controls().Next_Question_Button->setFocus();
 
     // Enter, Space, a choice key and an arrow, each while letters appear;
     // then Enter and Space once more with the focus moved to Exit.
     int exitPresses = 0;
-    QObject::connect(mainForm->Exit_Button, &QPushButton::clicked, [&] { ++exitPresses; });
+    QObject::connect(controls().Exit_Button, &QPushButton::clicked, [&] { ++exitPresses; });
     QWidget* focusDuringReveal = nullptr;
     const Qt::Key keys[] = { Qt::Key_Return, Qt::Key_Space, Qt::Key_1, Qt::Key_Down, Qt::Key_Return, Qt::Key_Space };
     int keysSent = 0;
     QTimer during;
     during.setInterval(15);
     QObject::connect(&during, &QTimer::timeout, [&] {
-        if (mainForm->Next_Question_Button->isEnabled() || keysSent == 6)
+        if (controls().Next_Question_Button->isEnabled() || keysSent == 6)
             return;
         if (keysSent == 0)
             focusDuringReveal = focused();
         if (keysSent == 4)
-            mainForm->Exit_Button->setFocus(Qt::TabFocusReason);
+            controls().Exit_Button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focused(), keys[keysSent++]);
     });
     during.start();
@@ -264,7 +264,7 @@ TEST_F(KeyboardQuizTest, KeysPressedWhileAQuestionIsRevealedAreIgnored)
     ASSERT_EQ(keysSent, 6);
     // Nothing fell on Exit or on the question: still the first, unanswered,
     // with the focus back on Next.
-    EXPECT_EQ(focusDuringReveal, mainForm->Question_Num_Edit);
+    EXPECT_EQ(focusDuringReveal, controls().Question_Num_Edit);
     EXPECT_EQ(exitPresses, 0);
     EXPECT_EQ(questionShown(), "A question of some length?");
     EXPECT_EQ(progressText(), " 1  /  2");
@@ -281,7 +281,8 @@ TEST_F(KeyboardQuizTest, MenuAcceleratorsWorkDuringAQuestion)
     writeBank("Q::Only?\nA::R::W\n");
     startQuiz();
     next();
-    for (const auto& [key, menu] : { std::pair { Qt::Key_F, mainForm->FileMenu }, { Qt::Key_H, mainForm->HelpMenu } }) {
+    for (const auto& [key, menu] :
+        { std::pair { Qt::Key_F, controls().FileMenu }, { Qt::Key_H, controls().HelpMenu } }) {
         press(key, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == menu; })) << QTest::toString(key);
         menu->close();
@@ -294,18 +295,18 @@ TEST_F(KeyboardQuizTest, ATimeOutWithTheFocusOnAChoiceHandsItToNext)
 {
     writeBank("T::3\nQ::First?\nA::R1::W1\nQ::Second?\nA::R2::W2\n");
     settings->setNumberToAsk(2);
-    mainForm->Question_Timer->setInterval(3600 * 1000);
+    controls().Question_Timer->setInterval(3600 * 1000);
     scriptDraws({ 0, 0, 0, 0 });
     startQuiz();
     next();
     press(Qt::Key_2);
-    ASSERT_EQ(focused(), mainForm->RadioButton2);
+    ASSERT_EQ(focused(), controls().RadioButton2);
     for (int i = 0; i < 3; ++i)
         mainForm->Question_TimerTimer();
     QCoreApplication::processEvents();
     EXPECT_EQ(questionShown(), "Second?");
     EXPECT_EQ(cuesSinceMark().last(), "qpain.wav");
-    EXPECT_EQ(focused(), mainForm->Next_Question_Button);
+    EXPECT_EQ(focused(), controls().Next_Question_Button);
 }
 
 } // namespace

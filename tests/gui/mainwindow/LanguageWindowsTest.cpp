@@ -255,7 +255,7 @@ TEST_P(LanguageWindowsTest, EveryCaptionFitsItsControl)
 {
     showMainWindow();
     EXPECT_EQ(captionsThatDoNotFit(mainForm), QStringList()) << "the main window";
-    EXPECT_EQ(nextCaptionsThatDoNotFit(mainForm->Next_Question_Button), QStringList()) << "the quiz's button";
+    EXPECT_EQ(nextCaptionsThatDoNotFit(controls().Next_Question_Button), QStringList()) << "the quiz's button";
     settingsForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsForm));
     EXPECT_EQ(captionsThatDoNotFit(settingsForm), QStringList()) << "the settings dialog";
@@ -266,7 +266,7 @@ TEST_P(LanguageWindowsTest, EveryCaptionFitsItsControl)
     aboutBox->hide();
 
     // The windows laid out by Qt's layouts, at the size they open with.
-    mainForm->Results_Option->trigger();
+    controls().Results_Option->trigger();
     auto* results = mainForm->findChild<QWidget*>(QStringLiteral("ResultsWindow"));
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
@@ -274,7 +274,7 @@ TEST_P(LanguageWindowsTest, EveryCaptionFitsItsControl)
     QTest::qWait(200);
     EXPECT_EQ(captionsThatDoNotFit(results), QStringList()) << "the results window";
     results->close();
-    mainForm->Edit_Question_Bank_Option->trigger();
+    controls().Edit_Question_Bank_Option->trigger();
     QWidget* editor = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == u"Bank_Editor_Window" && window->isVisible())
@@ -297,7 +297,7 @@ TEST_P(LanguageWindowsTest, AccessKeysAreUniqueInEachMenuAndDialog)
         dialog->hide();
     }
     // The results window on each of its pages, with the tabs' own keys.
-    mainForm->Results_Option->trigger();
+    controls().Results_Option->trigger();
     auto* results = mainForm->findChild<ResultsWindow*>(QStringLiteral("ResultsWindow"));
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(results));

@@ -23,24 +23,24 @@ protected:
     QStringList snapshot() const
     {
         QStringList lines;
-        for (int row = 0; row < mainForm->Scaling_ListBox->count(); ++row)
-            lines.append(mainForm->Scaling_ListBox->item(row)->text());
+        for (int row = 0; row < controls().Scaling_ListBox->count(); ++row)
+            lines.append(controls().Scaling_ListBox->item(row)->text());
         return lines;
     }
 
     // Resizes the window so that its client area has this size.
     void resizeClientTo(const QSize& size)
     {
-        const QSize frame = mainForm->size() - mainForm->clientArea()->size();
+        const QSize frame = mainForm->size() - controls().clientArea->size();
         mainForm->resize(size + frame);
-        QTRY_COMPARE_WITH_TIMEOUT(mainForm->clientArea()->size(), size, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(controls().clientArea->size(), size, 2000);
     }
 
     // Every placed control's bounds and font, by name.
     std::map<QString, std::pair<QRect, QFont>> layout() const
     {
         std::map<QString, std::pair<QRect, QFont>> result;
-        for (QObject* component : mainForm->components())
+        for (QObject* component : controls().components)
             if (auto* widget = qobject_cast<QWidget*>(component); widget && !qobject_cast<QMenuBar*>(widget))
                 result[widget->objectName()] = { widget->geometry(), widget->font() };
         return result;
@@ -69,8 +69,8 @@ TEST_F(LayoutScalerTest, SnapshotRecordsTheDesignLayoutInComponentOrder)
 TEST_F(LayoutScalerTest, SystemFontsBecomeArialBoldAndTimesStays)
 {
     showMainWindow();
-    for (QWidget* widget : std::initializer_list<QWidget*> { mainForm->Bevel1, mainForm->Label1, mainForm->GroupBox1,
-             mainForm->Start_Quiz_Button, mainForm->Name_Entry_Panel, mainForm->Label2, mainForm->Surname_Edit }) {
+    for (QWidget* widget : std::initializer_list<QWidget*> { controls().Bevel1, controls().Label1, controls().GroupBox1,
+             controls().Start_Quiz_Button, controls().Name_Entry_Panel, controls().Label2, controls().Surname_Edit }) {
         const QFont font = widget->font();
         EXPECT_EQ(font.family(), "Arial") << widget->objectName().toStdString();
         EXPECT_TRUE(font.bold()) << widget->objectName().toStdString();
@@ -78,22 +78,22 @@ TEST_F(LayoutScalerTest, SystemFontsBecomeArialBoldAndTimesStays)
         EXPECT_EQ(font.pixelSize(), 13) << widget->objectName().toStdString();
     }
     // Arial is drawn with a font of the same metrics.
-    EXPECT_EQ(QFontInfo(mainForm->Label1->font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(controls().Label1->font()).family(), "Liberation Sans");
     for (QWidget* widget :
-        { static_cast<QWidget*>(mainForm->Question_Memo), static_cast<QWidget*>(mainForm->RadioButton4) })
+        { static_cast<QWidget*>(controls().Question_Memo), static_cast<QWidget*>(controls().RadioButton4) })
         EXPECT_EQ(widget->font().family(), "Times New Roman") << widget->objectName().toStdString();
-    EXPECT_EQ(mainForm->Question_Memo->font().pixelSize(), 21);
-    EXPECT_EQ(mainForm->RadioButton4->font().pixelSize(), 19);
+    EXPECT_EQ(controls().Question_Memo->font().pixelSize(), 21);
+    EXPECT_EQ(controls().RadioButton4->font().pixelSize(), 19);
 }
 
 TEST_F(LayoutScalerTest, NothingHappensBeforeTheSnapshot)
 {
-    Rescale_Layout();
+    Rescale_Layout(controls());
     mainForm->resize(900, 700);
     QCoreApplication::processEvents();
-    EXPECT_EQ(mainForm->Bevel1->geometry(), QRect(8, 4, 537, 33));
-    EXPECT_EQ(mainForm->Label1->font().family(), "System");
-    EXPECT_EQ(mainForm->Scaling_ListBox->count(), 0);
+    EXPECT_EQ(controls().Bevel1->geometry(), QRect(8, 4, 537, 33));
+    EXPECT_EQ(controls().Label1->font().family(), "System");
+    EXPECT_EQ(controls().Scaling_ListBox->count(), 0);
 }
 
 TEST_F(LayoutScalerTest, ASecondShowKeepsTheFirstSnapshot)
@@ -103,30 +103,30 @@ TEST_F(LayoutScalerTest, ASecondShowKeepsTheFirstSnapshot)
     resizeClientTo({ 700, 500 });
     mainForm->hide();
     showMainWindow();
-    Take_Layout_Snapshot();
+    Take_Layout_Snapshot(controls());
     EXPECT_EQ(snapshot(), first);
 }
 
 TEST_F(LayoutScalerTest, ResizingScalesFromTheSnapshot)
 {
     showMainWindow();
-    const QSize start = mainForm->clientArea()->size();
+    const QSize start = controls().clientArea->size();
     const auto design = layout();
 
     resizeClientTo({ 1100, 836 });
-    EXPECT_EQ(mainForm->Bevel1->geometry(), QRect(16, 8, 1074, 66));
-    EXPECT_EQ(mainForm->Name_Entry_Panel->geometry(), QRect(16, 416, 1074, 274));
+    EXPECT_EQ(controls().Bevel1->geometry(), QRect(16, 8, 1074, 66));
+    EXPECT_EQ(controls().Name_Entry_Panel->geometry(), QRect(16, 416, 1074, 274));
     // Within the panel, relative to it.
-    EXPECT_EQ(mainForm->Surname_Edit->geometry(), QRect(448, 80, 402, 48));
+    EXPECT_EQ(controls().Surname_Edit->geometry(), QRect(448, 80, 402, 48));
     // 20 and 28 points.
-    EXPECT_EQ(mainForm->Label2->font().pixelSize(), 27);
-    EXPECT_EQ(mainForm->RadioButton1->font().pixelSize(), 37);
-    EXPECT_EQ(layoutFontPoints(mainForm->Question_Memo->font()), 32);
-    EXPECT_EQ(mainForm->Question_Memo->font().family(), "Times New Roman");
+    EXPECT_EQ(controls().Label2->font().pixelSize(), 27);
+    EXPECT_EQ(controls().RadioButton1->font().pixelSize(), 37);
+    EXPECT_EQ(layoutFontPoints(controls().Question_Memo->font()), 32);
+    EXPECT_EQ(controls().Question_Memo->font().family(), "Times New Roman");
 
     resizeClientTo({ 1100, 418 });
-    EXPECT_EQ(mainForm->Start_Quiz_Button->geometry(), QRect(48, 380, 178, 33));
-    EXPECT_EQ(mainForm->Start_Quiz_Button->font().pixelSize(), 13);
+    EXPECT_EQ(controls().Start_Quiz_Button->geometry(), QRect(48, 380, 178, 33));
+    EXPECT_EQ(controls().Start_Quiz_Button->font().pixelSize(), 13);
 
     // However the window went, the same size gives the same layout.
     for (const QSize size : { QSize(300, 250), QSize(285, 418), QSize(1234, 567) })
@@ -138,13 +138,13 @@ TEST_F(LayoutScalerTest, ResizingScalesFromTheSnapshot)
 TEST_F(LayoutScalerTest, MaximizeAndRestoreRescale)
 {
     showMainWindow();
-    const QSize start = mainForm->clientArea()->size();
+    const QSize start = controls().clientArea->size();
     const auto design = layout();
     mainForm->showMaximized();
-    QTRY_VERIFY_WITH_TIMEOUT(mainForm->clientArea()->width() > 550, 2000);
-    EXPECT_GT(mainForm->Exit_Button->x(), 440);
+    QTRY_VERIFY_WITH_TIMEOUT(controls().clientArea->width() > 550, 2000);
+    EXPECT_GT(controls().Exit_Button->x(), 440);
     mainForm->showNormal();
-    QTRY_COMPARE_WITH_TIMEOUT(mainForm->clientArea()->size(), start, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(controls().clientArea->size(), start, 2000);
     EXPECT_EQ(layout(), design);
 }
 
@@ -165,8 +165,8 @@ TEST_F(LayoutScalerTest, ATinyWindowDrawsZeroPointFontsWithoutComplaint)
     sink = nullptr;
 
     EXPECT_TRUE(complaints.isEmpty()) << complaints.join('\n').toStdString();
-    EXPECT_EQ(mainForm->Label1->font().pixelSize(), 1);
-    EXPECT_EQ(mainForm->Question_Memo->font().pixelSize(), 1);
+    EXPECT_EQ(controls().Label1->font().pixelSize(), 1);
+    EXPECT_EQ(controls().Question_Memo->font().pixelSize(), 1);
 }
 
 } // namespace

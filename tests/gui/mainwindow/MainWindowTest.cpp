@@ -38,7 +38,7 @@ Rgb rgbOf(const QColor& colour)
 TEST_F(MainWindowTest, ComponentsInCreationOrderWithTheirNames)
 {
     QStringList names;
-    for (QObject* component : mainForm->components())
+    for (QObject* component : controls().components)
         names.append(component->objectName());
     EXPECT_EQ(names,
         QStringList({ "Bevel1", "Label1", "Label3", "Question_Timer_Gauge", "GroupBox1", "Scaling_ListBox",
@@ -72,41 +72,41 @@ TEST_F(MainWindowTest, DesignGeometryWithinTheClientArea)
         ASSERT_NE(widget, nullptr) << row.name;
         EXPECT_EQ(widget->geometry(), row.rect) << row.name;
     }
-    EXPECT_EQ(mainForm->Surname_Edit->parentWidget(), mainForm->Name_Entry_Panel);
-    EXPECT_EQ(mainForm->RadioButton1->parentWidget(), mainForm->clientArea());
-    EXPECT_EQ(mainForm->clientArea()->size(), QSize(550, 418));
+    EXPECT_EQ(controls().Surname_Edit->parentWidget(), controls().Name_Entry_Panel);
+    EXPECT_EQ(controls().RadioButton1->parentWidget(), controls().clientArea);
+    EXPECT_EQ(controls().clientArea->size(), QSize(550, 418));
 }
 
 TEST_F(MainWindowTest, AtRestAfterTheFirstShow)
 {
     showMainWindow();
     EXPECT_EQ(mainForm->windowTitle(), "Trivolo v1.0");
-    EXPECT_EQ(mainForm->Question_Memo->lines(),
+    EXPECT_EQ(controls().Question_Memo->lines(),
         QStringList({ " ", "Welcome to Trivolo v1.0 !", " ", "Please press the \"Start Quiz\" button to start." }));
-    EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
-    EXPECT_TRUE(mainForm->Exit_Button->isEnabled());
-    EXPECT_FALSE(mainForm->Next_Question_Button->isEnabled());
-    EXPECT_EQ(mainForm->Next_Question_Button->text(), "Go To Next Question");
-    EXPECT_TRUE(mainForm->Name_Entry_Panel->isVisible());
-    EXPECT_FALSE(mainForm->Answer_RadioGroup->isVisible());
-    EXPECT_FALSE(mainForm->Question_Timer_Gauge->isVisible());
-    EXPECT_FALSE(mainForm->Question_Timer->isActive());
+    EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
+    EXPECT_TRUE(controls().Exit_Button->isEnabled());
+    EXPECT_FALSE(controls().Next_Question_Button->isEnabled());
+    EXPECT_EQ(controls().Next_Question_Button->text(), "Go To Next Question");
+    EXPECT_TRUE(controls().Name_Entry_Panel->isVisible());
+    EXPECT_FALSE(controls().Answer_RadioGroup->isVisible());
+    EXPECT_FALSE(controls().Question_Timer_Gauge->isVisible());
+    EXPECT_FALSE(controls().Question_Timer->isActive());
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_FALSE(mainForm->answerChoice(k)->isVisible());
-        EXPECT_FALSE(mainForm->answerChoice(k)->isChecked());
+        EXPECT_FALSE(controls().answerChoice(k)->isVisible());
+        EXPECT_FALSE(controls().answerChoice(k)->isChecked());
     }
-    const QList<QWidget*> hiddenOnes = { mainForm->Scaling_ListBox, mainForm->Work_Memo, mainForm->Question_List_Memo,
-        mainForm->Answer_List_Memo, mainForm->MediaPlayer1 };
+    const QList<QWidget*> hiddenOnes = { controls().Scaling_ListBox, controls().Work_Memo,
+        controls().Question_List_Memo, controls().Answer_List_Memo, controls().MediaPlayer1 };
     for (QWidget* hidden : hiddenOnes)
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_EQ(mainForm->Question_List_Memo->lines(), QStringList({ "Question_List_Memo" }));
-    EXPECT_TRUE(mainForm->Question_Num_Edit->isReadOnly());
-    EXPECT_TRUE(mainForm->Question_Num_Edit->text().isEmpty());
-    EXPECT_FALSE(mainForm->Question_Memo->isEnabled());
-    EXPECT_EQ(mainForm->Question_Timer->interval(), 1000);
-    EXPECT_EQ(mainForm->Question_Timer_Gauge->maxValue(), 5);
-    EXPECT_EQ(mainForm->Question_Timer_Gauge->progress(), 5);
-    EXPECT_EQ(mainForm->Question_Timer_Gauge->foreColor(), QColor(0, 255, 0));
+    EXPECT_EQ(controls().Question_List_Memo->lines(), QStringList({ "Question_List_Memo" }));
+    EXPECT_TRUE(controls().Question_Num_Edit->isReadOnly());
+    EXPECT_TRUE(controls().Question_Num_Edit->text().isEmpty());
+    EXPECT_FALSE(controls().Question_Memo->isEnabled());
+    EXPECT_EQ(controls().Question_Timer->interval(), 1000);
+    EXPECT_EQ(controls().Question_Timer_Gauge->maxValue(), 5);
+    EXPECT_EQ(controls().Question_Timer_Gauge->progress(), 5);
+    EXPECT_EQ(controls().Question_Timer_Gauge->foreColor(), QColor(0, 255, 0));
 }
 
 // The program sets its icon from this signal, once the window is on the
@@ -130,15 +130,15 @@ TEST_F(MainWindowTest, FirstPaintedComesOnceAfterTheFirstPaint)
 
 TEST_F(MainWindowTest, WelcomeTextQuotesTheButtonCaptionOfTheMoment)
 {
-    mainForm->Start_Quiz_Button->setText("Begin");
+    controls().Start_Quiz_Button->setText("Begin");
     showMainWindow();
-    EXPECT_EQ(mainForm->Question_Memo->line(3), "Please press the \"Begin\" button to start.");
+    EXPECT_EQ(controls().Question_Memo->line(3), "Please press the \"Begin\" button to start.");
 }
 
 TEST_F(MainWindowTest, MenusWithCaptionsAndAccessKeys)
 {
     QStringList captions;
-    for (QAction* menu : mainForm->MainMenu1->actions()) {
+    for (QAction* menu : controls().MainMenu1->actions()) {
         captions.append(menu->text());
         for (QAction* item : menu->menu()->actions())
             captions.append(item->isSeparator() ? "-" : item->text());
@@ -151,10 +151,10 @@ TEST_F(MainWindowTest, MenusWithCaptionsAndAccessKeys)
 
 TEST_F(MainWindowTest, TabOrder)
 {
-    QWidget* expected[] = { mainForm->Question_Num_Edit, mainForm->Correct_So_Far_Num_Edit,
-        mainForm->Next_Question_Button, mainForm->RadioButton1, mainForm->RadioButton2, mainForm->RadioButton3,
-        mainForm->RadioButton4, mainForm->RadioButton5, mainForm->Exit_Button, mainForm->Start_Quiz_Button,
-        mainForm->Surname_Edit, mainForm->First_Name_Edit };
+    QWidget* expected[] = { controls().Question_Num_Edit, controls().Correct_So_Far_Num_Edit,
+        controls().Next_Question_Button, controls().RadioButton1, controls().RadioButton2, controls().RadioButton3,
+        controls().RadioButton4, controls().RadioButton5, controls().Exit_Button, controls().Start_Quiz_Button,
+        controls().Surname_Edit, controls().First_Name_Edit };
     // The next widget in the chain that Tab stops at.
     auto nextTabStop = [](QWidget* widget) {
         QWidget* next = widget->nextInFocusChain();
@@ -169,23 +169,23 @@ TEST_F(MainWindowTest, TabOrder)
 TEST_F(MainWindowTest, FontsOfTheAnswerAreaAreTimesBold)
 {
     for (QWidget* widget :
-        { static_cast<QWidget*>(mainForm->Question_Memo), static_cast<QWidget*>(mainForm->RadioButton3) }) {
+        { static_cast<QWidget*>(controls().Question_Memo), static_cast<QWidget*>(controls().RadioButton3) }) {
         EXPECT_EQ(widget->font().family(), "Times New Roman");
         EXPECT_TRUE(widget->font().bold());
     }
-    EXPECT_EQ(mainForm->Question_Memo->font().pixelSize(), 21);
-    EXPECT_EQ(mainForm->RadioButton1->font().pixelSize(), 19);
+    EXPECT_EQ(controls().Question_Memo->font().pixelSize(), 21);
+    EXPECT_EQ(controls().RadioButton1->font().pixelSize(), 19);
 }
 
 TEST_F(MainWindowTest, ResetAnswerChoicesUnchecksEvenTheCheckedOne)
 {
-    mainForm->Answer_RadioGroup->show();
-    mainForm->RadioButton2->show();
-    mainForm->RadioButton2->setChecked(true);
-    Reset_Answer_Choices();
-    EXPECT_FALSE(mainForm->RadioButton2->isChecked());
-    EXPECT_TRUE(mainForm->RadioButton2->isHidden());
-    EXPECT_TRUE(mainForm->Answer_RadioGroup->isHidden());
+    controls().Answer_RadioGroup->show();
+    controls().RadioButton2->show();
+    controls().RadioButton2->setChecked(true);
+    Reset_Answer_Choices(controls());
+    EXPECT_FALSE(controls().RadioButton2->isChecked());
+    EXPECT_TRUE(controls().RadioButton2->isHidden());
+    EXPECT_TRUE(controls().Answer_RadioGroup->isHidden());
 }
 
 // A receiver whose handler fails, to see the central report.
@@ -257,23 +257,23 @@ TEST_F(TranslatedMainWindowTest, EveryTextOfTheWindowAtRestGoesThroughTheTransla
         if (!widget->accessibleDescription().isEmpty())
             texts[name + " accessible description"] = widget->accessibleDescription();
     }
-    for (QAction* menu : mainForm->MainMenu1->actions()) {
+    for (QAction* menu : controls().MainMenu1->actions()) {
         texts[menu->menu()->objectName()] = menu->text();
         for (QAction* item : menu->menu()->actions()) {
             if (!item->isSeparator())
                 texts[item->objectName()] = item->text();
         }
     }
-    texts["welcome"] = mainForm->Question_Memo->line(1);
-    texts["welcome's request"] = mainForm->Question_Memo->line(3);
+    texts["welcome"] = controls().Question_Memo->line(1);
+    texts["welcome's request"] = controls().Question_Memo->line(3);
     EXPECT_GE(texts.size(), 30u);
     for (const auto& [where, text] : texts)
         EXPECT_TRUE(text.startsWith(MarkingTranslator::kMark)) << where.toStdString() << ": " << text.toStdString();
-    EXPECT_EQ(mainForm->Question_Memo->line(3), "[tr]Please press the \"[tr]Start Quiz\" button to start.");
+    EXPECT_EQ(controls().Question_Memo->line(3), "[tr]Please press the \"[tr]Start Quiz\" button to start.");
     EXPECT_EQ(mainForm->windowTitle(), "Trivolo v1.0");
 
     // The message boxes' own words too.
-    mainForm->Start_Quiz_Button->click();
+    controls().Start_Quiz_Button->click();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().title, "[tr]Error");
 }
@@ -357,18 +357,18 @@ TEST_F(DarkDesktopTest, TextsTakeTheWindowTextColourAndTheNamedBlackKeepsALightB
     settings->setLetterDelayMs(0);
     showMainWindow();
     // Texts without a colour of their own are the desktop's.
-    for (const QLabel* label : { mainForm->Label1, mainForm->Label3, mainForm->Label2, mainForm->Label4 })
+    for (const QLabel* label : { controls().Label1, controls().Label3, controls().Label2, controls().Label4 })
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white)) << label->objectName().toStdString();
     expectEveryTextReads(mainForm);
 
-    mainForm->Surname_Edit->setText("Smith");
-    mainForm->First_Name_Edit->setText("Anna");
-    mainForm->Start_Quiz_Button->click();
-    mainForm->Next_Question_Button->click();
-    ASSERT_TRUE(mainForm->RadioButton1->isVisible());
+    controls().Surname_Edit->setText("Smith");
+    controls().First_Name_Edit->setText("Anna");
+    controls().Start_Quiz_Button->click();
+    controls().Next_Question_Button->click();
+    ASSERT_TRUE(controls().RadioButton1->isVisible());
     // The question and the answers stay black, on white.
-    EXPECT_EQ(textAndBackground(mainForm->Question_Memo), std::make_pair(QColor(Qt::black), QColor(Qt::white)));
-    EXPECT_EQ(textAndBackground(mainForm->RadioButton1).first, QColor(Qt::black));
+    EXPECT_EQ(textAndBackground(controls().Question_Memo), std::make_pair(QColor(Qt::black), QColor(Qt::white)));
+    EXPECT_EQ(textAndBackground(controls().RadioButton1).first, QColor(Qt::black));
     expectEveryTextReads(mainForm);
 
     // The dialogs' texts are black too, on a background of their own.

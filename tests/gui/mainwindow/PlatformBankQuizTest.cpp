@@ -39,7 +39,7 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
         "\n"
         "How many? {#4}\n");
     QStringList memoWhileBoxShown;
-    onBox = [&](const ShownMessageBox&) { memoWhileBoxShown = mainForm->Question_Memo->lines(); };
+    onBox = [&](const ShownMessageBox&) { memoWhileBoxShown = controls().Question_Memo->lines(); };
     settings->setNumberToAsk(2);
     // The capital first, its right answer on choice 2; then the sun, right
     // on choice 1.
@@ -52,7 +52,7 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
         "2 questions of the bank were skipped:\nLine 9: an essay question\nLine 13: a numerical question");
     // Shown before the introduction replaces the welcome text.
     EXPECT_TRUE(memoWhileBoxShown.contains(QStringLiteral("Welcome to Trivolo v1.0 !")));
-    EXPECT_EQ(mainForm->Question_Memo->line(2), "out of a set of 2 questions. ");
+    EXPECT_EQ(controls().Question_Memo->line(2), "out of a set of 2 questions. ");
 
     next();
     EXPECT_EQ(questionShown(), "What is the capital of France?");
@@ -69,8 +69,8 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
     const QList<AskedQuestion>& asked = mainForm->quizSession().askedQuestions();
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[0].choiceFeedback, QStringList({ "That is Germany's.", "Right." }));
-    mainForm->Review_Last_Quiz_Option->trigger();
-    ReviewWindow* review = mainForm->lastQuizReview()->window();
+    controls().Review_Last_Quiz_Option->trigger();
+    ReviewWindow* review = mainForm->findChild<LastQuizReview*>()->window();
     ASSERT_NE(review, nullptr);
     QTableWidget* table = review->table();
     ASSERT_EQ(table->columnCount(), 7);
@@ -78,7 +78,7 @@ TEST_F(PlatformBankQuizTest, AGiftBankRunsAQuizAfterOneBoxAboutWhatWasSkipped)
     EXPECT_EQ(table->item(0, 6)->text(), "Right. Paris since 987.");
     EXPECT_EQ(table->item(1, 6)->text(), "");
     review->close();
-    EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
+    EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
 }
 
 TEST_F(PlatformBankQuizTest, AnAikenBankRunsAQuizWithoutABox)
@@ -108,8 +108,8 @@ TEST_F(PlatformBankQuizTest, ABankWithNoUsableQuestionGivesTheNoQuestionsError)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
     EXPECT_EQ(boxes[0].text, "Error : No Questions were found !");
-    EXPECT_FALSE(mainForm->Name_Entry_Panel->isHidden());
-    EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
+    EXPECT_FALSE(controls().Name_Entry_Panel->isHidden());
+    EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
 }
 
 } // namespace

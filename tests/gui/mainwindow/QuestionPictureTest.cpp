@@ -84,9 +84,9 @@ protected:
         writeFile(QStringLiteral("tall.webp"), encoded(banner(100, 400), "webp"));
         const QByteArray png = encoded(banner(60, 60), "png");
         writeFile(QStringLiteral("broken.png"), png.left(png.size() - 40));
-        designMemo = mainForm->Question_Memo->geometry();
+        designMemo = controls().Question_Memo->geometry();
     }
-    PictureView* view() const { return mainForm->questionPicture()->view(); }
+    PictureView* view() const { return mainForm->findChild<QuestionPictureArea*>()->view(); }
     // Waits until the picture of the question on show has been loaded.
     void waitForPicture() { QTRY_VERIFY(view()->isVisible()); }
 
@@ -115,7 +115,7 @@ TEST_F(QuestionPictureTest, AQuizShowsEachQuestionsPictureBesideOrUnderItsText)
     EXPECT_EQ(view()->accessibleName(), "A dark blue banner with a yellow band");
     // Beside or under the text, inside the question area, which the text
     // shares with it.
-    const QRect memo = mainForm->Question_Memo->geometry();
+    const QRect memo = controls().Question_Memo->geometry();
     EXPECT_TRUE(designMemo.contains(view()->geometry()));
     EXPECT_TRUE(designMemo.contains(memo));
     EXPECT_FALSE(memo.intersects(view()->geometry()));
@@ -123,7 +123,7 @@ TEST_F(QuestionPictureTest, AQuizShowsEachQuestionsPictureBesideOrUnderItsText)
 
     // Full size in a window of its own, from P; Escape closes it.
     QTest::keyClick(mainForm->focusWidget(), Qt::Key_P);
-    PictureWindow* full = mainForm->questionPicture()->fullSizeWindow();
+    PictureWindow* full = mainForm->findChild<QuestionPictureArea*>()->fullSizeWindow();
     ASSERT_NE(full, nullptr);
     EXPECT_TRUE(full->isVisible());
     EXPECT_EQ(full->windowTitle(), "Picture: wide.png");
@@ -139,7 +139,7 @@ TEST_F(QuestionPictureTest, AQuizShowsEachQuestionsPictureBesideOrUnderItsText)
     ASSERT_EQ(questionShown(), "No picture here?");
     EXPECT_FALSE(full->isVisible());
     EXPECT_FALSE(view()->isVisible());
-    EXPECT_EQ(mainForm->Question_Memo->geometry(), designMemo);
+    EXPECT_EQ(controls().Question_Memo->geometry(), designMemo);
     QTest::keyClick(mainForm->focusWidget(), Qt::Key_P);
     EXPECT_FALSE(full->isVisible());
 
@@ -165,7 +165,7 @@ TEST_F(QuestionPictureTest, AQuizShowsEachQuestionsPictureBesideOrUnderItsText)
     EXPECT_FALSE(view()->isVisible());
     next();
     EXPECT_FALSE(view()->isVisible());
-    EXPECT_EQ(mainForm->Question_Memo->geometry(), designMemo);
+    EXPECT_EQ(controls().Question_Memo->geometry(), designMemo);
 
     // The records name the pictures, and so does the review.
     const QList<AskedQuestion>& asked = mainForm->quizSession().askedQuestions();
@@ -193,7 +193,7 @@ TEST_F(QuestionPictureTest, TheCheckerDecodesEachPictureAsTheQuizWould)
 
 TEST_F(QuestionPictureTest, ThePictureWaitsForTheTextAndTheWindowsSize)
 {
-    QuestionPictureArea* area = mainForm->questionPicture();
+    QuestionPictureArea* area = mainForm->findChild<QuestionPictureArea*>();
     area->prepare(
         QuestionPicture { QStringLiteral("wide.png"), QString(), 1 }, folder->path(), 1, QStringLiteral("A question"));
     area->loader()->waitForDone();
@@ -207,12 +207,12 @@ TEST_F(QuestionPictureTest, ThePictureWaitsForTheTextAndTheWindowsSize)
     // At twice the size the picture is about twice as wide and high, still
     // within the question area beside or under the text.
     mainForm->resize(mainForm->size() * 2);
-    QTRY_COMPARE(mainForm->clientArea()->width(), 1100);
+    QTRY_COMPARE(controls().clientArea->width(), 1100);
     const QSize after = view()->pictureRect().size();
     EXPECT_GE(after.width() * after.height(), 3 * before.width() * before.height());
     EXPECT_TRUE(
-        mainForm->Question_Memo->geometry().united(view()->geometry()).width() <= mainForm->clientArea()->width());
-    EXPECT_FALSE(mainForm->Question_Memo->geometry().intersects(view()->geometry()));
+        controls().Question_Memo->geometry().united(view()->geometry()).width() <= controls().clientArea->width());
+    EXPECT_FALSE(controls().Question_Memo->geometry().intersects(view()->geometry()));
 
     // A load overtaken by the next question is never shown.
     area->prepare(QuestionPicture { QStringLiteral("tall.webp"), QString(), 1 }, folder->path(), 1, QString());

@@ -30,21 +30,21 @@ TEST_F(QuizFlowTest, AWholeQuizScoresRightUnansweredAndWrongAnswers)
     // Questions in file order; the right answers on choices 3, 1 and 2.
     scriptDraws({ 0, 2, 0, 0, 0, 1 });
     startQuiz();
-    EXPECT_EQ(mainForm->Question_Memo->lines(),
+    EXPECT_EQ(controls().Question_Memo->lines(),
         QStringList({ " ", "You will now be asked 3 questions at random", "out of a set of 3 questions. ",
             "Please press the \"Go to the First Question\" button to start the Quiz.  Good Luck !" }));
-    EXPECT_TRUE(mainForm->Name_Entry_Panel->isHidden());
-    EXPECT_FALSE(mainForm->Start_Quiz_Button->isEnabled());
-    EXPECT_TRUE(mainForm->Next_Question_Button->isEnabled());
-    EXPECT_EQ(mainForm->Next_Question_Button->text(), "Go to the First Question");
+    EXPECT_TRUE(controls().Name_Entry_Panel->isHidden());
+    EXPECT_FALSE(controls().Start_Quiz_Button->isEnabled());
+    EXPECT_TRUE(controls().Next_Question_Button->isEnabled());
+    EXPECT_EQ(controls().Next_Question_Button->text(), "Go to the First Question");
     EXPECT_EQ(progressText(), " 0  /  3");
     EXPECT_EQ(scoreText(), " ");
 
     next();
-    EXPECT_EQ(mainForm->Question_Memo->lines(), QStringList({ " ", "First?" }));
+    EXPECT_EQ(controls().Question_Memo->lines(), QStringList({ " ", "First?" }));
     EXPECT_EQ(shownChoices(), QStringList({ "W1", "W2", "R1" }));
-    EXPECT_FALSE(mainForm->Answer_RadioGroup->isHidden());
-    EXPECT_EQ(mainForm->Next_Question_Button->text(), "Go to the Next Question");
+    EXPECT_FALSE(controls().Answer_RadioGroup->isHidden());
+    EXPECT_EQ(controls().Next_Question_Button->text(), "Go to the Next Question");
     EXPECT_EQ(progressText(), " 1  /  3");
     EXPECT_EQ(scoreText(), " ");
     choose("R1");
@@ -52,31 +52,31 @@ TEST_F(QuizFlowTest, AWholeQuizScoresRightUnansweredAndWrongAnswers)
     next();
     EXPECT_EQ(questionShown(), "Second?");
     EXPECT_EQ(shownChoices(), QStringList({ "R2", "W3" }));
-    EXPECT_FALSE(mainForm->RadioButton1->isChecked());
+    EXPECT_FALSE(controls().RadioButton1->isChecked());
     EXPECT_EQ(scoreText(), " 2  (100 %)");
 
     next(); // unanswered
     EXPECT_EQ(questionShown(), "Third?");
     EXPECT_EQ(shownChoices(), QStringList({ "W4", "R3", "W5" }));
     EXPECT_EQ(scoreText(), " 2  (66 %)");
-    EXPECT_EQ(mainForm->Next_Question_Button->text(), "Finish the Quiz");
+    EXPECT_EQ(controls().Next_Question_Button->text(), "Finish the Quiz");
     choose("W4");
 
     next();
     EXPECT_EQ(progressText(), " 3  /  3");
     EXPECT_EQ(scoreText(), " 2  (50 %)");
-    EXPECT_EQ(mainForm->Question_Memo->lines(),
+    EXPECT_EQ(controls().Question_Memo->lines(),
         QStringList({ " ", "The Quiz is now over - and you scored well !", "Keep up the good work !" }));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ShownMessageBox::Information);
     EXPECT_EQ(boxes[0].text, "The Quiz is now over - and you scored well !  Keep up the good work !");
-    EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
-    EXPECT_FALSE(mainForm->Next_Question_Button->isEnabled());
-    EXPECT_EQ(mainForm->Next_Question_Button->text(), "Go to the Next Question");
-    EXPECT_FALSE(mainForm->Name_Entry_Panel->isHidden());
-    EXPECT_TRUE(mainForm->Answer_RadioGroup->isHidden());
+    EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
+    EXPECT_FALSE(controls().Next_Question_Button->isEnabled());
+    EXPECT_EQ(controls().Next_Question_Button->text(), "Go to the Next Question");
+    EXPECT_FALSE(controls().Name_Entry_Panel->isHidden());
+    EXPECT_TRUE(controls().Answer_RadioGroup->isHidden());
     EXPECT_TRUE(shownChoices().isEmpty());
-    EXPECT_EQ(mainForm->Surname_Edit->text(), "Smith");
+    EXPECT_EQ(controls().Surname_Edit->text(), "Smith");
     EXPECT_EQ(cuesSinceMark(), QStringList({ "qstart.wav", "qright.wav", "qmoan.wav", "qpain.wav", "qend.wav" }));
     // The end cue cuts off the last answer's cue.
     const std::size_t endCue = cues->cues.size() - 1;
@@ -109,7 +109,7 @@ TEST_F(QuizFlowTest, AnswerLinesOfEveryShape)
     choose("R");
     next();
     EXPECT_EQ(questionShown(), "No answer?");
-    EXPECT_FALSE(mainForm->Answer_RadioGroup->isHidden());
+    EXPECT_FALSE(controls().Answer_RadioGroup->isHidden());
     EXPECT_TRUE(shownChoices().isEmpty());
     next();
     EXPECT_EQ(questionShown(), "Lower case?");
@@ -118,7 +118,7 @@ TEST_F(QuizFlowTest, AnswerLinesOfEveryShape)
     next();
     // Shown as written: the ampersand is no access key.
     EXPECT_EQ(shownChoices(), QStringList({ "The Beatles", "Simon & Garfunkel" }));
-    EXPECT_EQ(mainForm->RadioButton2->text(), "Simon && Garfunkel");
+    EXPECT_EQ(controls().RadioButton2->text(), "Simon && Garfunkel");
     choose("Simon & Garfunkel");
     next();
     // An answer ending in a capital A keeps it.
@@ -147,13 +147,13 @@ TEST_F(QuizFlowTest, BothNamesAreNeeded)
         EXPECT_EQ(boxes[0].kind, ShownMessageBox::Error);
         EXPECT_EQ(boxes[0].text, "You must enter your Surname and First Name before proceeding with the Quiz.");
         EXPECT_EQ(cuesSinceMark(), QStringList({ "qstart2.wav" }));
-        EXPECT_EQ(mainForm->Question_Memo->lines(), kWelcome);
-        EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
-        EXPECT_FALSE(mainForm->Next_Question_Button->isEnabled());
+        EXPECT_EQ(controls().Question_Memo->lines(), kWelcome);
+        EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
+        EXPECT_FALSE(controls().Next_Question_Button->isEnabled());
     }
     // Blanks are a name.
     startQuiz(" ", " ");
-    EXPECT_FALSE(mainForm->Start_Quiz_Button->isEnabled());
+    EXPECT_FALSE(controls().Start_Quiz_Button->isEnabled());
 }
 
 // A name is text for every file it goes into: a NUL, a tab or a line break
@@ -163,15 +163,15 @@ TEST_F(QuizFlowTest, ANameBoxDropsControlCharactersAndTheStartRefusesANameTooLon
 {
     writeBank("Q::A?\nA::1\n");
     const QString nul(QChar(u'\0'));
-    mainForm->Surname_Edit->clear();
-    mainForm->Surname_Edit->insert("Sm" + nul + "i\tth");
-    EXPECT_EQ(mainForm->Surname_Edit->text(), "Smith");
-    mainForm->First_Name_Edit->clear();
-    QTest::keyClicks(mainForm->First_Name_Edit, "An");
+    controls().Surname_Edit->clear();
+    controls().Surname_Edit->insert("Sm" + nul + "i\tth");
+    EXPECT_EQ(controls().Surname_Edit->text(), "Smith");
+    controls().First_Name_Edit->clear();
+    QTest::keyClicks(controls().First_Name_Edit, "An");
     QGuiApplication::clipboard()->setText("n" + nul + "\r\n");
-    mainForm->First_Name_Edit->paste();
-    QTest::keyClicks(mainForm->First_Name_Edit, "a");
-    EXPECT_EQ(mainForm->First_Name_Edit->text(), "Anna") << "the cursor stays after the paste";
+    controls().First_Name_Edit->paste();
+    QTest::keyClicks(controls().First_Name_Edit, "a");
+    EXPECT_EQ(controls().First_Name_Edit->text(), "Anna") << "the cursor stays after the paste";
 
     for (const int length : { 101, 250 }) {
         boxes.clear();
@@ -183,11 +183,11 @@ TEST_F(QuizFlowTest, ANameBoxDropsControlCharactersAndTheStartRefusesANameTooLon
             "Your Surname and First Name may have at most 100 characters each. Please shorten "
             "them before proceeding with the Quiz.");
         EXPECT_EQ(cuesSinceMark(), QStringList({ "qstart2.wav" }));
-        EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
-        EXPECT_FALSE(mainForm->Name_Entry_Panel->isHidden());
+        EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
+        EXPECT_FALSE(controls().Name_Entry_Panel->isHidden());
     }
     startQuiz(QString(100, u's'), QString(100, u'f'));
-    EXPECT_FALSE(mainForm->Start_Quiz_Button->isEnabled()) << "100 characters each are taken";
+    EXPECT_FALSE(controls().Start_Quiz_Button->isEnabled()) << "100 characters each are taken";
 }
 
 TEST_F(QuizFlowTest, ABankThatCannotBeUsedLeavesTheWindowAtRest)
@@ -220,12 +220,12 @@ TEST_F(QuizFlowTest, ABankThatCannotBeUsedLeavesTheWindowAtRest)
         EXPECT_EQ(boxes[0].kind, row.kind);
         EXPECT_EQ(boxes[0].text, row.text);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
-        EXPECT_FALSE(mainForm->Next_Question_Button->isEnabled());
-        EXPECT_FALSE(mainForm->Name_Entry_Panel->isHidden());
-        EXPECT_EQ(mainForm->Question_Memo->lines(), kWelcome);
+        EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
+        EXPECT_FALSE(controls().Next_Question_Button->isEnabled());
+        EXPECT_FALSE(controls().Name_Entry_Panel->isHidden());
+        EXPECT_EQ(controls().Question_Memo->lines(), kWelcome);
         EXPECT_TRUE(progressText().isEmpty());
-        EXPECT_TRUE(mainForm->Work_Memo->lines().isEmpty());
+        EXPECT_TRUE(controls().Work_Memo->lines().isEmpty());
     }
     EXPECT_TRUE(cuesSinceMark().isEmpty());
 }
@@ -254,13 +254,13 @@ TEST_F(QuizFlowTest, SpaceOnTheNextButtonGoesOnOnceStartHasGoneGrey)
     showMainWindow();
     setNames("Smith", "Anna");
     mainForm->activateWindow();
-    mainForm->Start_Quiz_Button->setFocus();
-    QTest::keyClick(mainForm->Start_Quiz_Button, Qt::Key_Space);
-    ASSERT_FALSE(mainForm->Start_Quiz_Button->isEnabled());
-    EXPECT_EQ(mainForm->focusWidget(), mainForm->Next_Question_Button);
+    controls().Start_Quiz_Button->setFocus();
+    QTest::keyClick(controls().Start_Quiz_Button, Qt::Key_Space);
+    ASSERT_FALSE(controls().Start_Quiz_Button->isEnabled());
+    EXPECT_EQ(mainForm->focusWidget(), controls().Next_Question_Button);
     QTest::keyClick(mainForm->focusWidget(), Qt::Key_Space);
     EXPECT_EQ(progressText(), " 1  /  2");
-    EXPECT_EQ(mainForm->focusWidget(), mainForm->Next_Question_Button);
+    EXPECT_EQ(mainForm->focusWidget(), controls().Next_Question_Button);
 }
 
 } // namespace

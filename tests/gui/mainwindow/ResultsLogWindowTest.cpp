@@ -105,12 +105,12 @@ TEST_F(ResultsLogWindowTest, AnUnwritableLogAbandonsTheEndOfTheQuiz)
         EXPECT_EQ(boxes[0].kind, ShownMessageBox::Report);
         EXPECT_EQ(boxes[0].text, row.report);
         // A new quiz can start, but the rest of the end did not happen.
-        EXPECT_TRUE(mainForm->Start_Quiz_Button->isEnabled());
-        EXPECT_FALSE(mainForm->Next_Question_Button->isEnabled());
-        EXPECT_TRUE(mainForm->Name_Entry_Panel->isHidden());
-        EXPECT_FALSE(mainForm->Answer_RadioGroup->isHidden());
-        EXPECT_TRUE(mainForm->RadioButton1->isChecked());
-        EXPECT_EQ(mainForm->Question_Memo->line(1), "The Quiz is now over - and you got a perfect score !");
+        EXPECT_TRUE(controls().Start_Quiz_Button->isEnabled());
+        EXPECT_FALSE(controls().Next_Question_Button->isEnabled());
+        EXPECT_TRUE(controls().Name_Entry_Panel->isHidden());
+        EXPECT_FALSE(controls().Answer_RadioGroup->isHidden());
+        EXPECT_TRUE(controls().RadioButton1->isChecked());
+        EXPECT_EQ(controls().Question_Memo->line(1), "The Quiz is now over - and you got a perfect score !");
     }
     EXPECT_EQ(logContents(), earlier);
 }

@@ -24,8 +24,8 @@ protected:
     void recordReveal()
     {
         clock.start();
-        QObject::connect(mainForm->Question_Memo, &QTextEdit::textChanged, mainForm, [this] {
-            const QStringList lines = mainForm->Question_Memo->lines();
+        QObject::connect(controls().Question_Memo, &QTextEdit::textChanged, mainForm, [this] {
+            const QStringList lines = controls().Question_Memo->lines();
             if (lines.size() != 2 || (!shown.empty() && shown.back().text == lines[1]))
                 return;
             shown.push_back({ clock.elapsed(), lines[1] });
@@ -70,9 +70,9 @@ TEST_F(RevealTest, LettersAppearOneByOneWithAPauseAfterEach)
         EXPECT_GE(shown[i].atMs - shown[i - 1].atMs, 29) << shown[i].text.toStdString();
     // The pause after the last letter too.
     EXPECT_GE(total - shown.back().atMs, 29);
-    EXPECT_EQ(mainForm->Question_Memo->lines(), QStringList({ " ", "Hello" }));
+    EXPECT_EQ(controls().Question_Memo->lines(), QStringList({ " ", "Hello" }));
     EXPECT_EQ(shownChoices(), QStringList({ "yes" }));
-    EXPECT_TRUE(mainForm->Next_Question_Button->isEnabled());
+    EXPECT_TRUE(controls().Next_Question_Button->isEnabled());
 }
 
 TEST_F(RevealTest, EmptyAndImmediateQuestions)
@@ -92,7 +92,7 @@ TEST_F(RevealTest, EmptyAndImmediateQuestions)
         setDelay(row.delay);
         startQuiz();
         next();
-        EXPECT_EQ(mainForm->Question_Memo->lines(), row.lines);
+        EXPECT_EQ(controls().Question_Memo->lines(), row.lines);
         next();
     }
 }
@@ -146,8 +146,8 @@ TEST_F(RevealTest, ACloseDuringARevealWaitsForTheNextActionToFinish)
     setQuitAction([&] {
         ++atQuit.calls;
         atQuit.question = questionShown();
-        atQuit.answersShown = !mainForm->Answer_RadioGroup->isHidden() && shownChoices().size() == 2;
-        atQuit.nextEnabled = mainForm->Next_Question_Button->isEnabled();
+        atQuit.answersShown = !controls().Answer_RadioGroup->isHidden() && shownChoices().size() == 2;
+        atQuit.nextEnabled = controls().Next_Question_Button->isEnabled();
         atQuit.windowShown = mainForm->isVisible();
     });
     startQuiz();

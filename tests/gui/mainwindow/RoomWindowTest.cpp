@@ -68,10 +68,10 @@ protected:
     }
     void startQuiz()
     {
-        mainForm->Surname_Edit->setText("Smith");
-        mainForm->First_Name_Edit->setText("Anna");
-        mainForm->Start_Quiz_Button->click();
-        mainForm->Next_Question_Button->click();
+        controls().Surname_Edit->setText("Smith");
+        controls().First_Name_Edit->setText("Anna");
+        controls().Start_Quiz_Button->click();
+        controls().Next_Question_Button->click();
         ASSERT_NE(mainForm->quizSession().phase(), QuizSession::Phase::Waiting);
     }
 
@@ -110,8 +110,8 @@ TEST_F(RoomWindowTest, EachRestrictionTurnsItsControlsOffWithTheReasonAndTheUser
                 [&](AdminConfig::Action a) { return AdminConfig::actionKey(a) == c.key; })));
 
         QList<Restrictable> all;
-        for (QAction* item : { mainForm->Settings_Option, mainForm->Results_Option, mainForm->ExitOption,
-                 mainForm->Edit_Question_Bank_Option })
+        for (QAction* item : { controls().Settings_Option, controls().Results_Option, controls().ExitOption,
+                 controls().Edit_Question_Bank_Option })
             all.append({ item, nullptr, item->objectName() });
         // The dialog is built, as the program builds it, at its first use;
         // with File > Settings off this is only the test's look inside.
@@ -119,7 +119,7 @@ TEST_F(RoomWindowTest, EachRestrictionTurnsItsControlsOffWithTheReasonAndTheUser
                  settingsForm->Select_Quiz_Q_and_A_File_Button, settingsForm->Quiz_Q_and_A_File_Edit,
                  settingsForm->View_Log_File_Button, settingsForm->View_Quiz_Q_and_A_File_Button,
                  settingsForm->Select_Log_File_Button, settingsForm->Quiz_Results_Log_File_Name_Edit,
-                 mainForm->Exit_Button })
+                 controls().Exit_Button })
             all.append({ nullptr, widget, widget->objectName() });
         for (const Restrictable& control : all) {
             const bool off = c.controls.contains(control.name);
@@ -135,7 +135,7 @@ TEST_F(RoomWindowTest, EachRestrictionTurnsItsControlsOffWithTheReasonAndTheUser
                     EXPECT_TRUE(accessible->state().disabled);
                     EXPECT_EQ(accessible->role(), QAccessible::MenuItem);
                     EXPECT_EQ(accessible->text(QAccessible::Name), QString(control.item->text()).remove('&'));
-                    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(mainForm->FileMenu);
+                    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(controls().FileMenu);
                     ASSERT_NE(menu, nullptr);
                     EXPECT_GE(menu->indexOfChild(accessible), 0) << "the File menu's own item";
                 }
@@ -162,12 +162,12 @@ TEST_F(RoomWindowTest, ALessImportantFileCannotTurnBackOnWhatAMoreImportantOneTu
         start();
         mainForm->Settings_OptionClick();
         EXPECT_FALSE(windows->settingsFormBuilt()) << "no dialog opened";
-        for (QAction* item : { mainForm->Settings_Option, mainForm->Results_Option }) {
+        for (QAction* item : { controls().Settings_Option, controls().Results_Option }) {
             EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
             EXPECT_EQ(item->toolTip(), "Turned off by the administrator (" + room + ").");
         }
         EXPECT_EQ(settingsForm->Reset_Log_File_Button->toolTip(), turnedOff()) << "the machine's own restriction";
-        EXPECT_TRUE(mainForm->Edit_Question_Bank_Option->isEnabled())
+        EXPECT_TRUE(controls().Edit_Question_Bank_Option->isEnabled())
             << "the machine's fixed group leaves nothing to the file beside the program";
         EXPECT_EQ(settingsForm->View_Log_File_Button->toolTip(), "Turned off by the administrator (" + room + ").");
         aboutBox->show();
@@ -218,7 +218,7 @@ TEST_F(RoomWindowTest, ARunOpensEachOfTheAdministratorsFilesOnce)
             aboutBox->Files_Label->lines().constFirst().startsWith("Settings (managed by the administrator): "));
         aboutBox->hide();
         mainForm->Results_OptionClick();
-        Save_Settings();
+        saveSettings();
         mainForm->close();
         EXPECT_EQ(AdminConfig::filesOpened() - before, files);
         EXPECT_EQ(settingsForm->numberToAsk(), 7);
@@ -261,7 +261,8 @@ TEST_F(RoomWindowTest, AFileNotUnderstoodTurnsEveryControlOffAndTheAboutBoxSaysW
         "[Action Restrictions]\nsettings=false ; no settings\n[quiz]\nNumber_Questions_To_Ask_SpinEdit[$i]=7\n");
     start();
     const QString reason = "Turned off: the administrator's file " + adminFile() + " is not understood at line 2.";
-    for (QAction* item : { mainForm->Settings_Option, mainForm->Results_Option, mainForm->Edit_Question_Bank_Option }) {
+    for (QAction* item :
+        { controls().Settings_Option, controls().Results_Option, controls().Edit_Question_Bank_Option }) {
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
         EXPECT_EQ(item->toolTip(), reason) << item->objectName().toStdString();
     }
@@ -299,8 +300,8 @@ TEST_F(RoomWindowTest, WithoutAnAdministratorTheAboutBoxSaysNothingOfIt)
     start();
     aboutBox->show();
     EXPECT_TRUE(aboutBox->Files_Label->lines().constFirst().startsWith("Settings: "));
-    EXPECT_TRUE(mainForm->Settings_Option->isEnabled());
-    EXPECT_TRUE(mainForm->Settings_Option->toolTip().isEmpty() || mainForm->Settings_Option->toolTip() == "Settings");
+    EXPECT_TRUE(controls().Settings_Option->isEnabled());
+    EXPECT_TRUE(controls().Settings_Option->toolTip().isEmpty() || controls().Settings_Option->toolTip() == "Settings");
 }
 
 TEST_F(RoomWindowTest, LeavingARunningQuizAsksFirstAndAYesLeavesItUnfinishedAndUnlogged)
@@ -313,8 +314,8 @@ TEST_F(RoomWindowTest, LeavingARunningQuizAsksFirstAndAYesLeavesItUnfinishedAndU
     startQuiz();
     QSignalSpy unfinished(mainForm, &TMainForm1::quizLeftUnfinished);
 
-    for (auto leave : { std::function<void()>([this] { mainForm->Exit_Button->click(); }),
-             std::function<void()>([this] { mainForm->ExitOption->trigger(); }),
+    for (auto leave : { std::function<void()>([this] { controls().Exit_Button->click(); }),
+             std::function<void()>([this] { controls().ExitOption->trigger(); }),
              std::function<void()>([this] { mainForm->close(); }) }) {
         boxes.clear();
         leave();
@@ -342,12 +343,12 @@ TEST_F(RoomWindowTest, WithExitDuringAQuizTurnedOffExitIsRefusedUntilTheQuizEnds
 {
     administrator("[Action Restrictions]\nexit_during_quiz=false\n");
     start();
-    EXPECT_TRUE(mainForm->Exit_Button->isEnabled()) << "at rest Exit works";
+    EXPECT_TRUE(controls().Exit_Button->isEnabled()) << "at rest Exit works";
     startQuiz();
-    EXPECT_FALSE(mainForm->Exit_Button->isEnabled());
-    EXPECT_EQ(mainForm->Exit_Button->toolTip(), turnedOff());
-    EXPECT_EQ(mainForm->Exit_Button->accessibleDescription(), turnedOff());
-    EXPECT_FALSE(mainForm->ExitOption->isEnabled());
+    EXPECT_FALSE(controls().Exit_Button->isEnabled());
+    EXPECT_EQ(controls().Exit_Button->toolTip(), turnedOff());
+    EXPECT_EQ(controls().Exit_Button->accessibleDescription(), turnedOff());
+    EXPECT_FALSE(controls().ExitOption->isEnabled());
     answerYes = true;
     mainForm->close();
     ASSERT_EQ(boxes.size(), 1U);
@@ -355,12 +356,12 @@ TEST_F(RoomWindowTest, WithExitDuringAQuizTurnedOffExitIsRefusedUntilTheQuizEnds
     EXPECT_EQ(boxes[0].text, RoomRestrictions::leaveRefused());
     EXPECT_TRUE(mainForm->isVisible());
 
-    mainForm->Next_Question_Button->click();
-    mainForm->Next_Question_Button->click();
+    controls().Next_Question_Button->click();
+    controls().Next_Question_Button->click();
     ASSERT_EQ(mainForm->quizSession().phase(), QuizSession::Phase::Waiting);
-    EXPECT_TRUE(mainForm->Exit_Button->isEnabled());
-    EXPECT_TRUE(mainForm->ExitOption->isEnabled());
-    EXPECT_TRUE(mainForm->Exit_Button->toolTip().isEmpty());
+    EXPECT_TRUE(controls().Exit_Button->isEnabled());
+    EXPECT_TRUE(controls().ExitOption->isEnabled());
+    EXPECT_TRUE(controls().Exit_Button->toolTip().isEmpty());
     EXPECT_TRUE(QFile::exists(pathOf("trivolo.log"))) << "a finished quiz is logged as always";
 }
 
@@ -388,21 +389,21 @@ TEST_F(RoomWindowTest, FullScreenFromTheMenuTheCommandLineAndTheAdministrator)
     };
     start();
     EXPECT_FALSE(mainForm->isFullScreen());
-    const QRect designExit = mainForm->Exit_Button->geometry();
+    const QRect designExit = controls().Exit_Button->geometry();
     const QSize normalSize = mainForm->size();
-    mainForm->Full_Screen_Option->trigger();
+    controls().Full_Screen_Option->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return mainForm->isFullScreen(); }));
     EXPECT_TRUE(fillsTheScreen()) << geometry();
-    EXPECT_TRUE(mainForm->Full_Screen_Option->isChecked());
-    EXPECT_EQ(mainForm->Full_Screen_Option->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_TRUE(controls().Full_Screen_Option->isChecked());
+    EXPECT_EQ(controls().Full_Screen_Option->shortcut(), QKeySequence(Qt::Key_F11));
     // The layout fills the screen, in proportion.
-    const QWidget* client = mainForm->clientArea();
+    const QWidget* client = controls().clientArea;
     ASSERT_TRUE(QTest::qWaitFor([&] { return client->width() > 550; }));
-    EXPECT_NEAR(mainForm->Exit_Button->x(), 440.0 * client->width() / 550, 1.0) << designExit.x();
-    EXPECT_NEAR(mainForm->Exit_Button->y(), 380.0 * client->height() / 418, 1.0);
-    mainForm->Full_Screen_Option->trigger();
+    EXPECT_NEAR(controls().Exit_Button->x(), 440.0 * client->width() / 550, 1.0) << designExit.x();
+    EXPECT_NEAR(controls().Exit_Button->y(), 380.0 * client->height() / 418, 1.0);
+    controls().Full_Screen_Option->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !mainForm->isFullScreen(); }));
-    EXPECT_FALSE(mainForm->Full_Screen_Option->isChecked());
+    EXPECT_FALSE(controls().Full_Screen_Option->isChecked());
     EXPECT_TRUE(QTest::qWaitFor([&] { return mainForm->size() == normalSize; })) << "back to its own size";
 
     makeWindows();
@@ -423,14 +424,14 @@ TEST_F(RoomWindowTest, FullScreenFromTheMenuTheCommandLineAndTheAdministrator)
     showMainWindow();
     EXPECT_TRUE(mainForm->isFullScreen());
     EXPECT_TRUE(fillsTheScreen()) << geometry();
-    EXPECT_TRUE(mainForm->Full_Screen_Option->isChecked());
-    EXPECT_TRUE(mainForm->Full_Screen_Option->isEnabled()) << "a start full screen the candidate may leave";
+    EXPECT_TRUE(controls().Full_Screen_Option->isChecked());
+    EXPECT_TRUE(controls().Full_Screen_Option->isEnabled()) << "a start full screen the candidate may leave";
 
     administrator("[window]\nfull_screen[$i]=true\n");
     makeWindows();
     showMainWindow();
     EXPECT_TRUE(mainForm->isFullScreen());
-    EXPECT_FALSE(mainForm->Full_Screen_Option->isEnabled());
+    EXPECT_FALSE(controls().Full_Screen_Option->isEnabled());
     mainForm->Full_Screen_OptionClick();
     EXPECT_TRUE(mainForm->isFullScreen()) << "fixed full screen stays";
 }
@@ -439,13 +440,13 @@ TEST_F(RoomWindowTest, TheSecondsLeftShowBesideTheBarOnlyWhenAsked)
 {
     start();
     startQuiz();
-    TGauge* gauge = mainForm->Question_Timer_Gauge;
-    QLabel* figures = mainForm->countdownFigures()->label();
+    TGauge* gauge = controls().Question_Timer_Gauge;
+    QLabel* figures = mainForm->findChild<CountdownFigures*>()->label();
     ASSERT_TRUE(gauge->isVisible());
     EXPECT_EQ(gauge->geometry(), QRect(8, 348, 537, 29)) << "without the setting the bar is as always";
     EXPECT_FALSE(figures->isVisible());
 
-    mainForm->Countdown_Seconds_Option->trigger();
+    controls().Countdown_Seconds_Option->trigger();
     EXPECT_TRUE(settings->countdownSeconds());
     EXPECT_TRUE(figures->isVisible());
     EXPECT_EQ(figures->text(), "10");
@@ -455,12 +456,12 @@ TEST_F(RoomWindowTest, TheSecondsLeftShowBesideTheBarOnlyWhenAsked)
     EXPECT_EQ(figures->text(), "9");
     EXPECT_EQ(gauge->percentDone(), 90) << "the bar counts as before";
 
-    mainForm->Next_Question_Button->click();
+    controls().Next_Question_Button->click();
     EXPECT_EQ(figures->text(), "10") << "the next question's countdown";
-    mainForm->Next_Question_Button->click();
+    controls().Next_Question_Button->click();
     EXPECT_FALSE(figures->isVisible()) << "hidden with the bar at the end";
 
-    mainForm->Countdown_Seconds_Option->trigger();
+    controls().Countdown_Seconds_Option->trigger();
     EXPECT_FALSE(settings->countdownSeconds());
     EXPECT_EQ(gauge->geometry(), QRect(8, 348, 537, 29));
 
@@ -468,8 +469,8 @@ TEST_F(RoomWindowTest, TheSecondsLeftShowBesideTheBarOnlyWhenAsked)
     makeWindows();
     start();
     EXPECT_TRUE(settings->countdownSeconds());
-    EXPECT_TRUE(mainForm->Countdown_Seconds_Option->isChecked());
-    EXPECT_FALSE(mainForm->Countdown_Seconds_Option->isEnabled()) << "the administrator's to say";
+    EXPECT_TRUE(controls().Countdown_Seconds_Option->isChecked());
+    EXPECT_FALSE(controls().Countdown_Seconds_Option->isEnabled()) << "the administrator's to say";
     settings->setCountdownSeconds(false);
     EXPECT_TRUE(settings->countdownSeconds());
 }

@@ -92,10 +92,10 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenK
         << "the frame stays at " << outerGeometry().x() << "," << outerGeometry().y();
     waitForFrame();
     const QRect outer = outerGeometry();
-    EXPECT_EQ(mainForm->clientArea()->size(), QSize(550, 418));
-    EXPECT_EQ(mainForm->Scaling_ListBox->item(0)->text(), "550 418 W/H Mainform1");
-    EXPECT_EQ(mainForm->Next_Question_Button->geometry(), QRect(160, 380, 233, 33));
-    EXPECT_EQ(mainForm->Question_Memo->font().pixelSize(), 21);
+    EXPECT_EQ(controls().clientArea->size(), QSize(550, 418));
+    EXPECT_EQ(controls().Scaling_ListBox->item(0)->text(), "550 418 W/H Mainform1");
+    EXPECT_EQ(controls().Next_Question_Button->geometry(), QRect(160, 380, 233, 33));
+    EXPECT_EQ(controls().Question_Memo->font().pixelSize(), 21);
 
     EXPECT_EQ(settingsForm->resultsLogFile(), "trivolo.log");
     EXPECT_EQ(settingsForm->questionBankFile(), "quizqst.txt");
@@ -116,7 +116,7 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDesignLayoutUnscaledAndSavesTheElevenK
         GTEST_SKIP() << "the window manager's frame never reached the window";
     EXPECT_TRUE(QTest::qWaitFor([&] { return outerGeometry() == outer; }, 5000));
     EXPECT_EQ(outerGeometry(), outer);
-    EXPECT_EQ(mainForm->clientArea()->size(), QSize(550, 418));
+    EXPECT_EQ(controls().clientArea->size(), QSize(550, 418));
 }
 
 TEST_F(SettingsStoreTest, OnlyTheSideTheFileLacksTakesTheDesignSize)
@@ -135,7 +135,7 @@ TEST_F(SettingsStoreTest, OnlyTheSideTheFileLacksTakesTheDesignSize)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.file.toStdString());
         writeFile("trivolo.ini", row.file);
-        Load_Settings();
+        loadSettings();
         const QSize frame = mainForm->frameGeometry().size() - mainForm->size();
         EXPECT_EQ(mainForm->frameGeometry().size(),
             QSize(row.designWidth ? mainForm->designWindowSize().width() + frame.width() : 600,
@@ -165,7 +165,7 @@ TEST_F(SettingsStoreTest, SecondRunRestoresWhatWasSavedAndBringsValuesIntoRange)
         "Question_Letter_Delay_Millisec_SpinEdit=-3\n"
         "[sounds]\n"
         "volume=7\n");
-    Load_Settings();
+    loadSettings();
     // 70000 keeps its low 16 bits, 4464, more than the screen holds: the
     // window is as tall as the screen.
     const int screenHeight = QGuiApplication::primaryScreen()->availableVirtualGeometry().height();
@@ -229,10 +229,10 @@ TEST_F(SettingsStoreTest, TextsSavedByAnOlderEditorSurviveALoadAndSaveByteForByt
               "Number_Questions_To_Ask_SpinEdit=5\r\nPlay_Sounds_CheckBox=1\r\n"
               "Question_Letter_Delay_Millisec_SpinEdit=25\r\n[autre]\r\nnom=\xC9mile\r\n";
         writeFile("trivolo.ini", before);
-        Load_Settings();
+        loadSettings();
         EXPECT_EQ(settingsForm->questionBankFile(), QString::fromUtf8(row.bankText));
         EXPECT_EQ(settingsForm->resultsLogFile(), QString::fromUtf8(row.logText));
-        Save_Settings();
+        saveSettings();
         EXPECT_EQ(settingsFile(), before.toStdString());
     }
 }
@@ -283,7 +283,7 @@ TEST_F(SettingsStoreTest, StoredSizesThatGiveNoWindowAreBroughtOnTheScreenAndSav
         writeFile("trivolo.ini",
             QByteArray("[quiz]\nwindow_top_posn=40\nwindow_left_posn=50\nwindow_Width=") + size
                 + "\nwindow_Height=" + size + "\n");
-        Load_Settings();
+        loadSettings();
         const QSize design = mainForm->designWindowSize();
         const QSize least(design.width() / 2, design.height() / 2);
         EXPECT_TRUE(mainForm->isVisible());
@@ -329,10 +329,10 @@ TEST_P(EveryWayOfClosingSaves, TheSettingsFile)
     settings->setNumberToAsk(12);
     switch (GetParam()) {
     case CloseBy::ExitButton:
-        QTest::mouseClick(mainForm->Exit_Button, Qt::LeftButton);
+        QTest::mouseClick(controls().Exit_Button, Qt::LeftButton);
         break;
     case CloseBy::FileExit:
-        mainForm->ExitOption->trigger();
+        controls().ExitOption->trigger();
         break;
     case CloseBy::Close:
         mainForm->close();

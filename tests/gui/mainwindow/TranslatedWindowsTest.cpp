@@ -284,17 +284,17 @@ TEST_F(TranslatedWindowsTest, TheSettingsDialogAndTheAboutBox)
 TEST_F(TranslatedWindowsTest, TheMainWindowDuringAQuestionAndAtTheVerdictAndItsMessageBoxes)
 {
     // A message box the program shows: its title and its text.
-    mainForm->Start_Quiz_Button->click();
+    controls().Start_Quiz_Button->click();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(unmarked({ { "box title", boxes[0].title }, { "box text", boxes[0].text } }), QStringList());
     boxes.clear();
 
     // What the screen reader is told of the countdown.
     QStringList announced;
-    mainForm->accessibility()->setAnnouncer(std::make_unique<RecordingAnnouncer>(&announced));
+    mainForm->findChild<MainWindowAccessibility*>()->setAnnouncer(std::make_unique<RecordingAnnouncer>(&announced));
     writeBank("T::12\nQ::Capital of France?\nA::Paris::Rome\n");
     settings->setNumberToAsk(1);
-    mainForm->Question_Timer->setInterval(3600 * 1000);
+    controls().Question_Timer->setInterval(3600 * 1000);
     startQuiz();
     next();
     ASSERT_EQ(questionShown(), "Capital of France?");
@@ -317,7 +317,7 @@ TEST_F(TranslatedWindowsTest, TheMainWindowDuringAQuestionAndAtTheVerdictAndItsM
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(unmarkedIn(mainForm, duringAQuestion), QStringList());
     std::vector<Shown> verdict { { "verdict box title", boxes[0].title }, { "verdict box text", boxes[0].text } };
-    for (const QString& line : mainForm->Question_Memo->lines())
+    for (const QString& line : controls().Question_Memo->lines())
         addText(verdict, QStringLiteral("verdict line"), line.trimmed());
     EXPECT_EQ(unmarked(verdict, [](const QString&, const QString& text) { return isQuizData(text); }), QStringList());
 }
@@ -330,8 +330,8 @@ TEST_F(TranslatedWindowsTest, TheResultsWindowWithItsTwoPagesAndTheReviewOfTheLa
     playAQuiz();
     ASSERT_FALSE(boxes.empty());
 
-    mainForm->Review_Last_Quiz_Option->trigger();
-    ReviewWindow* review = mainForm->lastQuizReview()->window();
+    controls().Review_Last_Quiz_Option->trigger();
+    ReviewWindow* review = mainForm->findChild<LastQuizReview*>()->window();
     ASSERT_NE(review, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
     ASSERT_EQ(review->table()->rowCount(), 3);
@@ -340,7 +340,7 @@ TEST_F(TranslatedWindowsTest, TheResultsWindowWithItsTwoPagesAndTheReviewOfTheLa
     EXPECT_EQ(unmarkedIn(review, [](const QString&, const QString& text) { return isQuizData(text); }), QStringList());
     review->close();
 
-    mainForm->Results_Option->trigger();
+    controls().Results_Option->trigger();
     auto* results = mainForm->findChild<ResultsWindow*>("ResultsWindow");
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
@@ -373,7 +373,7 @@ TEST_F(TranslatedWindowsTest, TheBankEditorWithABankAndAProblem)
 {
     // The second question has no wrong answer: a problem to list.
     writeBank("Q::Capital of France?\nA::Paris::Rome\nQ::Capital of Spain?\nA::Madrid\n");
-    mainForm->Edit_Question_Bank_Option->trigger();
+    controls().Edit_Question_Bank_Option->trigger();
     BankEditorWindow* editor = mainForm->bankEditing()->editor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));

@@ -64,7 +64,7 @@ protected:
         writeFile("trivolo-answers.csv", fixture("answers-fixture.csv"));
         settings->setResultsLogFile("trivolo.log");
         showMainWindow();
-        mainForm->Results_Option->trigger();
+        controls().Results_Option->trigger();
         window = mainForm->findChild<ResultsWindow*>("ResultsWindow");
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

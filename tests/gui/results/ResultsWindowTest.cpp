@@ -96,7 +96,7 @@ protected:
 
     void openResults()
     {
-        mainForm->Results_Option->trigger();
+        controls().Results_Option->trigger();
         window = mainForm->findChild<ResultsWindow*>("ResultsWindow");
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -155,13 +155,13 @@ TEST_F(ResultsWindowTest, FileResultsShowsTheLogOfTheSettingsWithItsFigures)
 {
     // The access key is one of its own in the File menu.
     std::set<QChar> keys;
-    for (QAction* action : mainForm->FileMenu->actions()) {
+    for (QAction* action : controls().FileMenu->actions()) {
         const qsizetype at = action->text().indexOf(u'&');
         if (at >= 0) {
             EXPECT_TRUE(keys.insert(action->text().at(at + 1).toLower()).second) << action->text().toStdString();
         }
     }
-    EXPECT_EQ(mainForm->Results_Option->text(), QStringLiteral("Res&ults"));
+    EXPECT_EQ(controls().Results_Option->text(), QStringLiteral("Res&ults"));
 
     openResults();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Results"));
@@ -294,7 +294,7 @@ TEST_F(ResultsWindowTest, ALogLockedByAnotherProgramNeverHoldsUpTheWindow)
 
     // The window opens and goes on handling events while the reading waits
     // for the lock.
-    mainForm->Results_Option->trigger();
+    controls().Results_Option->trigger();
     window = mainForm->findChild<ResultsWindow*>("ResultsWindow");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isReading());
@@ -356,7 +356,7 @@ TEST_F(ResultsWindowTest, ALargeLogIsReadOffTheWindowsThreadWithProgress)
     while (big.size() < ResultsWindow::kBackgroundReadBytes * 2)
         big += line;
     writeFile("trivolo.log", big);
-    mainForm->Results_Option->trigger();
+    controls().Results_Option->trigger();
     window = mainForm->findChild<ResultsWindow*>("ResultsWindow");
     ASSERT_NE(window, nullptr);
     QSignalSpy shown(window, &ResultsWindow::contentShown);

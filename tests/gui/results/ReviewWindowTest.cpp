@@ -29,7 +29,7 @@ protected:
     {
         writeBank("Q::Slow?\nA::R1::W1\nT::2\nQ::Passed?\nA::R2::W2\n");
         settings->setNumberToAsk(2);
-        mainForm->Question_Timer->setInterval(3600 * 1000);
+        controls().Question_Timer->setInterval(3600 * 1000);
         scriptDraws({ 0, 0, 0, 0 });
         startQuiz();
         next();
@@ -44,7 +44,7 @@ protected:
     QStringList row(int index) const
     {
         QStringList cells;
-        QTableWidget* table = mainForm->lastQuizReview()->window()->table();
+        QTableWidget* table = mainForm->findChild<LastQuizReview*>()->window()->table();
         for (int column = 0; column < table->columnCount() - 1; ++column)
             cells.append(table->item(index, column)->text());
         return cells;
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(ReviewWindowTest, AvailableOnlyAfterAQuizHasEnded)
 {
-    QAction* item = mainForm->Review_Last_Quiz_Option;
+    QAction* item = controls().Review_Last_Quiz_Option;
     EXPECT_FALSE(item->isEnabled());
     writeBank("Q::Only?\nA::R::W\n");
     settings->setNumberToAsk(1);
@@ -68,8 +68,8 @@ TEST_F(ReviewWindowTest, AvailableOnlyAfterAQuizHasEnded)
 TEST_F(ReviewWindowTest, ShowsTimeRanOutAndNoAnswerAndCopiesEveryRow)
 {
     playTimedOutAndPassed();
-    mainForm->Review_Last_Quiz_Option->trigger();
-    ReviewWindow* review = mainForm->lastQuizReview()->window();
+    controls().Review_Last_Quiz_Option->trigger();
+    ReviewWindow* review = mainForm->findChild<LastQuizReview*>()->window();
     ASSERT_NE(review, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
     EXPECT_EQ(review->windowTitle(), "Review Last Quiz");
@@ -96,30 +96,30 @@ TEST_F(ReviewWindowTest, ShowsTimeRanOutAndNoAnswerAndCopiesEveryRow)
 TEST_F(ReviewWindowTest, ForgottenWhenANameChangesOrAQuizStarts)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        { "surname edited", [&] { mainForm->Surname_Edit->setText("Jones"); } },
-        { "first name edited", [&] { mainForm->First_Name_Edit->setText("Bob"); } },
-        { "Start Quiz pressed", [&] { mainForm->Start_Quiz_Button->click(); } },
+        { "surname edited", [&] { controls().Surname_Edit->setText("Jones"); } },
+        { "first name edited", [&] { controls().First_Name_Edit->setText("Bob"); } },
+        { "Start Quiz pressed", [&] { controls().Start_Quiz_Button->click(); } },
     };
     for (const auto& [way, forget] : ways) {
         SCOPED_TRACE(way);
         playTimedOutAndPassed();
-        mainForm->Review_Last_Quiz_Option->trigger();
-        ReviewWindow* review = mainForm->lastQuizReview()->window();
+        controls().Review_Last_Quiz_Option->trigger();
+        ReviewWindow* review = mainForm->findChild<LastQuizReview*>()->window();
         ASSERT_EQ(review->table()->rowCount(), 2);
         review->close();
 
         forget();
-        EXPECT_FALSE(mainForm->Review_Last_Quiz_Option->isEnabled());
-        EXPECT_FALSE(mainForm->lastQuizReview()->available());
+        EXPECT_FALSE(controls().Review_Last_Quiz_Option->isEnabled());
+        EXPECT_FALSE(mainForm->findChild<LastQuizReview*>()->available());
         // Nothing of the quiz stays in the window kept for the next time.
         EXPECT_EQ(review->table()->rowCount(), 0);
         EXPECT_TRUE(review->foot()->text().isEmpty());
         // The menu item, triggered anyway, shows nothing.
-        mainForm->Review_Last_Quiz_Option->trigger();
+        controls().Review_Last_Quiz_Option->trigger();
         EXPECT_FALSE(review->isVisible());
 
         // Leave the quiz a start may have begun.
-        while (!mainForm->Start_Quiz_Button->isEnabled())
+        while (!controls().Start_Quiz_Button->isEnabled())
             next();
         boxes.clear();
     }
@@ -129,14 +129,14 @@ TEST_F(ReviewWindowTest, SwitchedOffInTheSettingsFileNothingIsKept)
 {
     const QByteArray file = "[quiz]\nReview_Last_Quiz_Option=0\n";
     writeFile("trivolo.ini", file);
-    Load_Settings();
+    loadSettings();
     settings->setLetterDelayMs(0);
     playTimedOutAndPassed();
-    EXPECT_FALSE(mainForm->Review_Last_Quiz_Option->isEnabled());
-    EXPECT_FALSE(mainForm->lastQuizReview()->available());
+    EXPECT_FALSE(controls().Review_Last_Quiz_Option->isEnabled());
+    EXPECT_FALSE(mainForm->findChild<LastQuizReview*>()->available());
 
     // The save keeps the line an exam room wrote.
-    Save_Settings();
+    saveSettings();
     QFile saved(pathOf("trivolo.ini"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("\nReview_Last_Quiz_Option=0\n"));

@@ -39,7 +39,7 @@ protected:
     void playEveryCue() const
     {
         for (const QString& name : kCueNames)
-            Play_Sound(mainForm->MediaPlayer1, name);
+            Play_Sound(controls().MediaPlayer1, name);
     }
     void setPlaySounds(bool on) const { settings->setPlaySounds(on); }
 
@@ -56,7 +56,7 @@ TEST_F(SoundCuesTest, SoundsOffLooksUpNoFileAndSwitchingOnCountsFromTheNextCue)
     EXPECT_TRUE(boxes.empty());
 
     setPlaySounds(true);
-    Play_Sound(mainForm->MediaPlayer1, "qright.wav");
+    Play_Sound(controls().MediaPlayer1, "qright.wav");
     EXPECT_EQ(cues->played(), QStringList({ "qright.wav" }));
 }
 
@@ -68,7 +68,7 @@ TEST_F(SoundCuesTest, ExactlyTheCuesWhoseFilesArePresentPlay)
     writeFile(".qmoan.wav", "RIFF");
 
     playEveryCue();
-    Play_Sound(mainForm->MediaPlayer1, ".qmoan.wav");
+    Play_Sound(controls().MediaPlayer1, ".qmoan.wav");
 
     EXPECT_EQ(cues->played(), QStringList({ "qstart.wav", "qright.wav", "qtimer.wav" }));
     EXPECT_EQ(cues->opened, cues->played());
@@ -91,9 +91,9 @@ TEST_F(SoundCuesTest, ACueThatCannotBeOpenedIsReportedEveryTimeAndTheNextCueStil
     writeCueFiles({ "qright.wav", "qpain.wav" });
     cues->failures.insert("qright.wav", "The file is damaged.");
 
-    Play_Sound(mainForm->MediaPlayer1, "qright.wav");
-    Play_Sound(mainForm->MediaPlayer1, "qpain.wav");
-    Play_Sound(mainForm->MediaPlayer1, "qright.wav");
+    Play_Sound(controls().MediaPlayer1, "qright.wav");
+    Play_Sound(controls().MediaPlayer1, "qpain.wav");
+    Play_Sound(controls().MediaPlayer1, "qright.wav");
 
     ASSERT_EQ(boxes.size(), 2u);
     for (const ShownMessageBox& box : boxes) {
@@ -131,9 +131,9 @@ TEST_F(SoundCuesTest, TheStartUpCueSoundsOnceWhenTheMainWindowFirstGetsTheFocus)
 
     // The program's dialogs and a real message box, each closed again.
     closeNextModalWindow();
-    mainForm->Settings_Option->trigger();
+    controls().Settings_Option->trigger();
     closeNextModalWindow();
-    mainForm->AboutOption->trigger();
+    controls().AboutOption->trigger();
     setMessageBoxInterceptor({});
     closeNextModalWindow();
     Show_Information_Box("Back to the main window.");

@@ -18,7 +18,7 @@ protected:
     {
         QuizWindowFixture::SetUp();
         writeBank("Q::Who wrote it?\nA::Franz Schubert::Mercury::Ludwig::A::Orange gjpqy\n");
-        designClient = mainForm->clientArea()->size();
+        designClient = controls().clientArea->size();
         startQuiz();
         next();
         ASSERT_EQ(shownChoices().size(), 5);
@@ -26,12 +26,12 @@ protected:
 
     void resizeClientTo(const QSize& size)
     {
-        const QSize frame = mainForm->size() - mainForm->clientArea()->size();
+        const QSize frame = mainForm->size() - controls().clientArea->size();
         mainForm->resize(size + frame);
-        QTRY_COMPARE_WITH_TIMEOUT(mainForm->clientArea()->size(), size, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(controls().clientArea->size(), size, 2000);
     }
 
-    AnswerChoice* choice(int k) const { return qobject_cast<AnswerChoice*>(mainForm->answerChoice(k)); }
+    AnswerChoice* choice(int k) const { return qobject_cast<AnswerChoice*>(controls().answerChoice(k)); }
 
     // The columns of the choice's row that hold ink, as it is drawn: from
     // the round button to the caption's last letter.
