@@ -242,10 +242,6 @@
         </translation>
     </message>
     <message>
-        <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
-        <translation>il file contiene più di %1 byte; &quot;Avvia quiz&quot; lo rifiuta con &quot;Testo più lungo di 32K&quot;</translation>
-    </message>
-    <message>
         <source>Error : No Questions were found !</source>
         <translation>Errore: non è stata trovata alcuna domanda!</translation>
     </message>
@@ -272,11 +268,6 @@
     <message>
         <source>Start Quiz would refuse it</source>
         <translation>&quot;Avvia quiz&quot; la rifiuterebbe</translation>
-    </message>
-    <message>
-        <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
-        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation>%1: banca %2, %3, saltate: %4, %5, %6: %7</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
@@ -323,10 +314,31 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
+        <source>%n skipped</source>
+        <extracomment>The questions of a bank that were skipped, in the summaries (&quot;2 skipped&quot;)</extracomment>
         <translation>
-            <numerusform>%1: %n domanda convertita da %2 a %3, saltate: %4</numerusform>
-            <numerusform>%1: %n domande convertite da %2 a %3, saltate: %4</numerusform>
+            <numerusform>%n saltata</numerusform>
+            <numerusform>%n saltate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds more than %n bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
+        <translation>
+            <numerusform>il file contiene più di %n byte; «Avvia quiz» lo rifiuta con «Testo più lungo di 32K»</numerusform>
+            <numerusform>il file contiene più di %n byte; «Avvia quiz» lo rifiuta con «Testo più lungo di 32K»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 bank, %3, %4, %5, %6: %7</source>
+        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
+        <translation>%1: banca %2, %3, %4, %5, %6: %7</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) converted from %2 to %3, %4</source>
+        <extracomment>%4 is the count of skipped questions (&quot;2 skipped&quot;)</extracomment>
+        <translation>
+            <numerusform>%1: %n domanda convertita da %2 a %3, %4</numerusform>
+            <numerusform>%1: %n domande convertite da %2 a %3, %4</numerusform>
         </translation>
     </message>
 </context>
@@ -1858,11 +1870,6 @@ Salvarla comunque?</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1, %2 (%3 shown).</source>
-        <extracomment>%1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows</extracomment>
-        <translation>%1, %2 (%3 mostrate).</translation>
-    </message>
-    <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
         <translation>%1, %2.</translation>
@@ -1897,6 +1904,14 @@ Salvarla comunque?</numerusform>
     <message>
         <source>E&amp;xport Questions…</source>
         <translation>Esporta d&amp;omande…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n shown).</source>
+        <extracomment>%1 is the finished quizzes, %2 the questions counted, %n the questions the filter shows</extracomment>
+        <translation>
+            <numerusform>%1, %2 (%n mostrata).</numerusform>
+            <numerusform>%1, %2 (%n mostrate).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2142,9 +2157,12 @@ Salvarla comunque?</numerusform>
         <source>Every question of the bank has been asked</source>
         <translation>Tutte le domande della banca sono già state poste</translation>
     </message>
-    <message>
-        <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation>Cognome e nome possono avere al massimo %1 caratteri ciascuno. Accorciarli prima di procedere con il quiz.</translation>
+    <message numerus="yes">
+        <source>Your Surname and First Name may have at most %n characters each. Please shorten them before proceeding with the Quiz.</source>
+        <translation>
+            <numerusform>Cognome e nome possono avere al massimo %n carattere ciascuno. Accorciarli prima di procedere con il quiz.</numerusform>
+            <numerusform>Cognome e nome possono avere al massimo %n caratteri ciascuno. Accorciarli prima di procedere con il quiz.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3053,9 +3071,12 @@ Salvarla comunque?</numerusform>
         <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
         <translation>l&apos;immagine &quot;%1&quot; non può essere indicata in una riga &quot;I::&quot;; la domanda viene scritta senza di essa</translation>
     </message>
-    <message>
-        <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
-        <translation>la riga dell&apos;immagine sarebbe lunga %1 caratteri, più dei %2 che il quiz legge; la domanda viene scritta senza la sua immagine</translation>
+    <message numerus="yes">
+        <source>the picture line would be %n characters long, more than the %1 the quiz reads; the question is written without its picture</source>
+        <translation>
+            <numerusform>la riga dell&apos;immagine sarebbe lunga %n carattere, più dei %1 che il quiz legge; la domanda viene scritta senza la sua immagine</numerusform>
+            <numerusform>la riga dell&apos;immagine sarebbe lunga %n caratteri, più dei %1 che il quiz legge; la domanda viene scritta senza la sua immagine</numerusform>
+        </translation>
     </message>
 </context>
 <context>

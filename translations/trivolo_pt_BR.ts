@@ -242,10 +242,6 @@
         </translation>
     </message>
     <message>
-        <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
-        <translation>o arquivo tem mais de %1 bytes; o botão Iniciar o recusa com &quot;Texto maior que 32K&quot;</translation>
-    </message>
-    <message>
         <source>Error : No Questions were found !</source>
         <translation>Erro: nenhuma pergunta foi encontrada!</translation>
     </message>
@@ -272,11 +268,6 @@
     <message>
         <source>Start Quiz would refuse it</source>
         <translation>o botão Iniciar o recusaria</translation>
-    </message>
-    <message>
-        <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
-        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation>%1: banco %2, %3, %4 ignoradas, %5, %6: %7</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
@@ -323,10 +314,31 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
+        <source>%n skipped</source>
+        <extracomment>The questions of a bank that were skipped, in the summaries (&quot;2 skipped&quot;)</extracomment>
         <translation>
-            <numerusform>%1: %n pergunta convertida de %2 para %3, %4 ignoradas</numerusform>
-            <numerusform>%1: %n perguntas convertidas de %2 para %3, %4 ignoradas</numerusform>
+            <numerusform>%n ignorada</numerusform>
+            <numerusform>%n ignoradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds more than %n bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
+        <translation>
+            <numerusform>o arquivo tem mais de %n byte; o botão Iniciar o recusa com “Texto maior que 32K”</numerusform>
+            <numerusform>o arquivo tem mais de %n bytes; o botão Iniciar o recusa com “Texto maior que 32K”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 bank, %3, %4, %5, %6: %7</source>
+        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
+        <translation>%1: banco %2, %3, %4, %5, %6: %7</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) converted from %2 to %3, %4</source>
+        <extracomment>%4 is the count of skipped questions (&quot;2 skipped&quot;)</extracomment>
+        <translation>
+            <numerusform>%1: %n pergunta convertida de %2 para %3, %4</numerusform>
+            <numerusform>%1: %n perguntas convertidas de %2 para %3, %4</numerusform>
         </translation>
     </message>
 </context>
@@ -1858,11 +1870,6 @@ Salvar mesmo assim?</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1, %2 (%3 shown).</source>
-        <extracomment>%1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows</extracomment>
-        <translation>%1, %2 (%3 mostradas).</translation>
-    </message>
-    <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
         <translation>%1, %2.</translation>
@@ -1897,6 +1904,14 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>E&amp;xport Questions…</source>
         <translation>E&amp;xportar perguntas…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n shown).</source>
+        <extracomment>%1 is the finished quizzes, %2 the questions counted, %n the questions the filter shows</extracomment>
+        <translation>
+            <numerusform>%1, %2 (%n mostrada).</numerusform>
+            <numerusform>%1, %2 (%n mostradas).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2142,9 +2157,12 @@ Salvar mesmo assim?</numerusform>
         <source>Every question of the bank has been asked</source>
         <translation>Todas as perguntas do banco já foram feitas</translation>
     </message>
-    <message>
-        <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation>O seu sobrenome e o seu nome podem ter no máximo %1 caracteres cada. Encurte-os antes de continuar com o questionário.</translation>
+    <message numerus="yes">
+        <source>Your Surname and First Name may have at most %n characters each. Please shorten them before proceeding with the Quiz.</source>
+        <translation>
+            <numerusform>O seu sobrenome e o seu nome podem ter no máximo %n caractere cada. Encurte-os antes de continuar com o questionário.</numerusform>
+            <numerusform>O seu sobrenome e o seu nome podem ter no máximo %n caracteres cada. Encurte-os antes de continuar com o questionário.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3053,9 +3071,12 @@ Salvar mesmo assim?</numerusform>
         <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
         <translation>a imagem &quot;%1&quot; não pode ser indicada em uma linha &quot;I::&quot;; a pergunta é gravada sem ela</translation>
     </message>
-    <message>
-        <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
-        <translation>a linha da imagem teria %1 caracteres, mais que os %2 que o questionário lê; a pergunta é gravada sem a sua imagem</translation>
+    <message numerus="yes">
+        <source>the picture line would be %n characters long, more than the %1 the quiz reads; the question is written without its picture</source>
+        <translation>
+            <numerusform>a linha da imagem teria %n caractere, mais que os %1 que o questionário lê; a pergunta é gravada sem a sua imagem</numerusform>
+            <numerusform>a linha da imagem teria %n caracteres, mais que os %1 que o questionário lê; a pergunta é gravada sem a sua imagem</numerusform>
+        </translation>
     </message>
 </context>
 <context>
