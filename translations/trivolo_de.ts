@@ -2272,16 +2272,19 @@ Trotzdem speichern?</numerusform>
         <translation>Der Ergebnisserver %1 hat seine Ergebnisse nicht geliefert: %2</translation>
     </message>
     <message>
-        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation>er hat nicht innerhalb von %1 Sekunden geantwortet, vielleicht weil eine andere Sitzung die Ergebnistabellen gesperrt hält (%2)</translation>
-    </message>
-    <message>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>Der Ergebnisserver %1 hat seine Antworten nicht geliefert: %2</translation>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
         <translation>die Client-Bibliothek der Verbindung ist nicht erreichbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>er hat nicht innerhalb von %n Sekunde geantwortet, vielleicht weil eine andere Sitzung die Ergebnistabellen gesperrt hält (%1)</numerusform>
+            <numerusform>er hat nicht innerhalb von %n Sekunden geantwortet, vielleicht weil eine andere Sitzung die Ergebnistabellen gesperrt hält (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,16 @@ Save it anyway?</numerusform>
     </message>
 </context>
 <context>
+    <name>ResultsServer</name>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>it did not answer within %n second, perhaps because another session holds the results tables locked (%1)</numerusform>
+            <numerusform>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message numerus="yes">
         <source>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</source>

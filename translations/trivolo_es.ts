@@ -2272,16 +2272,19 @@ Save it anyway?</source>
         <translation>El servidor de resultados %1 no entregó sus resultados: %2</translation>
     </message>
     <message>
-        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation>no respondió en %1 segundos, quizá porque otra sesión mantiene bloqueadas las tablas de resultados (%2)</translation>
-    </message>
-    <message>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>El servidor de resultados %1 no entregó sus respuestas: %2</translation>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
         <translation>no se puede acceder a la biblioteca cliente de la conexión</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>no respondió en %n segundo, quizá porque otra sesión mantiene bloqueadas las tablas de resultados (%1)</numerusform>
+            <numerusform>no respondió en %n segundos, quizá porque otra sesión mantiene bloqueadas las tablas de resultados (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

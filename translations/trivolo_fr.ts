@@ -2272,16 +2272,19 @@ Enregistrer quand même&#xa0;?</numerusform>
         <translation>Le serveur de résultats %1 n&apos;a pas fourni ses résultats&#xa0;: %2</translation>
     </message>
     <message>
-        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation>il n&apos;a pas répondu dans un délai de %1&#xa0;secondes, peut-être parce qu&apos;une autre session verrouille les tables de résultats (%2)</translation>
-    </message>
-    <message>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>Le serveur de résultats %1 n&apos;a pas fourni ses réponses&#xa0;: %2</translation>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
         <translation>la bibliothèque cliente de la connexion est inaccessible</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>il n&apos;a pas répondu dans un délai de %n&#xa0;seconde, peut-être parce qu&apos;une autre session verrouille les tables de résultats (%1)</numerusform>
+            <numerusform>il n&apos;a pas répondu dans un délai de %n&#xa0;secondes, peut-être parce qu&apos;une autre session verrouille les tables de résultats (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2272,16 +2272,19 @@ Salvarla comunque?</numerusform>
         <translation>Il server dei risultati %1 non ha fornito i risultati: %2</translation>
     </message>
     <message>
-        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation>non ha risposto entro %1 secondi, forse perché un&apos;altra sessione tiene bloccate le tabelle dei risultati (%2)</translation>
-    </message>
-    <message>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>Il server dei risultati %1 non ha fornito le risposte: %2</translation>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
         <translation>la libreria client della connessione non è accessibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>non ha risposto entro %n secondo, forse perché un&apos;altra sessione tiene bloccate le tabelle dei risultati (%1)</numerusform>
+            <numerusform>non ha risposto entro %n secondi, forse perché un&apos;altra sessione tiene bloccate le tabelle dei risultati (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2272,16 +2272,19 @@ Salvar mesmo assim?</numerusform>
         <translation>O servidor de resultados %1 não forneceu os seus resultados: %2</translation>
     </message>
     <message>
-        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation>o servidor não respondeu dentro de %1 segundos, talvez porque outra sessão mantém as tabelas de resultados bloqueadas (%2)</translation>
-    </message>
-    <message>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>O servidor de resultados %1 não forneceu as suas respostas: %2</translation>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
         <translation>a biblioteca cliente da conexão não está acessível</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>o servidor não respondeu dentro de %n segundo, talvez porque outra sessão mantém as tabelas de resultados bloqueadas (%1)</numerusform>
+            <numerusform>o servidor não respondeu dentro de %n segundos, talvez porque outra sessão mantém as tabelas de resultados bloqueadas (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
