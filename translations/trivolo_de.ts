@@ -242,10 +242,6 @@
         </translation>
     </message>
     <message>
-        <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
-        <translation>die Datei enthält mehr als %1 Bytes; „Quiz starten“ lehnt sie mit „Text größer als 32K“ ab</translation>
-    </message>
-    <message>
         <source>Error : No Questions were found !</source>
         <translation>Fehler: Es wurden keine Fragen gefunden!</translation>
     </message>
@@ -272,11 +268,6 @@
     <message>
         <source>Start Quiz would refuse it</source>
         <translation>„Quiz starten“ würde ihn ablehnen</translation>
-    </message>
-    <message>
-        <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
-        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation>%1: Katalog im Format %2, %3, %4 übersprungen, %5, %6: %7</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
@@ -323,10 +314,31 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
+        <source>%n skipped</source>
+        <extracomment>The questions of a bank that were skipped, in the summaries (&quot;2 skipped&quot;)</extracomment>
         <translation>
-            <numerusform>%1: %n Frage von %2 nach %3 umgewandelt, %4 übersprungen</numerusform>
-            <numerusform>%1: %n Fragen von %2 nach %3 umgewandelt, %4 übersprungen</numerusform>
+            <numerusform>%n übersprungen</numerusform>
+            <numerusform>%n übersprungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds more than %n bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
+        <translation>
+            <numerusform>die Datei enthält mehr als %n Byte; „Quiz starten“ lehnt sie mit „Text größer als 32K“ ab</numerusform>
+            <numerusform>die Datei enthält mehr als %n Bytes; „Quiz starten“ lehnt sie mit „Text größer als 32K“ ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 bank, %3, %4, %5, %6: %7</source>
+        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
+        <translation>%1: Katalog im Format %2, %3, %4, %5, %6: %7</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) converted from %2 to %3, %4</source>
+        <extracomment>%4 is the count of skipped questions (&quot;2 skipped&quot;)</extracomment>
+        <translation>
+            <numerusform>%1: %n Frage von %2 nach %3 umgewandelt, %4</numerusform>
+            <numerusform>%1: %n Fragen von %2 nach %3 umgewandelt, %4</numerusform>
         </translation>
     </message>
 </context>
@@ -1858,11 +1870,6 @@ Trotzdem speichern?</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1, %2 (%3 shown).</source>
-        <extracomment>%1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows</extracomment>
-        <translation>%1, %2 (%3 angezeigt).</translation>
-    </message>
-    <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
         <translation>%1, %2.</translation>
@@ -1897,6 +1904,14 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>E&amp;xport Questions…</source>
         <translation>Fragen expor&amp;tieren…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n shown).</source>
+        <extracomment>%1 is the finished quizzes, %2 the questions counted, %n the questions the filter shows</extracomment>
+        <translation>
+            <numerusform>%1, %2 (%n angezeigt).</numerusform>
+            <numerusform>%1, %2 (%n angezeigt).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2142,9 +2157,12 @@ Trotzdem speichern?</numerusform>
         <source>Every question of the bank has been asked</source>
         <translation>Alle Fragen des Katalogs wurden gestellt</translation>
     </message>
-    <message>
-        <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation>Ihr Nachname und Ihr Vorname dürfen jeweils höchstens %1 Zeichen lang sein. Bitte kürzen Sie sie, bevor Sie mit dem Quiz fortfahren.</translation>
+    <message numerus="yes">
+        <source>Your Surname and First Name may have at most %n characters each. Please shorten them before proceeding with the Quiz.</source>
+        <translation>
+            <numerusform>Ihr Nachname und Ihr Vorname dürfen jeweils höchstens %n Zeichen lang sein. Bitte kürzen Sie sie, bevor Sie mit dem Quiz fortfahren.</numerusform>
+            <numerusform>Ihr Nachname und Ihr Vorname dürfen jeweils höchstens %n Zeichen lang sein. Bitte kürzen Sie sie, bevor Sie mit dem Quiz fortfahren.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2254,16 +2272,19 @@ Trotzdem speichern?</numerusform>
         <translation>Der Ergebnisserver %1 hat seine Ergebnisse nicht geliefert: %2</translation>
     </message>
     <message>
-        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation>er hat nicht innerhalb von %1 Sekunden geantwortet, vielleicht weil eine andere Sitzung die Ergebnistabellen gesperrt hält (%2)</translation>
-    </message>
-    <message>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>Der Ergebnisserver %1 hat seine Antworten nicht geliefert: %2</translation>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
         <translation>die Client-Bibliothek der Verbindung ist nicht erreichbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>er hat nicht innerhalb von %n Sekunde geantwortet, vielleicht weil eine andere Sitzung die Ergebnistabellen gesperrt hält (%1)</numerusform>
+            <numerusform>er hat nicht innerhalb von %n Sekunden geantwortet, vielleicht weil eine andere Sitzung die Ergebnistabellen gesperrt hält (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3053,9 +3074,12 @@ Trotzdem speichern?</numerusform>
         <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
         <translation>das Bild „%1“ kann nicht in einer „I::“-Zeile angegeben werden; die Frage wird ohne das Bild geschrieben</translation>
     </message>
-    <message>
-        <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
-        <translation>die Bildzeile wäre %1 Zeichen lang, mehr als die %2, die das Quiz liest; die Frage wird ohne ihr Bild geschrieben</translation>
+    <message numerus="yes">
+        <source>the picture line would be %n characters long, more than the %1 the quiz reads; the question is written without its picture</source>
+        <translation>
+            <numerusform>die Bildzeile wäre %n Zeichen lang, mehr als die %1, die das Quiz liest; die Frage wird ohne ihr Bild geschrieben</numerusform>
+            <numerusform>die Bildzeile wäre %n Zeichen lang, mehr als die %1, die das Quiz liest; die Frage wird ohne ihr Bild geschrieben</numerusform>
+        </translation>
     </message>
 </context>
 <context>

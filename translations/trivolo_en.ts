@@ -105,10 +105,26 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
+        <source>%n skipped</source>
+        <extracomment>The questions of a bank that were skipped, in the summaries (&quot;2 skipped&quot;)</extracomment>
         <translation>
-            <numerusform>%1: %n question converted from %2 to %3, %4 skipped</numerusform>
-            <numerusform>%1: %n questions converted from %2 to %3, %4 skipped</numerusform>
+            <numerusform>%n skipped</numerusform>
+            <numerusform>%n skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds more than %n bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
+        <translation>
+            <numerusform>the file holds more than %n byte; Start Quiz refuses it with &quot;Text greater than 32K&quot;</numerusform>
+            <numerusform>the file holds more than %n bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) converted from %2 to %3, %4</source>
+        <extracomment>%4 is the count of skipped questions (&quot;2 skipped&quot;)</extracomment>
+        <translation>
+            <numerusform>%1: %n question converted from %2 to %3, %4</numerusform>
+            <numerusform>%1: %n questions converted from %2 to %3, %4</numerusform>
         </translation>
     </message>
 </context>
@@ -310,6 +326,14 @@ Save it anyway?</numerusform>
             <numerusform>%n questions most of the room got wrong are marked.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n shown).</source>
+        <extracomment>%1 is the finished quizzes, %2 the questions counted, %n the questions the filter shows</extracomment>
+        <translation>
+            <numerusform>%1, %2 (%n shown).</numerusform>
+            <numerusform>%1, %2 (%n shown).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuizAnswers</name>
@@ -357,6 +381,16 @@ Save it anyway?</numerusform>
     </message>
 </context>
 <context>
+    <name>QuizSession</name>
+    <message numerus="yes">
+        <source>Your Surname and First Name may have at most %n characters each. Please shorten them before proceeding with the Quiz.</source>
+        <translation>
+            <numerusform>Your Surname and First Name may have at most %n character each. Please shorten them before proceeding with the Quiz.</numerusform>
+            <numerusform>Your Surname and First Name may have at most %n characters each. Please shorten them before proceeding with the Quiz.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ResultsFigures</name>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -381,6 +415,16 @@ Save it anyway?</numerusform>
         <translation>
             <numerusform>%n line could not be read: %1</numerusform>
             <numerusform>%n lines could not be read: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultsServer</name>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>it did not answer within %n second, perhaps because another session holds the results tables locked (%1)</numerusform>
+            <numerusform>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</numerusform>
         </translation>
     </message>
 </context>
@@ -432,6 +476,13 @@ Save it anyway?</numerusform>
         <translation>
             <numerusform>the answer line is %1 characters long; the quiz reads only its first %2 and loses the answer %3</numerusform>
             <numerusform>the answer line is %1 characters long; the quiz reads only its first %2 and loses the answers %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the picture line would be %n characters long, more than the %1 the quiz reads; the question is written without its picture</source>
+        <translation>
+            <numerusform>the picture line would be %n character long, more than the %1 the quiz reads; the question is written without its picture</numerusform>
+            <numerusform>the picture line would be %n characters long, more than the %1 the quiz reads; the question is written without its picture</numerusform>
         </translation>
     </message>
 </context>

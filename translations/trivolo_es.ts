@@ -242,10 +242,6 @@
         </translation>
     </message>
     <message>
-        <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
-        <translation>el archivo tiene más de %1 bytes; «Empezar» lo rechaza con «Texto de más de 32K»</translation>
-    </message>
-    <message>
         <source>Error : No Questions were found !</source>
         <translation>Error: ¡No se encontró ninguna pregunta!</translation>
     </message>
@@ -272,11 +268,6 @@
     <message>
         <source>Start Quiz would refuse it</source>
         <translation>«Empezar» lo rechazaría</translation>
-    </message>
-    <message>
-        <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
-        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation>%1: banco %2, %3, %4 omitidas, %5, %6: %7</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
@@ -323,10 +314,31 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
+        <source>%n skipped</source>
+        <extracomment>The questions of a bank that were skipped, in the summaries (&quot;2 skipped&quot;)</extracomment>
         <translation>
-            <numerusform>%1: %n pregunta convertida de %2 a %3, %4 omitidas</numerusform>
-            <numerusform>%1: %n preguntas convertidas de %2 a %3, %4 omitidas</numerusform>
+            <numerusform>%n omitida</numerusform>
+            <numerusform>%n omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds more than %n bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
+        <translation>
+            <numerusform>el archivo tiene más de %n byte; «Empezar» lo rechaza con «Texto de más de 32K»</numerusform>
+            <numerusform>el archivo tiene más de %n bytes; «Empezar» lo rechaza con «Texto de más de 32K»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 bank, %3, %4, %5, %6: %7</source>
+        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
+        <translation>%1: banco %2, %3, %4, %5, %6: %7</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) converted from %2 to %3, %4</source>
+        <extracomment>%4 is the count of skipped questions (&quot;2 skipped&quot;)</extracomment>
+        <translation>
+            <numerusform>%1: %n pregunta convertida de %2 a %3, %4</numerusform>
+            <numerusform>%1: %n preguntas convertidas de %2 a %3, %4</numerusform>
         </translation>
     </message>
 </context>
@@ -1858,11 +1870,6 @@ Save it anyway?</source>
         </translation>
     </message>
     <message>
-        <source>%1, %2 (%3 shown).</source>
-        <extracomment>%1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows</extracomment>
-        <translation>%1, %2 (%3 mostradas).</translation>
-    </message>
-    <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
         <translation>%1, %2.</translation>
@@ -1897,6 +1904,14 @@ Save it anyway?</source>
     <message>
         <source>E&amp;xport Questions…</source>
         <translation>Exportar pre&amp;guntas…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n shown).</source>
+        <extracomment>%1 is the finished quizzes, %2 the questions counted, %n the questions the filter shows</extracomment>
+        <translation>
+            <numerusform>%1, %2 (%n mostrada).</numerusform>
+            <numerusform>%1, %2 (%n mostradas).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2142,9 +2157,12 @@ Save it anyway?</source>
         <source>Every question of the bank has been asked</source>
         <translation>Ya se han hecho todas las preguntas del banco</translation>
     </message>
-    <message>
-        <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation>Tus apellidos y tu nombre pueden tener como máximo %1 caracteres cada uno. Acórtalos antes de continuar con el cuestionario.</translation>
+    <message numerus="yes">
+        <source>Your Surname and First Name may have at most %n characters each. Please shorten them before proceeding with the Quiz.</source>
+        <translation>
+            <numerusform>Tus apellidos y tu nombre pueden tener como máximo %n carácter cada uno. Acórtalos antes de continuar con el cuestionario.</numerusform>
+            <numerusform>Tus apellidos y tu nombre pueden tener como máximo %n caracteres cada uno. Acórtalos antes de continuar con el cuestionario.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2254,16 +2272,19 @@ Save it anyway?</source>
         <translation>El servidor de resultados %1 no entregó sus resultados: %2</translation>
     </message>
     <message>
-        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation>no respondió en %1 segundos, quizá porque otra sesión mantiene bloqueadas las tablas de resultados (%2)</translation>
-    </message>
-    <message>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>El servidor de resultados %1 no entregó sus respuestas: %2</translation>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
         <translation>no se puede acceder a la biblioteca cliente de la conexión</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>no respondió en %n segundo, quizá porque otra sesión mantiene bloqueadas las tablas de resultados (%1)</numerusform>
+            <numerusform>no respondió en %n segundos, quizá porque otra sesión mantiene bloqueadas las tablas de resultados (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3053,9 +3074,12 @@ Save it anyway?</source>
         <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
         <translation>la imagen «%1» no se puede indicar en una línea «I::»; la pregunta se escribe sin ella</translation>
     </message>
-    <message>
-        <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
-        <translation>la línea de imagen tendría %1 caracteres, más de los %2 que lee el cuestionario; la pregunta se escribe sin su imagen</translation>
+    <message numerus="yes">
+        <source>the picture line would be %n characters long, more than the %1 the quiz reads; the question is written without its picture</source>
+        <translation>
+            <numerusform>la línea de imagen tendría %n carácter, más de los %1 que lee el cuestionario; la pregunta se escribe sin su imagen</numerusform>
+            <numerusform>la línea de imagen tendría %n caracteres, más de los %1 que lee el cuestionario; la pregunta se escribe sin su imagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

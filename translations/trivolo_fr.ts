@@ -242,10 +242,6 @@
         </translation>
     </message>
     <message>
-        <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
-        <translation>le fichier contient plus de %1 octets&#xa0;; le bouton «&#xa0;Démarrer&#xa0;» le refuse avec «&#xa0;Texte supérieur à 32&#xa0;Ko&#xa0;»</translation>
-    </message>
-    <message>
         <source>Error : No Questions were found !</source>
         <translation>Erreur&#xa0;: aucune question n&apos;a été trouvée&#xa0;!</translation>
     </message>
@@ -272,11 +268,6 @@
     <message>
         <source>Start Quiz would refuse it</source>
         <translation>le bouton «&#xa0;Démarrer&#xa0;» la refuserait</translation>
-    </message>
-    <message>
-        <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
-        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation>%1: banque %2, %3, %4 ignorée(s), %5, %6&#xa0;: %7</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
@@ -323,10 +314,31 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
+        <source>%n skipped</source>
+        <extracomment>The questions of a bank that were skipped, in the summaries (&quot;2 skipped&quot;)</extracomment>
         <translation>
-            <numerusform>%1: %n question convertie de %2 en %3, %4 ignorée(s)</numerusform>
-            <numerusform>%1: %n questions converties de %2 en %3, %4 ignorée(s)</numerusform>
+            <numerusform>%n ignorée</numerusform>
+            <numerusform>%n ignorées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds more than %n bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
+        <translation>
+            <numerusform>le fichier contient plus de %n octet&#xa0;; le bouton «&#xa0;Démarrer&#xa0;» le refuse avec «&#xa0;Texte supérieur à 32&#xa0;Ko&#xa0;»</numerusform>
+            <numerusform>le fichier contient plus de %n octets&#xa0;; le bouton «&#xa0;Démarrer&#xa0;» le refuse avec «&#xa0;Texte supérieur à 32&#xa0;Ko&#xa0;»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 bank, %3, %4, %5, %6: %7</source>
+        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
+        <translation>%1: banque %2, %3, %4, %5, %6&#xa0;: %7</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) converted from %2 to %3, %4</source>
+        <extracomment>%4 is the count of skipped questions (&quot;2 skipped&quot;)</extracomment>
+        <translation>
+            <numerusform>%1: %n question convertie de %2 en %3, %4</numerusform>
+            <numerusform>%1: %n questions converties de %2 en %3, %4</numerusform>
         </translation>
     </message>
 </context>
@@ -1858,11 +1870,6 @@ Enregistrer quand même&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1, %2 (%3 shown).</source>
-        <extracomment>%1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows</extracomment>
-        <translation>%1, %2 (affichées&#xa0;: %3).</translation>
-    </message>
-    <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
         <translation>%1, %2.</translation>
@@ -1897,6 +1904,14 @@ Enregistrer quand même&#xa0;?</numerusform>
     <message>
         <source>E&amp;xport Questions…</source>
         <translation>Exporter les q&amp;uestions…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n shown).</source>
+        <extracomment>%1 is the finished quizzes, %2 the questions counted, %n the questions the filter shows</extracomment>
+        <translation>
+            <numerusform>%1, %2 (%n affichée).</numerusform>
+            <numerusform>%1, %2 (%n affichées).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2142,9 +2157,12 @@ Enregistrer quand même&#xa0;?</numerusform>
         <source>Every question of the bank has been asked</source>
         <translation>Toutes les questions de la banque ont été posées</translation>
     </message>
-    <message>
-        <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation>Votre nom et votre prénom ne peuvent pas dépasser %1&#xa0;caractères chacun. Veuillez les raccourcir avant de commencer le quiz.</translation>
+    <message numerus="yes">
+        <source>Your Surname and First Name may have at most %n characters each. Please shorten them before proceeding with the Quiz.</source>
+        <translation>
+            <numerusform>Votre nom et votre prénom ne peuvent pas dépasser %n&#xa0;caractère chacun. Veuillez les raccourcir avant de commencer le quiz.</numerusform>
+            <numerusform>Votre nom et votre prénom ne peuvent pas dépasser %n&#xa0;caractères chacun. Veuillez les raccourcir avant de commencer le quiz.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2254,16 +2272,19 @@ Enregistrer quand même&#xa0;?</numerusform>
         <translation>Le serveur de résultats %1 n&apos;a pas fourni ses résultats&#xa0;: %2</translation>
     </message>
     <message>
-        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation>il n&apos;a pas répondu dans un délai de %1&#xa0;secondes, peut-être parce qu&apos;une autre session verrouille les tables de résultats (%2)</translation>
-    </message>
-    <message>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>Le serveur de résultats %1 n&apos;a pas fourni ses réponses&#xa0;: %2</translation>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
         <translation>la bibliothèque cliente de la connexion est inaccessible</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>il n&apos;a pas répondu dans un délai de %n&#xa0;seconde, peut-être parce qu&apos;une autre session verrouille les tables de résultats (%1)</numerusform>
+            <numerusform>il n&apos;a pas répondu dans un délai de %n&#xa0;secondes, peut-être parce qu&apos;une autre session verrouille les tables de résultats (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3053,9 +3074,12 @@ Enregistrer quand même&#xa0;?</numerusform>
         <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
         <translation>l&apos;image «&#xa0;%1&#xa0;» ne peut pas être désignée sur une ligne «&#xa0;I::&#xa0;»&#xa0;; la question est écrite sans elle</translation>
     </message>
-    <message>
-        <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
-        <translation>la ligne d&apos;image compterait %1 caractères, plus que les %2 que lit le quiz&#xa0;; la question est écrite sans son image</translation>
+    <message numerus="yes">
+        <source>the picture line would be %n characters long, more than the %1 the quiz reads; the question is written without its picture</source>
+        <translation>
+            <numerusform>la ligne d&apos;image compterait %n caractère, plus que les %1 que lit le quiz&#xa0;; la question est écrite sans son image</numerusform>
+            <numerusform>la ligne d&apos;image compterait %n caractères, plus que les %1 que lit le quiz&#xa0;; la question est écrite sans son image</numerusform>
+        </translation>
     </message>
 </context>
 <context>

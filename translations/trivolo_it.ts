@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; on line %2 names no choice</source>
-        <translation>&quot;%1&quot; alla riga %2 non indica alcuna opzione</translation>
+        <translation>«%1» alla riga %2 non indica alcuna opzione</translation>
     </message>
     <message>
         <source>question not complete: line %1 starts another before its ANSWER: line</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not at the start of the line; the line is ignored</source>
-        <translation>&quot;%1&quot; non è all&apos;inizio della riga; la riga viene ignorata</translation>
+        <translation>«%1» non è all&apos;inizio della riga; la riga viene ignorata</translation>
     </message>
     <message numerus="yes">
         <source>a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are not read</source>
@@ -242,10 +242,6 @@
         </translation>
     </message>
     <message>
-        <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
-        <translation>il file contiene più di %1 byte; &quot;Avvia quiz&quot; lo rifiuta con &quot;Testo più lungo di 32K&quot;</translation>
-    </message>
-    <message>
         <source>Error : No Questions were found !</source>
         <translation>Errore: non è stata trovata alcuna domanda!</translation>
     </message>
@@ -263,20 +259,15 @@
     </message>
     <message>
         <source>Start Quiz can use it</source>
-        <translation>&quot;Avvia quiz&quot; può usarla</translation>
+        <translation>«Avvia quiz» può usarla</translation>
     </message>
     <message>
         <source>Start Quiz asks the questions without the pictures that cannot be shown</source>
-        <translation>&quot;Avvia quiz&quot; pone le domande senza le immagini che non si possono mostrare</translation>
+        <translation>«Avvia quiz» pone le domande senza le immagini che non si possono mostrare</translation>
     </message>
     <message>
         <source>Start Quiz would refuse it</source>
-        <translation>&quot;Avvia quiz&quot; la rifiuterebbe</translation>
-    </message>
-    <message>
-        <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
-        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation>%1: banca %2, %3, saltate: %4, %5, %6: %7</translation>
+        <translation>«Avvia quiz» la rifiuterebbe</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
@@ -318,15 +309,36 @@
     <message numerus="yes">
         <source>%1: warning: the file holds %n bytes; Start Quiz reads a bank of at most %2</source>
         <translation>
-            <numerusform>%1: avviso: il file contiene %n byte; &quot;Avvia quiz&quot; legge una banca di al massimo %2</numerusform>
-            <numerusform>%1: avviso: il file contiene %n byte; &quot;Avvia quiz&quot; legge una banca di al massimo %2</numerusform>
+            <numerusform>%1: avviso: il file contiene %n byte; «Avvia quiz» legge una banca di al massimo %2</numerusform>
+            <numerusform>%1: avviso: il file contiene %n byte; «Avvia quiz» legge una banca di al massimo %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
+        <source>%n skipped</source>
+        <extracomment>The questions of a bank that were skipped, in the summaries (&quot;2 skipped&quot;)</extracomment>
         <translation>
-            <numerusform>%1: %n domanda convertita da %2 a %3, saltate: %4</numerusform>
-            <numerusform>%1: %n domande convertite da %2 a %3, saltate: %4</numerusform>
+            <numerusform>%n saltata</numerusform>
+            <numerusform>%n saltate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds more than %n bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
+        <translation>
+            <numerusform>il file contiene più di %n byte; «Avvia quiz» lo rifiuta con «Testo più lungo di 32K»</numerusform>
+            <numerusform>il file contiene più di %n byte; «Avvia quiz» lo rifiuta con «Testo più lungo di 32K»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 bank, %3, %4, %5, %6: %7</source>
+        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
+        <translation>%1: banca %2, %3, %4, %5, %6: %7</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) converted from %2 to %3, %4</source>
+        <extracomment>%4 is the count of skipped questions (&quot;2 skipped&quot;)</extracomment>
+        <translation>
+            <numerusform>%1: %n domanda convertita da %2 a %3, %4</numerusform>
+            <numerusform>%1: %n domande convertite da %2 a %3, %4</numerusform>
         </translation>
     </message>
 </context>
@@ -345,7 +357,7 @@
     </message>
     <message>
         <source>unknown format &quot;%1&quot; for --to</source>
-        <translation>formato &quot;%1&quot; sconosciuto per --to</translation>
+        <translation>formato «%1» sconosciuto per --to</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -694,7 +706,7 @@
     </message>
     <message>
         <source>No problems: Start Quiz can use the bank.</source>
-        <translation>Nessun problema: &quot;Avvia quiz&quot; può usare la banca.</translation>
+        <translation>Nessun problema: «Avvia quiz» può usare la banca.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
@@ -743,7 +755,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>&quot;%1&quot; was not found.</source>
-        <translation>&quot;%1&quot; non è stato trovato.</translation>
+        <translation>«%1» non è stato trovato.</translation>
     </message>
     <message>
         <source>Question banks (%1)</source>
@@ -965,7 +977,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>&quot;%1&quot;?</source>
         <extracomment>A time limit in the editor&apos;s table that is not a number: the text as the bank has it.</extracomment>
-        <translation>&quot;%1&quot;?</translation>
+        <translation>«%1»?</translation>
     </message>
     <message>
         <source>none</source>
@@ -1049,18 +1061,18 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Usare &apos;%1 --help&apos; per ulteriori informazioni.</translation>
+        <translation>Usare «%1 --help» per ulteriori informazioni.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argomento inatteso &apos;%1&apos;.</translation>
+        <translation>Argomento inatteso «%1».</translation>
     </message>
 </context>
 <context>
     <name>ConvertError</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; non è un valore intero valido</translation>
+        <translation>«%1» non è un valore intero valido</translation>
     </message>
 </context>
 <context>
@@ -1166,7 +1178,7 @@ Salvarla comunque?</numerusform>
     <name>GiftFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value (line %2)</source>
-        <translation>&apos;%1&apos; non è un valore intero valido (riga %2)</translation>
+        <translation>«%1» non è un valore intero valido (riga %2)</translation>
     </message>
     <message>
         <source>an empty answer</source>
@@ -1198,7 +1210,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>the question stands right under the &quot;$CATEGORY:&quot; line %1 with no blank line between, so it is read as part of that line (the platforms drop it too)</source>
-        <translation>la domanda si trova subito sotto la riga &quot;$CATEGORY:&quot; %1 senza una riga vuota in mezzo, quindi viene letta come parte di quella riga (anche le piattaforme la scartano)</translation>
+        <translation>la domanda si trova subito sotto la riga «$CATEGORY:» %1 senza una riga vuota in mezzo, quindi viene letta come parte di quella riga (anche le piattaforme la scartano)</translation>
     </message>
     <message>
         <source>a description (no answer block)</source>
@@ -1206,7 +1218,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>the answer block has no closing &quot;}&quot;</source>
-        <translation>il blocco di risposte non ha la &quot;}&quot; di chiusura</translation>
+        <translation>il blocco di risposte non ha la «}» di chiusura</translation>
     </message>
     <message>
         <source>more than one answer block</source>
@@ -1235,8 +1247,8 @@ Salvarla comunque?</numerusform>
     <message numerus="yes">
         <source>the question holds %n pictures; the quiz shows the first, &quot;%1&quot;</source>
         <translation>
-            <numerusform>la domanda contiene %n immagine; il quiz mostra la prima, &quot;%1&quot;</numerusform>
-            <numerusform>la domanda contiene %n immagini; il quiz mostra la prima, &quot;%1&quot;</numerusform>
+            <numerusform>la domanda contiene %n immagine; il quiz mostra la prima, «%1»</numerusform>
+            <numerusform>la domanda contiene %n immagini; il quiz mostra la prima, «%1»</numerusform>
         </translation>
     </message>
     <message>
@@ -1473,7 +1485,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>leaves the bank&apos;s folder (&quot;..&quot;)</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation>esce dalla cartella della banca (&quot;..&quot;)</translation>
+        <translation>esce dalla cartella della banca («..»)</translation>
     </message>
     <message>
         <source>names the bank&apos;s folder, not a file</source>
@@ -1533,7 +1545,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>the picture &quot;%1&quot; %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 what is wrong with it (&quot;is missing&quot;, &quot;cannot be read&quot;, ...).</extracomment>
-        <translation>l&apos;immagine &quot;%1&quot; %2</translation>
+        <translation>l&apos;immagine «%1» %2</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1618,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation>Impossibile riprodurre il file audio &quot;%1&quot;. %2</translation>
+        <translation>Impossibile riprodurre il file audio «%1». %2</translation>
     </message>
     <message>
         <source>mono</source>
@@ -1653,7 +1665,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Question %1: the picture &quot;%2&quot; %3.</source>
         <extracomment>%1 is the question&apos;s number, %2 the picture&apos;s file name, %3 why it cannot be shown (as &quot;is missing&quot;)</extracomment>
-        <translation>Domanda %1: l&apos;immagine &quot;%2&quot; %3.</translation>
+        <translation>Domanda %1: l&apos;immagine «%2» %3.</translation>
     </message>
 </context>
 <context>
@@ -1743,7 +1755,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Start Quiz refuses the bank: %1</source>
-        <translation>&quot;Avvia quiz&quot; rifiuta la banca: %1</translation>
+        <translation>«Avvia quiz» rifiuta la banca: %1</translation>
     </message>
     <message>
         <source>The quiz finds no answer line for this question.</source>
@@ -1795,7 +1807,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>The right answer, &quot;%1&quot;, is on choice %2 this time.</source>
-        <translation>Questa volta la risposta giusta, &quot;%1&quot;, è sull&apos;opzione %2.</translation>
+        <translation>Questa volta la risposta giusta, «%1», è sull&apos;opzione %2.</translation>
     </message>
 </context>
 <context>
@@ -1858,11 +1870,6 @@ Salvarla comunque?</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1, %2 (%3 shown).</source>
-        <extracomment>%1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows</extracomment>
-        <translation>%1, %2 (%3 mostrate).</translation>
-    </message>
-    <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
         <translation>%1, %2.</translation>
@@ -1897,6 +1904,14 @@ Salvarla comunque?</numerusform>
     <message>
         <source>E&amp;xport Questions…</source>
         <translation>Esporta d&amp;omande…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n shown).</source>
+        <extracomment>%1 is the finished quizzes, %2 the questions counted, %n the questions the filter shows</extracomment>
+        <translation>
+            <numerusform>%1, %2 (%n mostrata).</numerusform>
+            <numerusform>%1, %2 (%n mostrate).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2069,7 +2084,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Please press the &quot;%1&quot; button to start the Quiz.  Good Luck !</source>
         <extracomment>%1 is the caption of the button, &quot;Go to the First Question&quot;</extracomment>
-        <translation>Per iniziare il quiz, premere il pulsante &quot;%1&quot;.  Buona fortuna!</translation>
+        <translation>Per iniziare il quiz, premere il pulsante «%1».  Buona fortuna!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you got a perfect score !</source>
@@ -2142,9 +2157,12 @@ Salvarla comunque?</numerusform>
         <source>Every question of the bank has been asked</source>
         <translation>Tutte le domande della banca sono già state poste</translation>
     </message>
-    <message>
-        <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation>Cognome e nome possono avere al massimo %1 caratteri ciascuno. Accorciarli prima di procedere con il quiz.</translation>
+    <message numerus="yes">
+        <source>Your Surname and First Name may have at most %n characters each. Please shorten them before proceeding with the Quiz.</source>
+        <translation>
+            <numerusform>Cognome e nome possono avere al massimo %n carattere ciascuno. Accorciarli prima di procedere con il quiz.</numerusform>
+            <numerusform>Cognome e nome possono avere al massimo %n caratteri ciascuno. Accorciarli prima di procedere con il quiz.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2254,16 +2272,19 @@ Salvarla comunque?</numerusform>
         <translation>Il server dei risultati %1 non ha fornito i risultati: %2</translation>
     </message>
     <message>
-        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation>non ha risposto entro %1 secondi, forse perché un&apos;altra sessione tiene bloccate le tabelle dei risultati (%2)</translation>
-    </message>
-    <message>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>Il server dei risultati %1 non ha fornito le risposte: %2</translation>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
         <translation>la libreria client della connessione non è accessibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>non ha risposto entro %n secondo, forse perché un&apos;altra sessione tiene bloccate le tabelle dei risultati (%1)</numerusform>
+            <numerusform>non ha risposto entro %n secondi, forse perché un&apos;altra sessione tiene bloccate le tabelle dei risultati (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2430,7 +2451,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>%1, filtered by “%2”</source>
         <extracomment>%1 is the results log, %2 the filter&apos;s text</extracomment>
-        <translation>%1, filtrato per “%2”</translation>
+        <translation>%1, filtrato per «%2»</translation>
     </message>
     <message>
         <source>Select the quiz to review in the table first.</source>
@@ -2570,8 +2591,8 @@ Salvarla comunque?</numerusform>
     <message numerus="yes">
         <source>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</source>
         <translation>
-            <numerusform>L&apos;impostazione %1 in %2 contiene un percorso di %n carattere, più lungo dei %3 che il programma può usare, quindi al suo posto si usa &quot;%4&quot;. Il file conserva il percorso lungo; scegliere un file con un percorso più breve in File &gt; Impostazioni.</numerusform>
-            <numerusform>L&apos;impostazione %1 in %2 contiene un percorso di %n caratteri, più lungo dei %3 che il programma può usare, quindi al suo posto si usa &quot;%4&quot;. Il file conserva il percorso lungo; scegliere un file con un percorso più breve in File &gt; Impostazioni.</numerusform>
+            <numerusform>L&apos;impostazione %1 in %2 contiene un percorso di %n carattere, più lungo dei %3 che il programma può usare, quindi al suo posto si usa «%4». Il file conserva il percorso lungo; scegliere un file con un percorso più breve in File &gt; Impostazioni.</numerusform>
+            <numerusform>L&apos;impostazione %1 in %2 contiene un percorso di %n caratteri, più lungo dei %3 che il programma può usare, quindi al suo posto si usa «%4». Il file conserva il percorso lungo; scegliere un file con un percorso più breve in File &gt; Impostazioni.</numerusform>
         </translation>
     </message>
 </context>
@@ -2580,7 +2601,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Unable to play the sound file &quot;%1&quot;.</source>
         <extracomment>%1 is the sound file&apos;s name</extracomment>
-        <translation>Impossibile riprodurre il file audio &quot;%1&quot;.</translation>
+        <translation>Impossibile riprodurre il file audio «%1».</translation>
     </message>
 </context>
 <context>
@@ -2786,7 +2807,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Please press the &quot;%1&quot; button to start.</source>
         <extracomment>%1 is the caption of the Start Quiz button</extracomment>
-        <translation>Per iniziare, premere il pulsante &quot;%1&quot;.</translation>
+        <translation>Per iniziare, premere il pulsante «%1».</translation>
     </message>
     <message>
         <source>Welcome to Trivolo v1.0 !</source>
@@ -2798,7 +2819,7 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation>Impossibile riprodurre il file audio &quot;%1&quot;. %2</translation>
+        <translation>Impossibile riprodurre il file audio «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -3007,14 +3028,14 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Vornix&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
         <extracomment>%1 is the program&apos;s product name</extracomment>
-        <translation>Il catalogo shareware di Vornix non si trova nella stessa cartella di %1.  Il file necessario &apos;catalog.txt&apos; era incluso nel file ZIP di distribuzione.  Estrarre il file ZIP e riprovare.</translation>
+        <translation>Il catalogo shareware di Vornix non si trova nella stessa cartella di %1.  Il file necessario «catalog.txt» era incluso nel file ZIP di distribuzione.  Estrarre il file ZIP e riprovare.</translation>
     </message>
 </context>
 <context>
     <name>TrivoloBankFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; non è un valore intero valido</translation>
+        <translation>«%1» non è un valore intero valido</translation>
     </message>
     <message>
         <source>an empty answer, which a Trivolo answer line cannot hold</source>
@@ -3022,11 +3043,11 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>the answer &quot;%1&quot; holds &quot;::&quot;, which a Trivolo answer line cannot hold</source>
-        <translation>la risposta &quot;%1&quot; contiene &quot;::&quot;, che una riga di risposte Trivolo non può contenere</translation>
+        <translation>la risposta «%1» contiene «::», che una riga di risposte Trivolo non può contenere</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; begins or ends with &quot;:&quot;, which a Trivolo answer line cannot hold</source>
-        <translation>la risposta &quot;%1&quot; inizia o finisce con &quot;:&quot;, cosa che una riga di risposte Trivolo non ammette</translation>
+        <translation>la risposta «%1» inizia o finisce con «:», cosa che una riga di risposte Trivolo non ammette</translation>
     </message>
     <message numerus="yes">
         <source>the question line is %n characters long; the quiz shows its first %1</source>
@@ -3051,11 +3072,14 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
-        <translation>l&apos;immagine &quot;%1&quot; non può essere indicata in una riga &quot;I::&quot;; la domanda viene scritta senza di essa</translation>
+        <translation>l&apos;immagine «%1» non può essere indicata in una riga «I::»; la domanda viene scritta senza di essa</translation>
     </message>
-    <message>
-        <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
-        <translation>la riga dell&apos;immagine sarebbe lunga %1 caratteri, più dei %2 che il quiz legge; la domanda viene scritta senza la sua immagine</translation>
+    <message numerus="yes">
+        <source>the picture line would be %n characters long, more than the %1 the quiz reads; the question is written without its picture</source>
+        <translation>
+            <numerusform>la riga dell&apos;immagine sarebbe lunga %n carattere, più dei %1 che il quiz legge; la domanda viene scritta senza la sua immagine</numerusform>
+            <numerusform>la riga dell&apos;immagine sarebbe lunga %n caratteri, più dei %1 che il quiz legge; la domanda viene scritta senza la sua immagine</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; on line %2 names no choice</source>
-        <translation>&quot;%1&quot; na linha %2 não indica nenhuma alternativa</translation>
+        <translation>“%1” na linha %2 não indica nenhuma alternativa</translation>
     </message>
     <message>
         <source>question not complete: line %1 starts another before its ANSWER: line</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not at the start of the line; the line is ignored</source>
-        <translation>&quot;%1&quot; não está no início da linha; a linha é ignorada</translation>
+        <translation>“%1” não está no início da linha; a linha é ignorada</translation>
     </message>
     <message numerus="yes">
         <source>a NUL byte ends the bank here: the last %1 byte(s) of the file, from the NUL byte on, are not read</source>
@@ -242,10 +242,6 @@
         </translation>
     </message>
     <message>
-        <source>the file holds more than %1 bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
-        <translation>o arquivo tem mais de %1 bytes; o botão Iniciar o recusa com &quot;Texto maior que 32K&quot;</translation>
-    </message>
-    <message>
         <source>Error : No Questions were found !</source>
         <translation>Erro: nenhuma pergunta foi encontrada!</translation>
     </message>
@@ -272,11 +268,6 @@
     <message>
         <source>Start Quiz would refuse it</source>
         <translation>o botão Iniciar o recusaria</translation>
-    </message>
-    <message>
-        <source>%1: %2 bank, %3, %4 skipped, %5, %6: %7</source>
-        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
-        <translation>%1: banco %2, %3, %4 ignoradas, %5, %6: %7</translation>
     </message>
     <message numerus="yes">
         <source>%n question(s)</source>
@@ -323,10 +314,31 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n question(s) converted from %2 to %3, %4 skipped</source>
+        <source>%n skipped</source>
+        <extracomment>The questions of a bank that were skipped, in the summaries (&quot;2 skipped&quot;)</extracomment>
         <translation>
-            <numerusform>%1: %n pergunta convertida de %2 para %3, %4 ignoradas</numerusform>
-            <numerusform>%1: %n perguntas convertidas de %2 para %3, %4 ignoradas</numerusform>
+            <numerusform>%n ignorada</numerusform>
+            <numerusform>%n ignoradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds more than %n bytes; Start Quiz refuses it with &quot;Text greater than 32K&quot;</source>
+        <translation>
+            <numerusform>o arquivo tem mais de %n byte; o botão Iniciar o recusa com “Texto maior que 32K”</numerusform>
+            <numerusform>o arquivo tem mais de %n bytes; o botão Iniciar o recusa com “Texto maior que 32K”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 bank, %3, %4, %5, %6: %7</source>
+        <extracomment>The checker&apos;s summary: file, format, the counts of questions, skipped questions, errors and warnings, then the verdict.</extracomment>
+        <translation>%1: banco %2, %3, %4, %5, %6: %7</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n question(s) converted from %2 to %3, %4</source>
+        <extracomment>%4 is the count of skipped questions (&quot;2 skipped&quot;)</extracomment>
+        <translation>
+            <numerusform>%1: %n pergunta convertida de %2 para %3, %4</numerusform>
+            <numerusform>%1: %n perguntas convertidas de %2 para %3, %4</numerusform>
         </translation>
     </message>
 </context>
@@ -345,7 +357,7 @@
     </message>
     <message>
         <source>unknown format &quot;%1&quot; for --to</source>
-        <translation>formato desconhecido &quot;%1&quot; para --to</translation>
+        <translation>formato desconhecido “%1” para --to</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -743,7 +755,7 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>&quot;%1&quot; was not found.</source>
-        <translation>&quot;%1&quot; não foi encontrado.</translation>
+        <translation>“%1” não foi encontrado.</translation>
     </message>
     <message>
         <source>Question banks (%1)</source>
@@ -965,7 +977,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>&quot;%1&quot;?</source>
         <extracomment>A time limit in the editor&apos;s table that is not a number: the text as the bank has it.</extracomment>
-        <translation>&quot;%1&quot;?</translation>
+        <translation>“%1”?</translation>
     </message>
     <message>
         <source>none</source>
@@ -1049,18 +1061,18 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Tente &apos;%1 --help&apos; para mais informações.</translation>
+        <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+        <translation>Argumento inesperado “%1”.</translation>
     </message>
 </context>
 <context>
     <name>ConvertError</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+        <translation>“%1” não é um número inteiro válido</translation>
     </message>
 </context>
 <context>
@@ -1166,7 +1178,7 @@ Salvar mesmo assim?</numerusform>
     <name>GiftFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value (line %2)</source>
-        <translation>&apos;%1&apos; não é um número inteiro válido (linha %2)</translation>
+        <translation>“%1” não é um número inteiro válido (linha %2)</translation>
     </message>
     <message>
         <source>an empty answer</source>
@@ -1198,7 +1210,7 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>the question stands right under the &quot;$CATEGORY:&quot; line %1 with no blank line between, so it is read as part of that line (the platforms drop it too)</source>
-        <translation>a pergunta está logo abaixo da linha &quot;$CATEGORY:&quot; %1, sem linha em branco entre elas, e por isso é lida como parte dessa linha (as plataformas também a descartam)</translation>
+        <translation>a pergunta está logo abaixo da linha “$CATEGORY:” %1, sem linha em branco entre elas, e por isso é lida como parte dessa linha (as plataformas também a descartam)</translation>
     </message>
     <message>
         <source>a description (no answer block)</source>
@@ -1206,7 +1218,7 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>the answer block has no closing &quot;}&quot;</source>
-        <translation>o bloco de respostas não tem o &quot;}&quot; de fechamento</translation>
+        <translation>o bloco de respostas não tem o “}” de fechamento</translation>
     </message>
     <message>
         <source>more than one answer block</source>
@@ -1235,8 +1247,8 @@ Salvar mesmo assim?</numerusform>
     <message numerus="yes">
         <source>the question holds %n pictures; the quiz shows the first, &quot;%1&quot;</source>
         <translation>
-            <numerusform>a pergunta tem %n imagem; o questionário mostra a primeira, &quot;%1&quot;</numerusform>
-            <numerusform>a pergunta tem %n imagens; o questionário mostra a primeira, &quot;%1&quot;</numerusform>
+            <numerusform>a pergunta tem %n imagem; o questionário mostra a primeira, “%1”</numerusform>
+            <numerusform>a pergunta tem %n imagens; o questionário mostra a primeira, “%1”</numerusform>
         </translation>
     </message>
     <message>
@@ -1473,7 +1485,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>leaves the bank&apos;s folder (&quot;..&quot;)</source>
         <extracomment>Completes &quot;the picture &quot;NAME&quot; ...&quot;.</extracomment>
-        <translation>sai da pasta do banco (&quot;..&quot;)</translation>
+        <translation>sai da pasta do banco (“..”)</translation>
     </message>
     <message>
         <source>names the bank&apos;s folder, not a file</source>
@@ -1533,7 +1545,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>the picture &quot;%1&quot; %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 what is wrong with it (&quot;is missing&quot;, &quot;cannot be read&quot;, ...).</extracomment>
-        <translation>a imagem &quot;%1&quot; %2</translation>
+        <translation>a imagem “%1” %2</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1618,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation>Não é possível tocar o arquivo de som &quot;%1&quot;. %2</translation>
+        <translation>Não é possível tocar o arquivo de som “%1”. %2</translation>
     </message>
     <message>
         <source>mono</source>
@@ -1653,7 +1665,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Question %1: the picture &quot;%2&quot; %3.</source>
         <extracomment>%1 is the question&apos;s number, %2 the picture&apos;s file name, %3 why it cannot be shown (as &quot;is missing&quot;)</extracomment>
-        <translation>Pergunta %1: a imagem &quot;%2&quot; %3.</translation>
+        <translation>Pergunta %1: a imagem “%2” %3.</translation>
     </message>
 </context>
 <context>
@@ -1795,7 +1807,7 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>The right answer, &quot;%1&quot;, is on choice %2 this time.</source>
-        <translation>A resposta certa, &quot;%1&quot;, está na alternativa %2 desta vez.</translation>
+        <translation>A resposta certa, “%1”, está na alternativa %2 desta vez.</translation>
     </message>
 </context>
 <context>
@@ -1858,11 +1870,6 @@ Salvar mesmo assim?</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1, %2 (%3 shown).</source>
-        <extracomment>%1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows</extracomment>
-        <translation>%1, %2 (%3 mostradas).</translation>
-    </message>
-    <message>
         <source>%1, %2.</source>
         <extracomment>%1 is the finished quizzes, %2 the questions counted: &quot;4 finished quizzes, 3 questions.&quot;</extracomment>
         <translation>%1, %2.</translation>
@@ -1897,6 +1904,14 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>E&amp;xport Questions…</source>
         <translation>E&amp;xportar perguntas…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n shown).</source>
+        <extracomment>%1 is the finished quizzes, %2 the questions counted, %n the questions the filter shows</extracomment>
+        <translation>
+            <numerusform>%1, %2 (%n mostrada).</numerusform>
+            <numerusform>%1, %2 (%n mostradas).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2069,7 +2084,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Please press the &quot;%1&quot; button to start the Quiz.  Good Luck !</source>
         <extracomment>%1 is the caption of the button, &quot;Go to the First Question&quot;</extracomment>
-        <translation>Pressione o botão &quot;%1&quot; para começar o questionário.  Boa sorte!</translation>
+        <translation>Pressione o botão “%1” para começar o questionário.  Boa sorte!</translation>
     </message>
     <message>
         <source>The Quiz is now over - and you got a perfect score !</source>
@@ -2142,9 +2157,12 @@ Salvar mesmo assim?</numerusform>
         <source>Every question of the bank has been asked</source>
         <translation>Todas as perguntas do banco já foram feitas</translation>
     </message>
-    <message>
-        <source>Your Surname and First Name may have at most %1 characters each. Please shorten them before proceeding with the Quiz.</source>
-        <translation>O seu sobrenome e o seu nome podem ter no máximo %1 caracteres cada. Encurte-os antes de continuar com o questionário.</translation>
+    <message numerus="yes">
+        <source>Your Surname and First Name may have at most %n characters each. Please shorten them before proceeding with the Quiz.</source>
+        <translation>
+            <numerusform>O seu sobrenome e o seu nome podem ter no máximo %n caractere cada. Encurte-os antes de continuar com o questionário.</numerusform>
+            <numerusform>O seu sobrenome e o seu nome podem ter no máximo %n caracteres cada. Encurte-os antes de continuar com o questionário.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2254,16 +2272,19 @@ Salvar mesmo assim?</numerusform>
         <translation>O servidor de resultados %1 não forneceu os seus resultados: %2</translation>
     </message>
     <message>
-        <source>it did not answer within %1 seconds, perhaps because another session holds the results tables locked (%2)</source>
-        <translation>o servidor não respondeu dentro de %1 segundos, talvez porque outra sessão mantém as tabelas de resultados bloqueadas (%2)</translation>
-    </message>
-    <message>
         <source>The results server %1 did not give its answers: %2</source>
         <translation>O servidor de resultados %1 não forneceu as suas respostas: %2</translation>
     </message>
     <message>
         <source>the connection&apos;s client library cannot be reached</source>
         <translation>a biblioteca cliente da conexão não está acessível</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not answer within %n seconds, perhaps because another session holds the results tables locked (%1)</source>
+        <translation>
+            <numerusform>o servidor não respondeu dentro de %n segundo, talvez porque outra sessão mantém as tabelas de resultados bloqueadas (%1)</numerusform>
+            <numerusform>o servidor não respondeu dentro de %n segundos, talvez porque outra sessão mantém as tabelas de resultados bloqueadas (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2570,8 +2591,8 @@ Salvar mesmo assim?</numerusform>
     <message numerus="yes">
         <source>The setting %1 in %2 holds a path of %n characters, longer than the %3 the program can use, so &quot;%4&quot; is used in its place. The file keeps the long path; choose a file with a shorter path in File &gt; Settings.</source>
         <translation>
-            <numerusform>A configuração %1 em %2 contém um caminho de %n caractere, mais longo que os %3 que o programa pode usar, então &quot;%4&quot; é usado no lugar. O arquivo mantém o caminho longo; escolha um arquivo com um caminho mais curto em Arquivo &gt; Configurações.</numerusform>
-            <numerusform>A configuração %1 em %2 contém um caminho de %n caracteres, mais longo que os %3 que o programa pode usar, então &quot;%4&quot; é usado no lugar. O arquivo mantém o caminho longo; escolha um arquivo com um caminho mais curto em Arquivo &gt; Configurações.</numerusform>
+            <numerusform>A configuração %1 em %2 contém um caminho de %n caractere, mais longo que os %3 que o programa pode usar, então “%4” é usado no lugar. O arquivo mantém o caminho longo; escolha um arquivo com um caminho mais curto em Arquivo &gt; Configurações.</numerusform>
+            <numerusform>A configuração %1 em %2 contém um caminho de %n caracteres, mais longo que os %3 que o programa pode usar, então “%4” é usado no lugar. O arquivo mantém o caminho longo; escolha um arquivo com um caminho mais curto em Arquivo &gt; Configurações.</numerusform>
         </translation>
     </message>
 </context>
@@ -2580,7 +2601,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Unable to play the sound file &quot;%1&quot;.</source>
         <extracomment>%1 is the sound file&apos;s name</extracomment>
-        <translation>Não é possível tocar o arquivo de som &quot;%1&quot;.</translation>
+        <translation>Não é possível tocar o arquivo de som “%1”.</translation>
     </message>
 </context>
 <context>
@@ -2786,7 +2807,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Please press the &quot;%1&quot; button to start.</source>
         <extracomment>%1 is the caption of the Start Quiz button</extracomment>
-        <translation>Pressione o botão &quot;%1&quot; para começar.</translation>
+        <translation>Pressione o botão “%1” para começar.</translation>
     </message>
     <message>
         <source>Welcome to Trivolo v1.0 !</source>
@@ -2798,7 +2819,7 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Cannot play the sound file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the sound file&apos;s path, %2 why it cannot be played, a whole sentence</extracomment>
-        <translation>Não é possível tocar o arquivo de som &quot;%1&quot;. %2</translation>
+        <translation>Não é possível tocar o arquivo de som “%1”. %2</translation>
     </message>
 </context>
 <context>
@@ -3007,14 +3028,14 @@ Salvar mesmo assim?</numerusform>
     <message>
         <source>Vornix&apos;s Shareware Catalog is not in the same directory as %1.  The required file &apos;catalog.txt&apos; was included in the distribution ZIP file.  Please unzip this file and try again.</source>
         <extracomment>%1 is the program&apos;s product name</extracomment>
-        <translation>O catálogo shareware da Vornix não está no mesmo diretório que %1.  O arquivo necessário &apos;catalog.txt&apos; foi incluído no arquivo ZIP de distribuição.  Descompacte esse arquivo e tente novamente.</translation>
+        <translation>O catálogo shareware da Vornix não está no mesmo diretório que %1.  O arquivo necessário “catalog.txt” foi incluído no arquivo ZIP de distribuição.  Descompacte esse arquivo e tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>TrivoloBankFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+        <translation>“%1” não é um número inteiro válido</translation>
     </message>
     <message>
         <source>an empty answer, which a Trivolo answer line cannot hold</source>
@@ -3022,11 +3043,11 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>the answer &quot;%1&quot; holds &quot;::&quot;, which a Trivolo answer line cannot hold</source>
-        <translation>a resposta &quot;%1&quot; contém &quot;::&quot;, que uma linha de respostas do Trivolo não comporta</translation>
+        <translation>a resposta “%1” contém “::”, que uma linha de respostas do Trivolo não comporta</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; begins or ends with &quot;:&quot;, which a Trivolo answer line cannot hold</source>
-        <translation>a resposta &quot;%1&quot; começa ou termina com &quot;:&quot;, que uma linha de respostas do Trivolo não comporta</translation>
+        <translation>a resposta “%1” começa ou termina com “:”, que uma linha de respostas do Trivolo não comporta</translation>
     </message>
     <message numerus="yes">
         <source>the question line is %n characters long; the quiz shows its first %1</source>
@@ -3051,11 +3072,14 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>the picture &quot;%1&quot; cannot be named on an &quot;I::&quot; line; the question is written without it</source>
-        <translation>a imagem &quot;%1&quot; não pode ser indicada em uma linha &quot;I::&quot;; a pergunta é gravada sem ela</translation>
+        <translation>a imagem “%1” não pode ser indicada em uma linha “I::”; a pergunta é gravada sem ela</translation>
     </message>
-    <message>
-        <source>the picture line would be %1 characters long, more than the %2 the quiz reads; the question is written without its picture</source>
-        <translation>a linha da imagem teria %1 caracteres, mais que os %2 que o questionário lê; a pergunta é gravada sem a sua imagem</translation>
+    <message numerus="yes">
+        <source>the picture line would be %n characters long, more than the %1 the quiz reads; the question is written without its picture</source>
+        <translation>
+            <numerusform>a linha da imagem teria %n caractere, mais que os %1 que o questionário lê; a pergunta é gravada sem a sua imagem</numerusform>
+            <numerusform>a linha da imagem teria %n caracteres, mais que os %1 que o questionário lê; a pergunta é gravada sem a sua imagem</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,14 @@ QString issueLine(const QString& fileName, const BankIssue& issue)
     return QStringLiteral("%1 %2: %3").arg(where, kindName(issue.kind), text);
 }
 
+// The summaries' count of skipped questions, a text of its own so that each
+// language can give it the forms of its count.
+QString skippedCountText(int skipped)
+{
+    //: The questions of a bank that were skipped, in the summaries ("2 skipped")
+    return QCoreApplication::translate("BankCheck", "%n skipped", nullptr, skipped);
+}
+
 void sortByLine(std::vector<BankIssue>& issues)
 {
     std::stable_sort(
@@ -237,9 +245,9 @@ BankCheckReport checkBankBytes(
     std::vector<BankIssue>& issues = report.issues;
     if (bytes.size() > kBankSizeLimit)
         issues.push_back(BankIssue { 0, BankIssue::Kind::Error,
-            QCoreApplication::translate(
-                "BankCheck", "the file holds more than %1 bytes; Start Quiz refuses it with \"Text greater than 32K\"")
-                .arg(kBankSizeLimit) });
+            QCoreApplication::translate("BankCheck",
+                "the file holds more than %n bytes; Start Quiz refuses it with \"Text greater than 32K\"", nullptr,
+                int(kBankSizeLimit)) });
     if (const std::optional<BankIssue> nul = nulByteIssue(bytes.left(kCheckReadLimit), fileSize))
         issues.push_back(*nul);
     const QString text = decodeBankBytes(bytes.left(kCheckReadLimit));
@@ -334,10 +342,10 @@ BankToolResult checkBankFile(const QString& fileName, const PictureDecodeCheck& 
     //: The checker's summary: file, format, the counts of questions, skipped
     //: questions, errors and warnings, then the verdict.
     result.output.append(
-        QCoreApplication::translate("BankCheck", "%1: %2 bank, %3, %4 skipped, %5, %6: %7")
+        QCoreApplication::translate("BankCheck", "%1: %2 bank, %3, %4, %5, %6: %7")
             .arg(fileName, bankFormatName(format),
                 QCoreApplication::translate("BankCheck", "%n question(s)", nullptr, questions),
-                QString::number(skippedCount(issues)),
+                skippedCountText(skippedCount(issues)),
                 QCoreApplication::translate("BankCheck", "%n error(s)", nullptr, errors),
                 QCoreApplication::translate("BankCheck", "%n warning(s)", nullptr, warnings), verdict));
     return result;
@@ -412,8 +420,9 @@ BankToolResult convertBankFile(const QString& inFileName, const QString& outFile
         result.output.append(QCoreApplication::translate("BankCheck",
             "%1: warning: the file holds %n bytes; Start Quiz reads a bank of at most %2", nullptr, int(bytes.size()))
                                  .arg(outFileName, QString::number(kBankSizeLimit)));
-    result.output.append(QCoreApplication::translate(
-        "BankCheck", "%1: %n question(s) converted from %2 to %3, %4 skipped", nullptr, converted)
-                             .arg(outFileName, bankFormatName(from), bankFormatName(to), QString::number(skipped)));
+    //: %4 is the count of skipped questions ("2 skipped")
+    result.output.append(
+        QCoreApplication::translate("BankCheck", "%1: %n question(s) converted from %2 to %3, %4", nullptr, converted)
+            .arg(outFileName, bankFormatName(from), bankFormatName(to), skippedCountText(skipped)));
     return result;
 }

@@ -183,9 +183,9 @@ BankWriting writeTrivoloBank(const std::vector<BankQuestion>& questions)
             else if (!lineFits(pictureLine.size()))
                 writing.issues.push_back(issue(question.line, BankIssue::Kind::Warning,
                     QCoreApplication::translate("TrivoloBankFormat",
-                        "the picture line would be %1 characters long, more than the %2 the quiz reads; "
-                        "the question is written without its picture")
-                        .arg(pictureLine.size())
+                        "the picture line would be %n characters long, more than the %1 the quiz reads; "
+                        "the question is written without its picture",
+                        nullptr, int(pictureLine.size()))
                         .arg(kShortTextLimit)));
             else
                 writing.lines.append(pictureLine);

@@ -41,9 +41,9 @@ QuizSession::NameCheck QuizSession::checkNames(const QString& surname, const QSt
         // the results name the candidate as typed.
         check.passed = false;
         check.cue = QuizCue::NamesMissing;
-        check.errorText = tr("Your Surname and First Name may have at most %1 characters each. Please shorten them "
-                             "before proceeding with the Quiz.")
-                              .arg(kMaxNameLength);
+        check.errorText = tr("Your Surname and First Name may have at most %n characters each. Please shorten them "
+                             "before proceeding with the Quiz.",
+            nullptr, kMaxNameLength);
     }
     return check;
 }

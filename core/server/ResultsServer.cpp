@@ -86,12 +86,14 @@ QString reasonText(const QString& sqlState, QString text)
     // The server's own word for it (SQLSTATE 57014) says little to whoever
     // reads the line: a statement that waited longer than the program lets
     // it, most often for a lock another session holds on the tables.
-    if (sqlState == QLatin1String("57014"))
+    if (sqlState == QLatin1String("57014")) {
+        const int seconds = ResultsServer::kTimeoutSeconds;
         return QCoreApplication::translate("ResultsServer",
-            "it did not answer within %1 seconds, perhaps because another session holds the results tables "
-            "locked (%2)")
-            .arg(ResultsServer::kTimeoutSeconds)
+            "it did not answer within %n seconds, perhaps because another session holds the results tables "
+            "locked (%1)",
+            nullptr, seconds)
             .arg(text);
+    }
     return text;
 }
 

@@ -337,8 +337,8 @@ QString QuestionsView::summaryText() const
     const QString questionsPart = tr("%n question(s)", nullptr, questions);
     QStringList sentences;
     if (m_proxy->rowCount() != questions)
-        //: %1 is the finished quizzes, %2 the questions counted, %3 the questions the filter shows
-        sentences.append(tr("%1, %2 (%3 shown).").arg(quizzesPart, questionsPart).arg(m_proxy->rowCount()));
+        //: %1 is the finished quizzes, %2 the questions counted, %n the questions the filter shows
+        sentences.append(tr("%1, %2 (%n shown).", nullptr, m_proxy->rowCount()).arg(quizzesPart, questionsPart));
     else
         //: %1 is the finished quizzes, %2 the questions counted: "4 finished quizzes, 3 questions."
         sentences.append(tr("%1, %2.").arg(quizzesPart, questionsPart));

@@ -1,4 +1,5 @@
 #include "app/BankCommands.h"
+#include "app/ProgramTranslations.h"
 #include "bank/BankCheck.h"
 #include "bank/BankText.h"
 
@@ -141,8 +142,10 @@ public:
         if (qstrcmp(context, "BankCheck") != 0)
             return {};
         const QByteArray text(source);
-        if (text == "%1: %2 bank, %3, %4 skipped, %5, %6: %7")
-            return QStringLiteral("%7 | %1 (%2): %3; %5; %6; %4 skipped");
+        if (text == "%1: %2 bank, %3, %4, %5, %6: %7")
+            return QStringLiteral("%7 | %1 (%2): %3; %5; %6; %4");
+        if (text == "%n skipped")
+            return n == 0 ? QStringLiteral("none skipped") : QStringLiteral("%n skipped");
         if (text == "%n question(s)")
             return n == 1 ? QStringLiteral("one question") : QStringLiteral("%n questions");
         if (text == "%n error(s)")
@@ -178,8 +181,48 @@ TEST_F(BankToolsTest, TheCheckersLinesFollowTheTranslationAndKeepFileNamesAsThey
     ASSERT_EQ(translated.size(), 2);
     EXPECT_TRUE(translated.at(0).startsWith(QStringLiteral("q%1%2.txt:4: WARNING: ")))
         << translated.at(0).toStdString();
-    EXPECT_EQ(
-        translated.at(1), "Start Quiz can use it | q%1%2.txt (trivolo): 2 questions; 0 errors; one warning; 0 skipped");
+    EXPECT_EQ(translated.at(1),
+        "Start Quiz can use it | q%1%2.txt (trivolo): 2 questions; 0 errors; one warning; none skipped");
+}
+
+// The summaries' count of skipped questions takes each language's forms of
+// its count: one skipped question is singular, and in French and Brazilian
+// Portuguese none is too.
+TEST_F(BankToolsTest, TheSummariesCountTheSkippedQuestionsInEachLanguagesForms)
+{
+    struct Case {
+        const char* language;
+        const char* oneSkipped; // checking a bank with one question skipped
+        const char* noneSkipped; // converting a bank with none skipped
+    };
+    const Case cases[] = {
+        { "de", "one.gift: Katalog im Format gift, 1 Frage, 1 übersprungen, 0 Fehler, 1 Warnung:",
+            "out.txt: 1 Frage von gift nach trivolo umgewandelt, 0 übersprungen" },
+        { "fr", "one.gift: banque gift, 1 question, 1 ignorée, 0 erreur, 1 avertissement",
+            "out.txt: 1 question convertie de gift en trivolo, 0 ignorée" },
+        { "es", "one.gift: banco gift, 1 pregunta, 1 omitida, 0 errores, 1 advertencia:",
+            "out.txt: 1 pregunta convertida de gift a trivolo, 0 omitidas" },
+        { "it", "one.gift: banca gift, 1 domanda, 1 saltata, 0 errori, 1 avviso:",
+            "out.txt: 1 domanda convertita da gift a trivolo, 0 saltate" },
+        { "pt_BR", "one.gift: banco gift, 1 pergunta, 1 ignorada, 0 erro, 1 aviso:",
+            "out.txt: 1 pergunta convertida de gift para trivolo, 0 ignorada" },
+    };
+    const QString one = write(QStringLiteral("one.gift"), "Who? {=a ~b}\n\nEssay? {}\n");
+    const QString none = write(QStringLiteral("none.gift"), "Who? {=a ~b}\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_EQ(
+            ProgramTranslations::install({ QString::fromLatin1(c.language) }, QStringLiteral(TRIVOLO_TRANSLATIONS_DIR))
+                .language,
+            QString::fromLatin1(c.language));
+        const QStringList checked = shown(checkBankFile(one));
+        const QStringList converted
+            = shown(convertBankFile(none, folder.filePath(QStringLiteral("out.txt")), BankFormat::Trivolo));
+        ProgramTranslations::install({}, QString());
+        ASSERT_FALSE(checked.isEmpty());
+        EXPECT_TRUE(checked.last().startsWith(QString::fromUtf8(c.oneSkipped))) << checked.last().toStdString();
+        EXPECT_EQ(converted, QStringList { QString::fromUtf8(c.noneSkipped) });
+    }
 }
 
 TEST_F(BankToolsTest, TheConverterWritesTheOtherFormatAndCountsWhatItSkips)
