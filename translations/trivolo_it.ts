@@ -2248,13 +2248,8 @@ Salvarla comunque?</numerusform>
         <translation>Impossibile creare le tabelle dei risultati su %1: %2</translation>
     </message>
     <message>
-        <source>lock</source>
-        <extracomment>A step of making the results tables: taking the lock</extracomment>
-        <translation>blocco</translation>
-    </message>
-    <message>
         <source>version table</source>
-        <extracomment>A step of making the results tables</extracomment>
+        <extracomment>A step of making the results tables: the lock, the schema and the table of its versions</extracomment>
         <translation>tabella delle versioni</translation>
     </message>
     <message>
@@ -2286,12 +2281,24 @@ Salvarla comunque?</numerusform>
             <numerusform>non ha risposto entro %n secondi, forse perché un&apos;altra sessione tiene bloccate le tabelle dei risultati (%1)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The results server %1 cannot say the rights of the role %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database&apos;s administrator applies this version&apos;s schema as its owner: see trivolo --server-schema.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultsServerLink</name>
     <message>
         <source>The outbox cannot keep quizzes for the server</source>
         <translation>La cartella in uscita non può conservare i quiz per il server</translation>
+    </message>
+    <message>
+        <source>The results server takes the quizzes again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2577,6 +2584,49 @@ Salvarla comunque?</numerusform>
         <source>its port is out of range</source>
         <translation>la porta è fuori intervallo</translation>
     </message>
+    <message>
+        <source>sslrootcert must name a file of root certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerStatus</name>
+    <message>
+        <source>No results server is named: the administrator&apos;s file has no [results] database=.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results server %1 answers to the role %2; its schema is at step %3 of %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The role may add quizzes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The role %1 may not add quizzes: run the server&apos;s schema script (trivolo --server-schema) with -v room_role=%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The role may read the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The role may not read the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No quiz waits in the outbox %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the outbox %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last try stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -2682,6 +2732,10 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Settings (managed by the administrator; %1): %2</source>
         <translation>Impostazioni (gestite dall&apos;amministratore; %1): %2</translation>
+    </message>
+    <message>
+        <source>The last try to reach the results server failed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3134,6 +3188,14 @@ Salvarla comunque?</numerusform>
     <message>
         <source>Starts the main window full screen.</source>
         <translation>Avvia la finestra principale a schermo intero.</translation>
+    </message>
+    <message>
+        <source>Prints the results server&apos;s schema, roles&apos; rights included, as a script for psql, and exits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Says whether this machine&apos;s quizzes reach the results server, and why not, and exits.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
