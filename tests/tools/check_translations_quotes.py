@@ -8,8 +8,8 @@ import sys
 
 tool = pathlib.Path(__file__).resolve().parents[2] / "tools" / "check-translations"
 loader = importlib.machinery.SourceFileLoader("check_translations", str(tool))
-spec = importlib.util.spec_from_loader(loader.name, loader)
-check = importlib.util.module_from_spec(spec)
+loader_spec = importlib.util.spec_from_loader(loader.name, loader)
+check = importlib.util.module_from_spec(loader_spec)
 loader.exec_module(check)
 
 NBSP = "\u00a0"
