@@ -1,5 +1,6 @@
 #include "mainwindow/TMainForm1.h"
 
+#include "app/RunningAction.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TSettings_Form.h"
 #include "mainwindow/BankEditing.h"
@@ -14,7 +15,6 @@
 #include "mainwindow/QuestionReveal.h"
 #include "mainwindow/ResultsServerLink.h"
 #include "mainwindow/RoomRestrictions.h"
-#include "mainwindow/RunningAction.h"
 #include "mainwindow/ScoreDisplay.h"
 #include "mainwindow/SettingsStore.h"
 #include "quiz/QuizClock.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/RunningAction.h"
+#include "app/RunningAction.h"
 
 namespace {
 int g_running = 0;
