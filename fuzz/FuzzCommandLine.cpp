@@ -5,8 +5,8 @@
 // bank tools never run on a file the input names (each file argument is put
 // under a folder that does not exist, so nothing is read or written).
 #include "FuzzInput.h"
-#include "app/BankCommands.h"
-#include "app/CommandLine.h"
+#include "program/BankCommands.h"
+#include "program/CommandLine.h"
 
 #include <QCommandLineOption>
 

@@ -1,8 +1,8 @@
 #include "mainwindow/LayoutScaler.h"
 
-#include "app/CaptionRoom.h"
-#include "app/LayoutSnapshot.h"
 #include "mainwindow/MainWindowControls.h"
+#include "program/CaptionRoom.h"
+#include "program/LayoutSnapshot.h"
 
 #include <QFileDialog>
 #include <QLabel>

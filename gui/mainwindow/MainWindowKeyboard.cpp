@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindowKeyboard.h"
 
-#include "app/RunningAction.h"
 #include "mainwindow/QuestionPictureArea.h"
+#include "program/RunningAction.h"
 #include "quiz/QuizSession.h"
 
 #include <QEvent>

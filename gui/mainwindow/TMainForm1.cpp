@@ -1,6 +1,5 @@
 #include "mainwindow/TMainForm1.h"
 
-#include "app/RunningAction.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TSettings_Form.h"
 #include "mainwindow/BankEditing.h"
@@ -17,6 +16,7 @@
 #include "mainwindow/RoomRestrictions.h"
 #include "mainwindow/ScoreDisplay.h"
 #include "mainwindow/SettingsStore.h"
+#include "program/RunningAction.h"
 #include "quiz/QuizClock.h"
 #include "quiz/QuizRandom.h"
 #include "results/ResultsWindow.h"

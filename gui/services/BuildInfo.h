@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramIdentity.h"
+#include "program/ProgramIdentity.h"
 
 #include <QPixmap>
 #include <QString>

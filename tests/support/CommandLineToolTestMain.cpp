@@ -1,4 +1,4 @@
-#include "app/ProgramTranslations.h"
+#include "program/ProgramTranslations.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/BankCommands.h"
-#include "app/ProgramTranslations.h"
 #include "bank/BankCheck.h"
 #include "bank/BankText.h"
+#include "program/BankCommands.h"
+#include "program/ProgramTranslations.h"
 
 #include <QCoreApplication>
 #include <QDir>

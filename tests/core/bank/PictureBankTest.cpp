@@ -1,9 +1,9 @@
-#include "app/BankCommands.h"
 #include "bank/BankImport.h"
 #include "bank/BankLoad.h"
 #include "bank/GiftFormat.h"
 #include "bank/PictureFile.h"
 #include "bank/TrivoloBankFormat.h"
+#include "program/BankCommands.h"
 #include "quiz/QuestionBank.h"
 #include "util/Platform.h"
 

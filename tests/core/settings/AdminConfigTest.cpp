@@ -1,7 +1,7 @@
 #include "settings/AdminConfig.h"
 
-#include "app/ProgramLanguage.h"
 #include "faults/FaultSupport.h"
+#include "program/ProgramLanguage.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
 #include "support/ScopedEnvironment.h"

@@ -1,5 +1,5 @@
-#include "app/RunningAction.h"
 #include "dialogs/TSettings_Form.h"
+#include "program/RunningAction.h"
 #include "support/QuizWindowFixture.h"
 #include "widgets/TMemo.h"
 

@@ -1,4 +1,4 @@
-#include "app/ProgramLanguage.h"
+#include "program/ProgramLanguage.h"
 
 #include <QMap>
 #include <gtest/gtest.h>

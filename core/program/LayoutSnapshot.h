@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScaleRatio.h"
+#include "program/ScaleRatio.h"
 
 #include <QList>
 #include <QString>

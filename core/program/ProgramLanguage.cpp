@@ -1,4 +1,4 @@
-#include "app/ProgramLanguage.h"
+#include "program/ProgramLanguage.h"
 
 QString ProgramLanguage::localeName(const QString& value)
 {

@@ -1,4 +1,4 @@
-#include "app/BankCommands.h"
+#include "program/BankCommands.h"
 
 #include "bank/BankFormat.h"
 

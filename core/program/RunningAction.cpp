@@ -1,4 +1,4 @@
-#include "app/RunningAction.h"
+#include "program/RunningAction.h"
 
 namespace {
 int g_running = 0;

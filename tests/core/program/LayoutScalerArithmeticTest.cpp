@@ -1,5 +1,5 @@
-#include "app/LayoutSnapshot.h"
-#include "app/ScaleRatio.h"
+#include "program/LayoutSnapshot.h"
+#include "program/ScaleRatio.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/LayoutSnapshot.h"
+#include "program/LayoutSnapshot.h"
 
 #include "util/TextUtils.h"
 

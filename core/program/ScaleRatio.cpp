@@ -1,4 +1,4 @@
-#include "app/ScaleRatio.h"
+#include "program/ScaleRatio.h"
 
 #include <bit>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "app/ProgramTranslations.h"
+#include "program/ProgramTranslations.h"
 
-#include "app/ProgramLanguage.h"
+#include "program/ProgramLanguage.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
+#include "program/CommandLine.h"
 
-#include "app/ProgramIdentity.h"
+#include "program/ProgramIdentity.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

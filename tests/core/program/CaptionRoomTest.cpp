@@ -1,4 +1,4 @@
-#include "app/CaptionRoom.h"
+#include "program/CaptionRoom.h"
 
 #include <gtest/gtest.h>
 
