@@ -2283,11 +2283,11 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>The results server %1 cannot say the rights of the role %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dei risultati %1 non sa indicare i permessi del ruolo %2: %3</translation>
     </message>
     <message>
         <source>The database&apos;s administrator applies this version&apos;s schema as its owner: see trivolo --server-schema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema di questa versione va applicato dall&apos;amministratore del database, in qualità di suo proprietario: vedere trivolo --server-schema.</translation>
     </message>
 </context>
 <context>
@@ -2298,7 +2298,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>The results server takes the quizzes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dei risultati accetta di nuovo i quiz.</translation>
     </message>
 </context>
 <context>
@@ -2586,46 +2586,46 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>sslrootcert must name a file of root certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>sslrootcert deve indicare un file di certificati radice</translation>
     </message>
 </context>
 <context>
     <name>ServerStatus</name>
     <message>
         <source>No results server is named: the administrator&apos;s file has no [results] database=.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun server dei risultati indicato: il file dell&apos;amministratore non contiene [results] database=.</translation>
     </message>
     <message>
         <source>The results server %1 answers to the role %2; its schema is at step %3 of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dei risultati %1 risponde al ruolo %2; il suo schema è al passo %3 su %4.</translation>
     </message>
     <message>
         <source>The role may add quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ruolo può aggiungere quiz.</translation>
     </message>
     <message>
         <source>The role %1 may not add quizzes: run the server&apos;s schema script (trivolo --server-schema) with -v room_role=%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ruolo %1 non può aggiungere quiz: eseguire lo script dello schema del server (trivolo --server-schema) con -v room_role=%1.</translation>
     </message>
     <message>
         <source>The role may read the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ruolo può leggere i risultati.</translation>
     </message>
     <message>
         <source>The role may not read the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ruolo non può leggere i risultati.</translation>
     </message>
     <message>
         <source>No quiz waits in the outbox %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun quiz in attesa nella cartella in uscita %1.</translation>
     </message>
     <message>
         <source>In the outbox %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella cartella in uscita %1: %2.</translation>
     </message>
     <message>
         <source>The last try stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultimo tentativo si è interrotto: %1</translation>
     </message>
 </context>
 <context>
@@ -2735,7 +2735,7 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>The last try to reach the results server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultimo tentativo di raggiungere il server dei risultati è fallito</translation>
     </message>
 </context>
 <context>
@@ -3191,11 +3191,11 @@ Salvarla comunque?</numerusform>
     </message>
     <message>
         <source>Prints the results server&apos;s schema, roles&apos; rights included, as a script for psql, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa lo schema del server dei risultati, permessi dei ruoli inclusi, come script per psql, ed esce.</translation>
     </message>
     <message>
         <source>Says whether this machine&apos;s quizzes reach the results server, and why not, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica se i quiz di questo computer raggiungono il server dei risultati, e in caso contrario perché, ed esce.</translation>
     </message>
 </context>
 </TS>
