@@ -2283,11 +2283,11 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>The results server %1 cannot say the rights of the role %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de resultados %1 não consegue informar as permissões do papel %2: %3</translation>
     </message>
     <message>
         <source>The database&apos;s administrator applies this version&apos;s schema as its owner: see trivolo --server-schema.</source>
-        <translation type="unfinished"></translation>
+        <translation>O administrador do banco de dados, como proprietário do esquema, aplica o esquema desta versão: veja trivolo --server-schema.</translation>
     </message>
 </context>
 <context>
@@ -2298,7 +2298,7 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>The results server takes the quizzes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de resultados voltou a aceitar os questionários.</translation>
     </message>
 </context>
 <context>
@@ -2586,46 +2586,46 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>sslrootcert must name a file of root certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>sslrootcert deve indicar um arquivo de certificados raiz</translation>
     </message>
 </context>
 <context>
     <name>ServerStatus</name>
     <message>
         <source>No results server is named: the administrator&apos;s file has no [results] database=.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de resultados foi indicado: o arquivo do administrador não tem [results] database=.</translation>
     </message>
     <message>
         <source>The results server %1 answers to the role %2; its schema is at step %3 of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de resultados %1 responde ao papel %2; o seu esquema está na etapa %3 de %4.</translation>
     </message>
     <message>
         <source>The role may add quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O papel pode adicionar questionários.</translation>
     </message>
     <message>
         <source>The role %1 may not add quizzes: run the server&apos;s schema script (trivolo --server-schema) with -v room_role=%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O papel %1 não pode adicionar questionários: execute o script do esquema do servidor (trivolo --server-schema) com -v room_role=%1.</translation>
     </message>
     <message>
         <source>The role may read the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>O papel pode ler os resultados.</translation>
     </message>
     <message>
         <source>The role may not read the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>O papel não pode ler os resultados.</translation>
     </message>
     <message>
         <source>No quiz waits in the outbox %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum questionário aguarda na caixa de saída %1.</translation>
     </message>
     <message>
         <source>In the outbox %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na caixa de saída %1: %2.</translation>
     </message>
     <message>
         <source>The last try stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A última tentativa foi interrompida: %1</translation>
     </message>
 </context>
 <context>
@@ -2735,7 +2735,7 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>The last try to reach the results server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A última tentativa de acessar o servidor de resultados falhou</translation>
     </message>
 </context>
 <context>
@@ -3191,11 +3191,11 @@ Salvar mesmo assim?</numerusform>
     </message>
     <message>
         <source>Prints the results server&apos;s schema, roles&apos; rights included, as a script for psql, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime o esquema do servidor de resultados, incluindo as permissões dos papéis, como um script para o psql, e sai.</translation>
     </message>
     <message>
         <source>Says whether this machine&apos;s quizzes reach the results server, and why not, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informa se os questionários deste computador chegam ao servidor de resultados (e, se não chegam, por quê) e sai.</translation>
     </message>
 </context>
 </TS>
