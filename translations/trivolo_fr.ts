@@ -2283,11 +2283,11 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>The results server %1 cannot say the rights of the role %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de résultats %1 ne peut pas indiquer les droits du rôle %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>The database&apos;s administrator applies this version&apos;s schema as its owner: see trivolo --server-schema.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est à l&apos;administrateur de la base de données d&apos;appliquer le schéma de cette version, en tant que propriétaire de la base&#xa0;: voir trivolo --server-schema.</translation>
     </message>
 </context>
 <context>
@@ -2298,7 +2298,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>The results server takes the quizzes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de résultats accepte de nouveau les quiz.</translation>
     </message>
 </context>
 <context>
@@ -2586,46 +2586,46 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>sslrootcert must name a file of root certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>sslrootcert doit désigner un fichier de certificats racines</translation>
     </message>
 </context>
 <context>
     <name>ServerStatus</name>
     <message>
         <source>No results server is named: the administrator&apos;s file has no [results] database=.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de résultats n&apos;est désigné&#xa0;: le fichier de l&apos;administrateur ne contient aucune entrée database= dans le groupe [results].</translation>
     </message>
     <message>
         <source>The results server %1 answers to the role %2; its schema is at step %3 of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de résultats %1 répond au rôle %2&#xa0;; son schéma en est à l&apos;étape %3 sur %4.</translation>
     </message>
     <message>
         <source>The role may add quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rôle peut ajouter des quiz.</translation>
     </message>
     <message>
         <source>The role %1 may not add quizzes: run the server&apos;s schema script (trivolo --server-schema) with -v room_role=%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rôle %1 ne peut pas ajouter de quiz&#xa0;: exécutez le script du schéma du serveur (trivolo --server-schema) avec -v room_role=%1.</translation>
     </message>
     <message>
         <source>The role may read the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rôle peut lire les résultats.</translation>
     </message>
     <message>
         <source>The role may not read the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rôle ne peut pas lire les résultats.</translation>
     </message>
     <message>
         <source>No quiz waits in the outbox %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun quiz en attente dans la boîte d&apos;envoi %1.</translation>
     </message>
     <message>
         <source>In the outbox %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la boîte d&apos;envoi %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The last try stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière tentative s&apos;est arrêtée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2735,7 +2735,7 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>The last try to reach the results server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière tentative de joindre le serveur de résultats a échoué</translation>
     </message>
 </context>
 <context>
@@ -3191,11 +3191,11 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
     <message>
         <source>Prints the results server&apos;s schema, roles&apos; rights included, as a script for psql, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le schéma du serveur de résultats, droits des rôles compris, sous forme de script pour psql, puis quitte.</translation>
     </message>
     <message>
         <source>Says whether this machine&apos;s quizzes reach the results server, and why not, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique si les quiz de ce poste parviennent au serveur de résultats, et sinon pourquoi, puis quitte.</translation>
     </message>
 </context>
 </TS>
