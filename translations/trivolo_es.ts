@@ -2283,11 +2283,11 @@ Save it anyway?</source>
     </message>
     <message>
         <source>The results server %1 cannot say the rights of the role %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de resultados %1 no puede indicar los permisos del rol %2: %3</translation>
     </message>
     <message>
         <source>The database&apos;s administrator applies this version&apos;s schema as its owner: see trivolo --server-schema.</source>
-        <translation type="unfinished"></translation>
+        <translation>El administrador de la base de datos aplica, como propietario, el esquema de esta versión: consulta trivolo --server-schema.</translation>
     </message>
 </context>
 <context>
@@ -2298,7 +2298,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>The results server takes the quizzes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de resultados vuelve a aceptar los cuestionarios.</translation>
     </message>
 </context>
 <context>
@@ -2586,46 +2586,46 @@ Save it anyway?</source>
     </message>
     <message>
         <source>sslrootcert must name a file of root certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>sslrootcert debe indicar un archivo de certificados raíz</translation>
     </message>
 </context>
 <context>
     <name>ServerStatus</name>
     <message>
         <source>No results server is named: the administrator&apos;s file has no [results] database=.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indica ningún servidor de resultados: el archivo del administrador no tiene [results] database=.</translation>
     </message>
     <message>
         <source>The results server %1 answers to the role %2; its schema is at step %3 of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de resultados %1 responde al rol %2; su esquema está en el paso %3 de %4.</translation>
     </message>
     <message>
         <source>The role may add quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rol puede añadir cuestionarios.</translation>
     </message>
     <message>
         <source>The role %1 may not add quizzes: run the server&apos;s schema script (trivolo --server-schema) with -v room_role=%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rol %1 no puede añadir cuestionarios: ejecuta el script del esquema del servidor (trivolo --server-schema) con -v room_role=%1.</translation>
     </message>
     <message>
         <source>The role may read the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rol puede leer los resultados.</translation>
     </message>
     <message>
         <source>The role may not read the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rol no puede leer los resultados.</translation>
     </message>
     <message>
         <source>No quiz waits in the outbox %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cuestionarios pendientes en la bandeja de salida %1.</translation>
     </message>
     <message>
         <source>In the outbox %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la bandeja de salida %1: %2.</translation>
     </message>
     <message>
         <source>The last try stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El último intento se detuvo: %1</translation>
     </message>
 </context>
 <context>
@@ -2735,7 +2735,7 @@ Save it anyway?</source>
     </message>
     <message>
         <source>The last try to reach the results server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló el último intento de conectar con el servidor de resultados</translation>
     </message>
 </context>
 <context>
@@ -3191,11 +3191,11 @@ Save it anyway?</source>
     </message>
     <message>
         <source>Prints the results server&apos;s schema, roles&apos; rights included, as a script for psql, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el esquema del servidor de resultados, con los permisos de los roles, como un script para psql, y termina.</translation>
     </message>
     <message>
         <source>Says whether this machine&apos;s quizzes reach the results server, and why not, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si los cuestionarios de este equipo llegan al servidor de resultados (y, si no, por qué) y termina.</translation>
     </message>
 </context>
 </TS>
