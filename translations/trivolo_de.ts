@@ -2283,11 +2283,11 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>The results server %1 cannot say the rights of the role %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver %1 kann die Rechte der Rolle %2 nicht angeben: %3</translation>
     </message>
     <message>
         <source>The database&apos;s administrator applies this version&apos;s schema as its owner: see trivolo --server-schema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Administrator der Datenbank spielt als ihr Eigentümer das Schema dieser Version ein: siehe trivolo --server-schema.</translation>
     </message>
 </context>
 <context>
@@ -2298,7 +2298,7 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>The results server takes the quizzes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver nimmt die Quiz wieder an.</translation>
     </message>
 </context>
 <context>
@@ -2586,46 +2586,46 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>sslrootcert must name a file of root certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>sslrootcert muss eine Datei mit Stammzertifikaten nennen</translation>
     </message>
 </context>
 <context>
     <name>ServerStatus</name>
     <message>
         <source>No results server is named: the administrator&apos;s file has no [results] database=.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Ergebnisserver angegeben: Die Datei des Administrators enthält keinen Eintrag [results] database=.</translation>
     </message>
     <message>
         <source>The results server %1 answers to the role %2; its schema is at step %3 of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisserver %1 antwortet der Rolle %2; sein Schema steht bei Schritt %3 von %4.</translation>
     </message>
     <message>
         <source>The role may add quizzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rolle darf Quiz hinzufügen.</translation>
     </message>
     <message>
         <source>The role %1 may not add quizzes: run the server&apos;s schema script (trivolo --server-schema) with -v room_role=%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rolle %1 darf keine Quiz hinzufügen: Führen Sie das Schema-Skript des Servers (trivolo --server-schema) mit -v room_role=%1 aus.</translation>
     </message>
     <message>
         <source>The role may read the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rolle darf die Ergebnisse lesen.</translation>
     </message>
     <message>
         <source>The role may not read the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rolle darf die Ergebnisse nicht lesen.</translation>
     </message>
     <message>
         <source>No quiz waits in the outbox %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Postausgang %1 wartet kein Quiz.</translation>
     </message>
     <message>
         <source>In the outbox %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Postausgang %1: %2.</translation>
     </message>
     <message>
         <source>The last try stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Versuch brach ab: %1</translation>
     </message>
 </context>
 <context>
@@ -2735,7 +2735,7 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>The last try to reach the results server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Verbindungsversuch zum Ergebnisserver schlug fehl</translation>
     </message>
 </context>
 <context>
@@ -3191,11 +3191,11 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>Prints the results server&apos;s schema, roles&apos; rights included, as a script for psql, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt das Schema des Ergebnisservers samt den Rechten der Rollen als Skript für psql aus und beendet das Programm.</translation>
     </message>
     <message>
         <source>Says whether this machine&apos;s quizzes reach the results server, and why not, and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldet, ob die Quiz dieses Rechners den Ergebnisserver erreichen, und falls nicht, warum, und beendet das Programm.</translation>
     </message>
 </context>
 </TS>
