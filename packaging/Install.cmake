@@ -48,7 +48,9 @@ add_custom_target(trivolo_install_files ALL DEPENDS ${TRIVOLO_MADE_FILES})
 install(TARGETS trivolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The sound module, which the program opens from here, relative to its own
 # folder, when the first cue is to play.
-install(TARGETS trivolo_sound LIBRARY DESTINATION ${TRIVOLO_SOUND_MODULE_INSTALL_DIR})
+install(TARGETS trivolo_sound LIBRARY DESTINATION ${TRIVOLO_MODULE_INSTALL_DIR})
+# The print module beside it, opened at the first Print.
+install(TARGETS trivolo_print LIBRARY DESTINATION ${TRIVOLO_MODULE_INSTALL_DIR})
 # The sample bank, the cue files, the readme and the catalogue: the data
 # folder the installed program finds from its own folder. The readme and the
 # catalogue are opened from the Help menu, so they are data, not

@@ -1,17 +1,17 @@
 #include "results/ResultsReport.h"
 
 #include "quiz/PrintedReports.h"
+#include "results/PrintPreviewLoader.h"
 #include "results/ResultsHistogram.h"
 #include "util/TrivoloError.h"
 #include "util/WholeFileWriter.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QBuffer>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QUrl>
 #include <memory>
@@ -78,15 +78,15 @@ void ResultsReport::savePdf(const QString& fileName, const QPageSize& pageSize) 
 
 void ResultsReport::preview(QWidget* parent, const QPageSize& pageSize, const QString& title) const
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
-    printer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, kNoMargins, QPageLayout::Millimeter));
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("Print_Preview_Dialog"));
-    dialog.setWindowTitle(tr("Print Preview: %1").arg(title));
-    QObject::connect(
-        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* target) { printTo(*target); });
-    dialog.exec();
+    PrintPreviewRequest request;
+    request.parent = parent;
+    request.pageSize = pageSize;
+    request.documentName = title;
+    request.windowTitle = tr("Print Preview: %1").arg(title);
+    request.paintPages = [this](QPagedPaintDevice& device) { printTo(device); };
+    QString whyNot;
+    if (!showPrintPreview(request, whyNot))
+        Show_Error_Box(whyNot);
 }
 
 QImage ResultsReport::histogramImage(const ResultsFigures& figures)

@@ -31,7 +31,8 @@ public:
     void savePdf(const QString& fileName, const QPageSize& pageSize) const;
 
     // The print preview, modal, starting with pageSize; its Print button
-    // offers the printers.
+    // offers the printers. It comes from the print module, opened at the
+    // first preview; one that cannot be opened is told in an error box.
     void preview(QWidget* parent, const QPageSize& pageSize, const QString& title) const;
 
     // The histogram of the figures drawn for paper: dark on white.

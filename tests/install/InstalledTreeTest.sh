@@ -3,8 +3,8 @@
 # the files and their places, the desktop entry (desktop-file-validate), the
 # AppStream metainfo (appstreamcli), the icon sizes and the man page; then
 # builds the Debian package and runs lintian on it, which must report no
-# errors or warnings. MODULE_DIR is the sound module's folder under the
-# prefix. Usage: InstalledTreeTest.sh BUILD_DIR WORK_DIR MODULE_DIR
+# errors or warnings. MODULE_DIR is the sound and print modules' folder
+# under the prefix. Usage: InstalledTreeTest.sh BUILD_DIR WORK_DIR MODULE_DIR
 set -euo pipefail
 build=$1
 work=$2
@@ -22,6 +22,7 @@ expected=$(
   {
     echo usr/bin/trivolo
     echo "usr/$module_dir/libtrivolo_sound.so"
+    echo "usr/$module_dir/libtrivolo_print.so"
     echo usr/share/applications/$id.desktop
     echo usr/share/metainfo/$id.metainfo.xml
     echo usr/share/mime/packages/$id.xml

@@ -1,4 +1,5 @@
 #include "program/ProgramTranslations.h"
+#include "results/PrintPreviewLoader.h"
 #include "services/TApplication.h"
 #include "sound/CuePlayerLoader.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
     TApplication application(argc, argv);
     // The texts in English, as the program shows them without a translation.
     ProgramTranslations::install({}, QString());
-    // A test's executable is not beside the program, where the module lies.
+    // A test's executable is not beside the program, where the modules lie.
     setCueModulePathForTesting(QStringLiteral(TRIVOLO_SOUND_MODULE));
+    setPrintModulePathForTesting(QStringLiteral(TRIVOLO_PRINT_MODULE));
     return RUN_ALL_TESTS();
 }
