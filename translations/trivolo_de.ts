@@ -1564,6 +1564,28 @@ Trotzdem speichern?</numerusform>
     </message>
 </context>
 <context>
+    <name>PrintPreviewLoader</name>
+    <message>
+        <source>%1 is from another version of the program</source>
+        <extracomment>%1 is the print module&apos;s file path</extracomment>
+        <translation>%1 stammt aus einer anderen Version des Programms</translation>
+    </message>
+    <message>
+        <source>The print module %1 is missing (looked for as %2); install the program again to print.</source>
+        <extracomment>%1 is the print module&apos;s file name, %2 the paths looked at, separated by semicolons</extracomment>
+        <translation>Das Druckmodul %1 fehlt (gesucht als %2); installieren Sie das Programm erneut, um zu drucken.</translation>
+    </message>
+    <message>
+        <source>The print module could not be opened (%1); install the program again to print.</source>
+        <extracomment>%1 is why, the system&apos;s words for each file tried, separated by semicolons</extracomment>
+        <translation>Das Druckmodul konnte nicht geöffnet werden (%1); installieren Sie das Programm erneut, um zu drucken.</translation>
+    </message>
+    <message>
+        <source>The print preview could not be shown.</source>
+        <translation>Die Druckvorschau konnte nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
     <name>PrintedReports</name>
     <message>
         <source>No quizzes to count.</source>

@@ -1564,6 +1564,28 @@ Save it anyway?</source>
     </message>
 </context>
 <context>
+    <name>PrintPreviewLoader</name>
+    <message>
+        <source>%1 is from another version of the program</source>
+        <extracomment>%1 is the print module&apos;s file path</extracomment>
+        <translation>%1 es de otra versión del programa</translation>
+    </message>
+    <message>
+        <source>The print module %1 is missing (looked for as %2); install the program again to print.</source>
+        <extracomment>%1 is the print module&apos;s file name, %2 the paths looked at, separated by semicolons</extracomment>
+        <translation>Falta el módulo de impresión %1 (buscado como %2); vuelve a instalar el programa para imprimir.</translation>
+    </message>
+    <message>
+        <source>The print module could not be opened (%1); install the program again to print.</source>
+        <extracomment>%1 is why, the system&apos;s words for each file tried, separated by semicolons</extracomment>
+        <translation>No se pudo abrir el módulo de impresión (%1); vuelve a instalar el programa para imprimir.</translation>
+    </message>
+    <message>
+        <source>The print preview could not be shown.</source>
+        <translation>No se pudo mostrar la vista previa de impresión.</translation>
+    </message>
+</context>
+<context>
     <name>PrintedReports</name>
     <message>
         <source>No quizzes to count.</source>

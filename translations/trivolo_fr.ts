@@ -1564,6 +1564,28 @@ Enregistrer quand même&#xa0;?</numerusform>
     </message>
 </context>
 <context>
+    <name>PrintPreviewLoader</name>
+    <message>
+        <source>%1 is from another version of the program</source>
+        <extracomment>%1 is the print module&apos;s file path</extracomment>
+        <translation>%1 provient d&apos;une autre version du programme</translation>
+    </message>
+    <message>
+        <source>The print module %1 is missing (looked for as %2); install the program again to print.</source>
+        <extracomment>%1 is the print module&apos;s file name, %2 the paths looked at, separated by semicolons</extracomment>
+        <translation>Le module d&apos;impression %1 est absent (cherché sous %2)&#xa0;; réinstallez le programme pour imprimer.</translation>
+    </message>
+    <message>
+        <source>The print module could not be opened (%1); install the program again to print.</source>
+        <extracomment>%1 is why, the system&apos;s words for each file tried, separated by semicolons</extracomment>
+        <translation>Le module d&apos;impression n&apos;a pas pu être ouvert (%1)&#xa0;; réinstallez le programme pour imprimer.</translation>
+    </message>
+    <message>
+        <source>The print preview could not be shown.</source>
+        <translation>L&apos;aperçu avant impression n&apos;a pas pu être affiché.</translation>
+    </message>
+</context>
+<context>
     <name>PrintedReports</name>
     <message>
         <source>No quizzes to count.</source>

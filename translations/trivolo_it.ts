@@ -1564,6 +1564,28 @@ Salvarla comunque?</numerusform>
     </message>
 </context>
 <context>
+    <name>PrintPreviewLoader</name>
+    <message>
+        <source>%1 is from another version of the program</source>
+        <extracomment>%1 is the print module&apos;s file path</extracomment>
+        <translation>%1 appartiene a un&apos;altra versione del programma</translation>
+    </message>
+    <message>
+        <source>The print module %1 is missing (looked for as %2); install the program again to print.</source>
+        <extracomment>%1 is the print module&apos;s file name, %2 the paths looked at, separated by semicolons</extracomment>
+        <translation>Il modulo di stampa %1 manca (cercato come %2); per stampare occorre reinstallare il programma.</translation>
+    </message>
+    <message>
+        <source>The print module could not be opened (%1); install the program again to print.</source>
+        <extracomment>%1 is why, the system&apos;s words for each file tried, separated by semicolons</extracomment>
+        <translation>Impossibile aprire il modulo di stampa (%1); per stampare occorre reinstallare il programma.</translation>
+    </message>
+    <message>
+        <source>The print preview could not be shown.</source>
+        <translation>Impossibile mostrare l&apos;anteprima di stampa.</translation>
+    </message>
+</context>
+<context>
     <name>PrintedReports</name>
     <message>
         <source>No quizzes to count.</source>

@@ -1564,6 +1564,28 @@ Salvar mesmo assim?</numerusform>
     </message>
 </context>
 <context>
+    <name>PrintPreviewLoader</name>
+    <message>
+        <source>%1 is from another version of the program</source>
+        <extracomment>%1 is the print module&apos;s file path</extracomment>
+        <translation>%1 é de outra versão do programa</translation>
+    </message>
+    <message>
+        <source>The print module %1 is missing (looked for as %2); install the program again to print.</source>
+        <extracomment>%1 is the print module&apos;s file name, %2 the paths looked at, separated by semicolons</extracomment>
+        <translation>O módulo de impressão %1 está faltando (procurado como %2); instale o programa novamente para imprimir.</translation>
+    </message>
+    <message>
+        <source>The print module could not be opened (%1); install the program again to print.</source>
+        <extracomment>%1 is why, the system&apos;s words for each file tried, separated by semicolons</extracomment>
+        <translation>Não foi possível abrir o módulo de impressão (%1); instale o programa novamente para imprimir.</translation>
+    </message>
+    <message>
+        <source>The print preview could not be shown.</source>
+        <translation>Não foi possível mostrar a visualização de impressão.</translation>
+    </message>
+</context>
+<context>
     <name>PrintedReports</name>
     <message>
         <source>No quizzes to count.</source>
